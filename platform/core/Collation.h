@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The one locale-aware comparison "without regard to case" of the program, over ICU: locale
+// from LC_ALL / LC_COLLATE / LANG (C or POSIX means the root collation), strength secondary,
+// alternate non-ignorable. Arguments are Windows-1252 text.
+namespace platform {
+
+int CompareNoCase(std::string_view a, std::string_view b); // <0, 0, >0
+bool EqualNoCase(std::string_view a, std::string_view b);
+void SortNoCase(std::vector<std::string>& items); // stable
+
+} // namespace platform

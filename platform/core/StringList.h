@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// name=value lookups over a list of lines, as the settings file uses them.
+namespace platform {
+
+// Index of the first line that holds a "=" and whose text in front of its first "=" equals
+// the key without regard to case (CompareNoCase); nullopt when none.
+std::optional<std::size_t> IndexOfName(const std::vector<std::string>& lines, std::string_view key);
+
+// The text behind the first "=" of that line, exactly as it stands; empty when no line matches.
+std::string ValueOf(const std::vector<std::string>& lines, std::string_view key);
+
+} // namespace platform

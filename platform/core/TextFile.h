@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text files as the program sees them: 8-bit Windows-1252 text, read as lines and written
+// with CR LF after every line. Every failure raises platform::FileError.
+namespace platform {
+
+using Lines = std::vector<std::string>;
+
+// Cuts text into lines at CR LF, at a lone CR and at a lone LF; a NUL byte ends the text.
+// A line break at the very end makes no further line; an empty text gives no lines.
+Lines SplitLines(std::string_view text);
+
+// Every line, the last one included, followed by CR LF.
+std::string JoinLines(const Lines& lines);
+
+// Reads the whole file as bytes. Only regular files are read: a folder or a pipe named like a
+// document is refused at once (never waited on). Raises FileError naming the file.
+std::string ReadFileBytes(const std::string& path);
+
+// Reads a file whose bytes are Windows-1252 as they stand (the working copy, settings).
+Lines ReadLines(const std::string& path);
+
+// Reads a document (any kind but rich text): the bytes are decoded by the encoding rule
+// (byte-order marks, UTF-8, else Windows-1252) and converted to Windows-1252 before the NUL
+// rule and the line cutting apply.
+Lines ReadDocumentLines(const std::string& path);
+
+// Writes the text cut into lines by SplitLines, each followed by CR LF. The file is replaced
+// atomically (temporary file in the same folder, then rename): a failure leaves the previous
+// file as it was and no temporary file behind.
+void WriteText(const std::string& path, std::string_view text);
+void WriteLines(const std::string& path, const Lines& lines);
+
+bool FileExists(const std::string& path);      // a regular file (not a folder) is there
+bool DirectoryExists(const std::string& path); // a folder is there
+bool PathExists(const std::string& path);      // anything is there
+void DeleteFile(const std::string& path);      // missing file is fine; other failures raise
+
+} // namespace platform
