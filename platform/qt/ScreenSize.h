@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+// Size in pixels of the primary screen. Tests replace the provider to pose as any screen.
+ScreenSize PrimaryScreenSize();
+using ScreenSizeProvider = ScreenSize (*)();
+ScreenSizeProvider SetScreenSizeProvider(ScreenSizeProvider provider); // returns the previous
+
+} // namespace platform
