@@ -22,7 +22,9 @@ ScreenSizeProvider& Provider() {
 
 } // namespace
 
-ScreenSize PrimaryScreenSize() { return Provider()(); }
+ScreenSize PrimaryScreenSize() {
+    return Provider()();
+}
 
 ScreenSizeProvider SetScreenSizeProvider(ScreenSizeProvider provider) {
     ScreenSizeProvider previous = Provider();
