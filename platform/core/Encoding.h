@@ -18,4 +18,12 @@ std::string Utf8ToCp1252(std::string_view text);
 
 bool IsValidUtf8(std::string_view bytes);
 
+// One Windows-1252 byte as a Unicode code point. The five bytes the code page leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the same value, so
+// every byte survives a round trip.
+char16_t Cp1252ToUnicode(unsigned char byte);
+
+// One code point as its Windows-1252 byte, or "?" when the code page lacks it.
+char UnicodeToCp1252(char32_t codePoint);
+
 } // namespace platform

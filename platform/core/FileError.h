@@ -6,10 +6,14 @@
 namespace platform {
 
 // The file layer's error: its message names the file and says why the operation failed,
-// e.g. "Cannot open file \"/home/x/a.txt\": Permission denied".
+// e.g. "Cannot open \"/home/x/a.txt\": Permission denied" (the action form) or
+// "\"/home/x/a.txt\": not a regular file" (path and reason only). path() and reason() give
+// the two parts on their own, for callers that compose their own line.
 class FileError : public std::runtime_error {
 public:
     FileError(const std::string& path, const std::string& reason);
+    // "Cannot <action> \"<path>\": <reason>"; action is a verb such as "open", "read", "write".
+    FileError(const std::string& action, const std::string& path, const std::string& reason);
     // Builds the reason from errno (strerror).
     static FileError fromErrno(const std::string& action, const std::string& path, int err);
 

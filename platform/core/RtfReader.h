@@ -9,7 +9,8 @@ namespace platform {
 // \line) become CR LF, \tab and \cell a tab, \'hh its byte, \uN (with \ucN fallback skipping)
 // the Windows-1252 character or "?", typographic symbols their code-page bytes; skipped
 // destinations (\*, font and colour tables, stylesheet, info, pictures, ...) give nothing.
-// Input that does not start with "{\rtf" is returned as it stands (read as plain text).
+// Input that does not start with "{\rtf" is taken in as a plain document: decoded by the
+// encoding rule (DecodeDocumentBytes) and returned with CR LF after every line.
 // Never recurses per group, so malformed or deeply nested input cannot exhaust the stack.
 std::string RtfToText(std::string_view rtf);
 

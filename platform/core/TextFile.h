@@ -17,6 +17,9 @@ Lines SplitLines(std::string_view text);
 // Every line, the last one included, followed by CR LF.
 std::string JoinLines(const Lines& lines);
 
+// JoinLines(SplitLines(text)) in one pass, without building the list of lines.
+std::string NormalizeLineEnds(std::string_view text);
+
 // Reads the whole file as bytes. Only regular files are read: a folder or a pipe named like a
 // document is refused at once (never waited on). Raises FileError naming the file.
 std::string ReadFileBytes(const std::string& path);
@@ -33,6 +36,7 @@ Lines ReadDocumentLines(const std::string& path);
 // atomically (temporary file in the same folder, then rename): a failure leaves the previous
 // file as it was and no temporary file behind.
 void WriteText(const std::string& path, std::string_view text);
+// Writes every line as it stands followed by CR LF (JoinLines), replaced the same way.
 void WriteLines(const std::string& path, const Lines& lines);
 
 bool FileExists(const std::string& path);      // a regular file (not a folder) is there

@@ -1,0 +1,528 @@
+#include "platform/core/RtfReader.h"
+
+#include "platform/core/Encoding.h"
+#include "platform/core/RtfCodePage.h"
+#include "platform/core/TextFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+enum class Action {
+    Destination, // the group holds no visible text
+    Break,       // CR LF
+    Tab,
+    Char, // one Windows-1252 byte
+    Unicode,
+    UnicodeSkip,
+    Binary,
+    CodePage,
+    MacCodePage,
+    PcCodePage,
+    Pc850CodePage,
+};
+
+struct Word {
+    std::string_view name;
+    Action action;
+    char byte = 0;
+};
+
+// Sorted by name for the binary search. Destinations are everything whose text a reader of
+// the document does not see: tables, metadata, pictures and objects' data, headers and
+// footers, footnotes, field instructions, list numbering, bookmarks, annotations.
+constexpr std::array kWords = std::to_array<Word>({
+    {"aftncn", Action::Destination},
+    {"aftnsep", Action::Destination},
+    {"aftnsepc", Action::Destination},
+    {"annotation", Action::Destination},
+    {"ansicpg", Action::CodePage},
+    {"atnauthor", Action::Destination},
+    {"atndate", Action::Destination},
+    {"atnicn", Action::Destination},
+    {"atnid", Action::Destination},
+    {"atnparent", Action::Destination},
+    {"atnref", Action::Destination},
+    {"atntime", Action::Destination},
+    {"atrfend", Action::Destination},
+    {"atrfstart", Action::Destination},
+    {"author", Action::Destination},
+    {"background", Action::Destination},
+    {"bin", Action::Binary},
+    {"bkmkend", Action::Destination},
+    {"bkmkstart", Action::Destination},
+    {"blipuid", Action::Destination},
+    {"bullet", Action::Char, '\x95'},
+    {"buptim", Action::Destination},
+    {"category", Action::Destination},
+    {"cell", Action::Tab},
+    {"colorschememapping", Action::Destination},
+    {"colortbl", Action::Destination},
+    {"column", Action::Break},
+    {"comment", Action::Destination},
+    {"company", Action::Destination},
+    {"creatim", Action::Destination},
+    {"datafield", Action::Destination},
+    {"datastore", Action::Destination},
+    {"defchp", Action::Destination},
+    {"defpap", Action::Destination},
+    {"do", Action::Destination},
+    {"doccomm", Action::Destination},
+    {"docvar", Action::Destination},
+    {"dptxbxtext", Action::Destination},
+    {"emdash", Action::Char, '\x97'},
+    {"emspace", Action::Char, ' '},
+    {"endash", Action::Char, '\x96'},
+    {"enspace", Action::Char, ' '},
+    {"falt", Action::Destination},
+    {"fchars", Action::Destination},
+    {"ffdeftext", Action::Destination},
+    {"ffentrymcr", Action::Destination},
+    {"ffexitmcr", Action::Destination},
+    {"ffformat", Action::Destination},
+    {"ffhelptext", Action::Destination},
+    {"ffl", Action::Destination},
+    {"ffname", Action::Destination},
+    {"ffstattext", Action::Destination},
+    {"file", Action::Destination},
+    {"filetbl", Action::Destination},
+    {"fldinst", Action::Destination},
+    {"fontemb", Action::Destination},
+    {"fontfile", Action::Destination},
+    {"fonttbl", Action::Destination},
+    {"footer", Action::Destination},
+    {"footerf", Action::Destination},
+    {"footerl", Action::Destination},
+    {"footerr", Action::Destination},
+    {"footnote", Action::Destination},
+    {"formfield", Action::Destination},
+    {"ftncn", Action::Destination},
+    {"ftnsep", Action::Destination},
+    {"ftnsepc", Action::Destination},
+    {"generator", Action::Destination},
+    {"header", Action::Destination},
+    {"headerf", Action::Destination},
+    {"headerl", Action::Destination},
+    {"headerr", Action::Destination},
+    {"hlinkbase", Action::Destination},
+    {"htmltag", Action::Destination},
+    {"info", Action::Destination},
+    {"keycode", Action::Destination},
+    {"keywords", Action::Destination},
+    {"latentstyles", Action::Destination},
+    {"lchars", Action::Destination},
+    {"ldblquote", Action::Char, '\x93'},
+    {"levelnumbers", Action::Destination},
+    {"leveltext", Action::Destination},
+    {"line", Action::Break},
+    {"linkval", Action::Destination},
+    {"listoverridetable", Action::Destination},
+    {"listpicture", Action::Destination},
+    {"listtable", Action::Destination},
+    {"listtext", Action::Destination},
+    {"lquote", Action::Char, '\x91'},
+    {"mac", Action::MacCodePage},
+    {"manager", Action::Destination},
+    {"mhtmltag", Action::Destination},
+    {"mmathPr", Action::Destination},
+    {"nestcell", Action::Tab},
+    {"nestrow", Action::Break},
+    {"nesttableprops", Action::Destination},
+    {"nextfile", Action::Destination},
+    {"nonesttables", Action::Destination},
+    {"nonshppict", Action::Destination},
+    {"objalias", Action::Destination},
+    {"objclass", Action::Destination},
+    {"objdata", Action::Destination},
+    {"objname", Action::Destination},
+    {"objsect", Action::Destination},
+    {"objtime", Action::Destination},
+    {"oldcprops", Action::Destination},
+    {"oldpprops", Action::Destination},
+    {"oldsprops", Action::Destination},
+    {"oldtprops", Action::Destination},
+    {"operator", Action::Destination},
+    {"page", Action::Break},
+    {"panose", Action::Destination},
+    {"par", Action::Break},
+    {"password", Action::Destination},
+    {"passwordhash", Action::Destination},
+    {"pc", Action::PcCodePage},
+    {"pca", Action::Pc850CodePage},
+    {"pgdsctbl", Action::Destination},
+    {"pgp", Action::Destination},
+    {"pgptbl", Action::Destination},
+    {"picprop", Action::Destination},
+    {"pict", Action::Destination},
+    {"pn", Action::Destination},
+    {"pnseclvl", Action::Destination},
+    {"pntext", Action::Destination},
+    {"pntxta", Action::Destination},
+    {"pntxtb", Action::Destination},
+    {"printim", Action::Destination},
+    {"private", Action::Destination},
+    {"propname", Action::Destination},
+    {"protend", Action::Destination},
+    {"protstart", Action::Destination},
+    {"protusertbl", Action::Destination},
+    {"pxe", Action::Destination},
+    {"qmspace", Action::Char, ' '},
+    {"rdblquote", Action::Char, '\x94'},
+    {"revtbl", Action::Destination},
+    {"revtim", Action::Destination},
+    {"row", Action::Break},
+    {"rquote", Action::Char, '\x92'},
+    {"rsidtbl", Action::Destination},
+    {"rxe", Action::Destination},
+    {"sect", Action::Break},
+    {"shpinst", Action::Destination},
+    {"shppict", Action::Destination},
+    {"sn", Action::Destination},
+    {"sp", Action::Destination},
+    {"stylesheet", Action::Destination},
+    {"subject", Action::Destination},
+    {"sv", Action::Destination},
+    {"tab", Action::Tab},
+    {"tc", Action::Destination},
+    {"template", Action::Destination},
+    {"themedata", Action::Destination},
+    {"title", Action::Destination},
+    {"txe", Action::Destination},
+    {"u", Action::Unicode},
+    {"uc", Action::UnicodeSkip},
+    {"ud", Action::Destination},
+    {"userprops", Action::Destination},
+    {"wgrffmtfilter", Action::Destination},
+    {"windowcaption", Action::Destination},
+    {"writereservation", Action::Destination},
+    {"writereservhash", Action::Destination},
+    {"xe", Action::Destination},
+    {"xform", Action::Destination},
+    {"xmlattrname", Action::Destination},
+    {"xmlattrvalue", Action::Destination},
+    {"xmlclose", Action::Destination},
+    {"xmlname", Action::Destination},
+    {"xmlnstbl", Action::Destination},
+    {"xmlopen", Action::Destination},
+});
+
+constexpr bool ByName(const Word& a, const Word& b) {
+    return a.name < b.name;
+}
+static_assert(std::is_sorted(kWords.begin(), kWords.end(), ByName));
+
+const Word* FindWord(std::string_view name) {
+    const auto it =
+        std::lower_bound(kWords.begin(), kWords.end(), Word{name, Action::Char}, ByName);
+    return it != kWords.end() && it->name == name ? &*it : nullptr;
+}
+
+// Control words are at most 32 letters; a longer run of letters names nothing we know.
+constexpr std::size_t kMaxWordLength = 32;
+// Parameters saturate here, far beyond any meaningful value and far from overflow.
+constexpr std::int64_t kParameterLimit = 1'000'000'000'000;
+// A fallback run longer than this is not one a writer would produce.
+constexpr std::int64_t kMaxFallback = 10;
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int HexValue(char c) {
+    if (IsDigit(c)) {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+struct GroupState {
+    bool skip = false;         // inside a destination with no visible text
+    std::int64_t fallback = 1; // \ucN: characters that stand in for each \uN
+};
+
+// One pass over the bytes with an explicit stack of group states, so that nesting depth
+// costs memory in proportion to the input and never the call stack.
+class RtfText {
+public:
+    explicit RtfText(std::string_view rtf) : in_(rtf), bytes_(IdentityTable()) {
+        out_.reserve(rtf.size() / 4);
+    }
+
+    std::string Run() {
+        while (pos_ < in_.size()) {
+            const char c = in_[pos_++];
+            switch (c) {
+            case '{':
+                stack_.push_back(state_);
+                pendingFallback_ = 0;
+                break;
+            case '}':
+                pendingFallback_ = 0;
+                if (stack_.empty()) {
+                    break; // a stray closing brace
+                }
+                state_ = stack_.back();
+                stack_.pop_back();
+                if (stack_.empty()) {
+                    return std::move(out_); // the document's group is closed
+                }
+                break;
+            case '\\':
+                ControlSequence();
+                break;
+            case '\r':
+            case '\n':
+            case '\0':
+                break; // line ends in the file are not content
+            default:
+                TextByte(static_cast<unsigned char>(c));
+                break;
+            }
+        }
+        return std::move(out_);
+    }
+
+private:
+    void Emit(std::string_view text) {
+        out_ += text;
+        afterHighSurrogate_ = false;
+    }
+
+    void Emit(char c) {
+        if (c != '\0') {
+            out_ += c;
+            afterHighSurrogate_ = false;
+        }
+    }
+
+    // A character of the document, already Windows-1252: dropped in a skipped group or as
+    // the fallback of a \uN.
+    void TextChar(char c) {
+        if (state_.skip) {
+            return;
+        }
+        if (pendingFallback_ > 0) {
+            --pendingFallback_;
+            return;
+        }
+        Emit(c);
+    }
+
+    // A byte in the document's own code page.
+    void TextByte(unsigned char byte) { TextChar(bytes_[byte]); }
+
+    void ControlSequence() {
+        if (pos_ >= in_.size()) {
+            return; // a lone backslash at the end
+        }
+        if (IsLetter(in_[pos_])) {
+            ControlWord();
+        } else {
+            ControlSymbol(in_[pos_++]);
+        }
+    }
+
+    void ControlSymbol(char c) {
+        if (c == '\'') {
+            int value = 0;
+            int digits = 0;
+            while (digits < 2 && pos_ < in_.size() && HexValue(in_[pos_]) >= 0) {
+                value = value * 16 + HexValue(in_[pos_++]);
+                ++digits;
+            }
+            if (digits == 2) {
+                TextByte(static_cast<unsigned char>(value));
+            }
+            return; // a cut-off or invalid escape gives nothing
+        }
+        if (c == '\\' || c == '{' || c == '}') {
+            TextChar(c);
+            return;
+        }
+        if (pendingFallback_ > 0) {
+            --pendingFallback_;
+            return;
+        }
+        switch (c) {
+        case '*':
+            state_.skip = true;
+            break;
+        case '~':
+            TextChar('\xA0'); // no-break space
+            break;
+        case '_':
+            TextChar('-'); // non-breaking hyphen
+            break;
+        case '\r':
+        case '\n':
+            if (!state_.skip) {
+                Emit("\r\n");
+            }
+            break;
+        default:
+            break; // \- optional hyphen, \| \: and the like show nothing
+        }
+    }
+
+    void ControlWord() {
+        const std::size_t start = pos_;
+        while (pos_ < in_.size() && IsLetter(in_[pos_])) {
+            ++pos_;
+        }
+        const std::string_view name = in_.substr(start, pos_ - start);
+        bool negative = false;
+        if (pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1])) {
+            negative = true;
+            ++pos_;
+        }
+        bool hasParameter = false;
+        std::int64_t parameter = 0;
+        while (pos_ < in_.size() && IsDigit(in_[pos_])) {
+            hasParameter = true;
+            parameter = std::min(parameter * 10 + (in_[pos_] - '0'), kParameterLimit);
+            ++pos_;
+        }
+        if (negative) {
+            parameter = -parameter;
+        }
+        if (pos_ < in_.size() && in_[pos_] == ' ') {
+            ++pos_; // the delimiter belongs to the word
+        }
+        if (name.size() > kMaxWordLength) {
+            return;
+        }
+        const Word* word = FindWord(name);
+        if (word != nullptr && word->action == Action::Binary) {
+            // Raw bytes follow, whatever the group; never trust the count beyond the input.
+            if (parameter > 0) {
+                pos_ += static_cast<std::size_t>(std::min<std::int64_t>(
+                    parameter, static_cast<std::int64_t>(in_.size() - pos_)));
+            }
+            return;
+        }
+        if (pendingFallback_ > 0) {
+            --pendingFallback_;
+            return;
+        }
+        if (word == nullptr) {
+            return;
+        }
+        if (word->action == Action::Destination) {
+            state_.skip = true;
+            return;
+        }
+        if (word->action == Action::UnicodeSkip) {
+            state_.fallback =
+                std::clamp<std::int64_t>(hasParameter ? parameter : 1, 0, kMaxFallback);
+            return;
+        }
+        if (state_.skip) {
+            return;
+        }
+        switch (word->action) {
+        case Action::Break:
+            Emit("\r\n");
+            break;
+        case Action::Tab:
+            Emit('\t');
+            break;
+        case Action::Char:
+            Emit(word->byte);
+            break;
+        case Action::Unicode:
+            UnicodeChar(parameter);
+            pendingFallback_ = state_.fallback;
+            break;
+        case Action::CodePage:
+            UseCodePage(static_cast<int>(std::clamp<std::int64_t>(parameter, 0, 65535)));
+            break;
+        case Action::MacCodePage:
+            UseCodePage(10000);
+            break;
+        case Action::PcCodePage:
+            UseCodePage(437);
+            break;
+        case Action::Pc850CodePage:
+            UseCodePage(850);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // \uN takes a signed 16-bit value; negative ones stand for N + 65536.
+    void UnicodeChar(std::int64_t value) {
+        if (value < -32768 || value > 65535) {
+            Emit('?');
+            return;
+        }
+        const auto unit = static_cast<char32_t>(value < 0 ? value + 65536 : value);
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            Emit('?'); // a character beyond the code page; its low half adds nothing
+            afterHighSurrogate_ = true;
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            if (afterHighSurrogate_) {
+                afterHighSurrogate_ = false;
+            } else {
+                Emit('?');
+            }
+        } else {
+            Emit(UnicodeToCp1252(unit));
+        }
+    }
+
+    void UseCodePage(int codePage) {
+        if (codePage == 1252) {
+            bytes_ = IdentityTable();
+        } else if (const auto table = CodePageToCp1252Table(codePage)) {
+            bytes_ = *table;
+        }
+    }
+
+    static std::array<char, 256> IdentityTable() {
+        std::array<char, 256> table{};
+        for (int b = 0; b < 256; ++b) {
+            table[b] = static_cast<char>(b);
+        }
+        return table;
+    }
+
+    std::string_view in_;
+    std::size_t pos_ = 0;
+    std::string out_;
+    std::vector<GroupState> stack_;
+    GroupState state_;
+    std::int64_t pendingFallback_ = 0;
+    bool afterHighSurrogate_ = false;
+    std::array<char, 256> bytes_; // the document's code page to Windows-1252
+};
+
+} // namespace
+
+std::string RtfToText(std::string_view rtf) {
+    if (!rtf.starts_with("{\\rtf")) {
+        // Not rich text: taken in as a plain document, with the same CR LF line ends.
+        return NormalizeLineEnds(DecodeDocumentBytes(rtf));
+    }
+    return RtfText(rtf).Run();
+}
+
+std::string ReadRtfFile(const std::string& path) {
+    return RtfToText(ReadFileBytes(path));
+}
+
+} // namespace platform

@@ -1,0 +1,271 @@
+#include "platform/core/TextFile.h"
+
+#include "platform/core/Encoding.h"
+#include "platform/core/FileError.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+// A failed system call inside the replace steps; turned into a FileError naming the target.
+struct SystemFailure {
+    int err;
+};
+
+// The text up to its first NUL: nothing behind a NUL counts.
+std::string_view UpToNul(std::string_view text) {
+    const void* nul = std::memchr(text.data(), '\0', text.size());
+    if (nul != nullptr) {
+        text = text.substr(0, static_cast<const char*>(nul) - text.data());
+    }
+    return text;
+}
+
+// Calls f(line) for every line of text, cut by the program's rule.
+template <typename F> void ForEachLine(std::string_view text, F&& f) {
+    text = UpToNul(text);
+    std::size_t start = 0;
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        f(text.substr(start, i - start));
+        i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < n) {
+        f(text.substr(start));
+    }
+}
+
+// Closes a descriptor on every path out of a function.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const { return fd_; }
+    // Closes now and reports the close's own error (it may be the first sign of a full disk).
+    int close() {
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc;
+    }
+
+private:
+    int fd_;
+};
+
+void WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw SystemFailure{errno};
+        }
+        if (n == 0) {
+            throw SystemFailure{ENOSPC};
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+// The file that a write really replaces: a symbolic link keeps pointing at its file.
+std::string ResolveTarget(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            std::string resolved(real);
+            std::free(real);
+            return resolved;
+        }
+    }
+    return path;
+}
+
+// Writes content to a temporary file beside target, then renames it over target; throws the
+// errno of the first failure, after removing the temporary.
+void ReplaceFile(const std::string& target, std::string_view content) {
+    const std::size_t slash = target.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string temp = folder + "." + name + ".XXXXXX";
+    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
+    if (fd.get() < 0) {
+        throw SystemFailure{errno};
+    }
+    try {
+        struct stat st {};
+        const mode_t mode =
+            ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? (st.st_mode & 07777) : 0644;
+        if (::fchmod(fd.get(), mode) != 0) {
+            throw SystemFailure{errno};
+        }
+        WriteAll(fd.get(), content);
+        if (::fsync(fd.get()) != 0) {
+            throw SystemFailure{errno};
+        }
+        if (fd.close() != 0) {
+            throw SystemFailure{errno};
+        }
+        if (::rename(temp.c_str(), target.c_str()) != 0) {
+            throw SystemFailure{errno};
+        }
+    } catch (const SystemFailure&) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    // Make the rename itself durable; failing here loses nothing, the file is in place.
+    Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) {
+        ::fsync(dir.get());
+    }
+}
+
+} // namespace
+
+Lines SplitLines(std::string_view text) {
+    Lines lines;
+    text = UpToNul(text);
+    std::size_t breaks = 0;
+    for (const char c : text) {
+        breaks += (c == '\n' || c == '\r') ? 1 : 0; // an upper bound: CR LF counts twice
+    }
+    lines.reserve(breaks + 1);
+    ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+std::string JoinLines(const Lines& lines) {
+    std::size_t size = 0;
+    for (const auto& line : lines) {
+        size += line.size() + kCrLf.size();
+    }
+    std::string out;
+    out.reserve(size);
+    for (const auto& line : lines) {
+        out += line;
+        out += kCrLf;
+    }
+    return out;
+}
+
+std::string NormalizeLineEnds(std::string_view text) {
+    text = UpToNul(text);
+    std::string out;
+    out.reserve(text.size() + text.size() / 32 + 2);
+    ForEachLine(text, [&](std::string_view line) {
+        out += line;
+        out += kCrLf;
+    });
+    return out;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    // O_NONBLOCK: opening a named pipe must not wait for a writer.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        throw FileError::fromErrno("open", path, errno);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        throw FileError::fromErrno("read", path, errno);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        throw FileError::fromErrno("read", path, EISDIR);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        throw FileError("read", path, "not a regular file");
+    }
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            // The file may have grown since fstat; keep reading until the end.
+            bytes.resize(have + 65536);
+        }
+        const ssize_t n = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw FileError::fromErrno("read", path, errno);
+        }
+        if (n == 0) {
+            break;
+        }
+        have += static_cast<std::size_t>(n);
+    }
+    bytes.resize(have);
+    return bytes;
+}
+
+Lines ReadLines(const std::string& path) {
+    return SplitLines(ReadFileBytes(path));
+}
+
+Lines ReadDocumentLines(const std::string& path) {
+    return SplitLines(DecodeDocumentBytes(ReadFileBytes(path)));
+}
+
+void WriteText(const std::string& path, std::string_view text) {
+    const std::string content = NormalizeLineEnds(text);
+    try {
+        ReplaceFile(ResolveTarget(path), content);
+    } catch (const SystemFailure& failure) {
+        throw FileError::fromErrno("write", path, failure.err);
+    }
+}
+
+void WriteLines(const std::string& path, const Lines& lines) {
+    try {
+        ReplaceFile(ResolveTarget(path), JoinLines(lines));
+    } catch (const SystemFailure& failure) {
+        throw FileError::fromErrno("write", path, failure.err);
+    }
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool PathExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+void DeleteFile(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        throw FileError::fromErrno("delete", path, errno);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/core/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using platform::Lines;
+using namespace std::string_literals;
+
+struct SplitCase {
+    std::string text;
+    Lines lines;
+};
+
+TEST(SplitLines, CutsAtEveryKindOfBreakAndStopsAtNul) {
+    const SplitCase cases[] = {
+        {"", {}},
+        {"one", {"one"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\n\r\nb", {"a", "", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}}, // LF CR is two breaks, not one
+        {"\r\n", {""}},
+        {"\n\n", {"", ""}},
+        {"no final break", {"no final break"}},
+        {"line one\r\nhalf\0gone\r\nalso gone"s, {"line one", "half"}},
+        {"ends at\r\n\0rest"s, {"ends at"}},
+        {"\0everything hidden\r\n"s, {}},
+        {"tab\tand \xE9 stay\r\n", {"tab\tand \xE9 stay"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::SplitLines(c.text), c.lines) << "text: " << c.text;
+    }
+}
+
+TEST(JoinLines, PutsCrLfAfterEveryLineTheLastIncluded) {
+    EXPECT_EQ(platform::JoinLines({}), "");
+    EXPECT_EQ(platform::JoinLines({""}), "\r\n");
+    EXPECT_EQ(platform::JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+}
+
+TEST(NormalizeLineEnds, EqualsJoiningTheSplitLines) {
+    for (const std::string& text :
+         {""s, "x"s, "a\rb\nc\r\nd"s, "a\r\n"s, "\n\n\r"s, "a\0b"s, "\0a"s, "last\r"s}) {
+        EXPECT_EQ(platform::NormalizeLineEnds(text),
+                  platform::JoinLines(platform::SplitLines(text)))
+            << "text: " << text;
+    }
+}
+
+TEST(SplitLines, HandlesLongTextsWithManyShortLines) {
+    // Two million breaks of mixed kinds: the cut must still be exact for each.
+    std::string text;
+    for (int i = 0; i < 500000; ++i) {
+        text += "w\r\n\r\rx\n";
+    }
+    const Lines lines = platform::SplitLines(text);
+    ASSERT_EQ(lines.size(), 2000000u);
+    EXPECT_EQ(lines[0], "w");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "x");
+    EXPECT_EQ(lines.back(), "x");
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include "platform/core/RtfReader.h"
+#include "platform/core/FileError.h"
+
+#include "TempFolder.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+struct RtfCase {
+    std::string rtf;
+    std::string text;
+};
+
+void ExpectTexts(const RtfCase* begin, const RtfCase* end) {
+    for (const RtfCase* c = begin; c != end; ++c) {
+        EXPECT_EQ(platform::RtfToText(c->rtf), c->text) << "rtf: " << c->rtf;
+    }
+}
+
+TEST(RtfToText, BreaksTabsAndSymbols) {
+    const RtfCase cases[] = {
+        {R"({\rtf1 Hello\par World\par})", "Hello\r\nWorld\r\n"},
+        {R"({\rtf1 Hello\par World})", "Hello\r\nWorld"},
+        {R"({\rtf1 a\tab b})", "a\tb"},
+        {R"({\rtf1 a\line b\sect c\page d})", "a\r\nb\r\nc\r\nd"},
+        {R"({\rtf1 a\cell b\cell\row c})", "a\tb\t\r\nc"},
+        {"{\\rtf1 a\r\nb\\par\r\nc}", "ab\r\nc"}, // line ends in the file are not text
+        {"{\\rtf1 a\\\nb}", "a\r\nb"},            // backslash before a line end is \par
+        {R"({\rtf1 a\~b\-c\_d\\e\{f\}})", "a\xA0"
+                                          "bc-d\\e{f}"},
+        {R"({\rtf1 \lquote x\rquote \ldblquote y\rdblquote \bullet \endash \emdash})",
+         "\x91x\x92\x93y\x94\x95\x96\x97"},
+        {R"({\rtf1 a\emspace b\enspace c\qmspace d})", "a b c d"},
+        {R"({\rtf1\b bold\b0  and \i italic\i0})", "bold and italic"},
+        {R"({\rtf1 \abcdefghijklmnopqrstuvwxyzabcdefghij123 x})", "x"},
+    };
+    ExpectTexts(std::begin(cases), std::end(cases));
+}
+
+TEST(RtfToText, HexAndUnicodeCharacters) {
+    const RtfCase cases[] = {
+        {R"({\rtf1 caf\'e9 \'93q\'94})", "caf\xE9 \x93q\x94"},
+        {R"({\rtf1 caf\'E9})", "caf\xE9"},
+        {R"({\rtf1 a\u8212?b})", "a\x97"
+                                 "b"},
+        {R"({\rtf1 \u233 x})", "\xE9"},          // the x is the fallback
+        {R"({\rtf1 \u945?})", "?"},              // Greek alpha: not in the code page
+        {R"({\rtf1 \u-3913x})", "?"},            // U+F0B7
+        {R"({\rtf1 \u-32768x})", "?"},           // U+8000
+        {R"({\rtf1 \u-10179?\u-8704?!})", "?!"}, // a surrogate pair is one character
+        {R"({\rtf1 \uc0 \u-10179\u-8704 !})", "?!"},
+        {R"({\rtf1 \u-8704?!})", "?!"}, // a lone low surrogate
+        {R"({\rtf1\uc0 \u233 x})", "\xE9x"},
+        {R"({\rtf1\uc2 \u233 ab c})", "\xE9 c"},
+        {R"({\rtf1\uc1\u8220\'93quoted\u8221\'94})", "\x93quoted\x94"},
+        {R"({\rtf1\uc2\u8212\'97\'97x})", "\x97x"},
+        {R"({\rtf1\uc2\u8212\par xy})", "\x97y"}, // a control word counts as one fallback
+        {R"({\rtf1 {\uc0 \u233}\u233 xy})", "\xE9\xE9y"},
+        {R"({\rtf1 \u233{x}})", "\xE9x"}, // a brace ends the fallback
+        {R"({\rtf1 a\u0 b})", "a"},       // U+0000 gives no NUL
+        {R"({\rtf1 a\'00b})", "ab"},
+        {R"({\rtf1\ansi\ansicpg1257 \'a8})", "\xD8"}, // the Baltic page's O with stroke
+        {R"({\rtf1\ansi\ansicpg1251 \'c0})", "?"},    // Cyrillic A: not in Windows-1252
+        {R"({\rtf1\ansi\ansicpg1252 \'c0})", "\xC0"},
+        {R"({\rtf1\ansi\ansicpg1251\u233 x\'e9})", "\xE9?"},
+    };
+    ExpectTexts(std::begin(cases), std::end(cases));
+}
+
+TEST(RtfToText, SkipsDestinationsWithoutVisibleText) {
+    const RtfCase cases[] = {
+        {R"({\rtf1\ansi{\fonttbl{\f0\fswiss Arial;}{\f1 Times;}}{\colortbl;\red0\green0\blue0;})"
+         R"({\stylesheet{\s0 Normal;}}{\info{\title T}{\author A}}Body})",
+         "Body"},
+        {R"({\rtf1 a{\*\bkmkstart x}b{\*\bkmkend x}c})", "abc"},
+        {R"({\rtf1 a{\*\unknowndestination hidden {nested} text}b})", "ab"},
+        {R"({\rtf1 see {\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt here}} now})",
+         "see here now"},
+        {R"({\rtf1 a{\pict\pngblip 89504e470d0a}b})", "ab"},
+        {R"({\rtf1 a{\*\shppict{\pict\bin3 }{x}}b})", "ab"}, // raw bytes are not braces
+        {R"({\rtf1 a{\pict\bin999999999999 })", "a"},
+        {R"({\rtf1{\header H}{\footerl F}{\headerf G}a{\footnote N}b})", "ab"},
+        {R"({\rtf1{\listtext 1.\tab}Item\par})", "Item\r\n"},
+        {R"({\rtf1{\upr{a}{\*\ud{b}}}})", "a"},
+        {R"({\rtf1{\object{\*\objdata 0102}{\result shown}}})", "shown"},
+        {R"({\rtf1{\*\themedata 50}{\*\latentstyles x}{\*\rsidtbl \rsid1}{\*\generator W;}ok})",
+         "ok"},
+    };
+    ExpectTexts(std::begin(cases), std::end(cases));
+}
+
+TEST(RtfToText, TakesOtherInputAsAPlainDocument) {
+    const RtfCase cases[] = {
+        {"", ""},
+        {"plain\ntext", "plain\r\ntext\r\n"},
+        {"a\rb\r\n", "a\r\nb\r\n"},
+        {"caf\xC3\xA9", "caf\xE9\r\n"},
+        {"}}}}", "}}}}\r\n"},
+        {" {\\rtf1 not at the start}", " {\\rtf1 not at the start}\r\n"},
+        {"{\\RTF1 x}", "{\\RTF1 x}\r\n"},
+        {"before\0after"s, "before\r\n"},
+    };
+    ExpectTexts(std::begin(cases), std::end(cases));
+}
+
+TEST(RtfToText, MalformedInputStillGivesItsText) {
+    const std::string deepOpen(100000, '{');
+    const std::string deepClose(100000, '}');
+    std::string fonts = R"({\rtf1{\fonttbl)";
+    for (int i = 0; i < 50000; ++i) {
+        fonts += "{\\f" + std::to_string(i) + "\\fnil Font " + std::to_string(i) + ";}";
+    }
+    fonts += R"(}Text\par})";
+
+    const RtfCase cases[] = {
+        {"{\\rtf1 " + deepOpen + "deep" + deepClose + " end}", "deep end"},
+        {"{\\rtf1 " + deepOpen + "x", "x"},
+        {fonts, "Text\r\n"},
+        {R"({\rtf1 {{{)", ""},
+        {R"({\rtf1 a}}}}b)", "a"}, // nothing after the document's group
+        {R"({\rtf1 a\bin999999999999 xyz})", "a"},
+        {R"({\rtf1 a\bin-5 b})", "ab"},
+        {R"({\rtf1 \u99999999999 x})", "?"},
+        {R"({\rtf1 \u-99999999 x})", "?"},
+        {"{\\rtf1 \\u" + std::string(100000, '9') + " x}", "?"},
+        {R"({\rtf1\uc99999999 \u233 abcdefghijklmnop})", "\xE9klmnop"},
+        {R"({\rtf1\uc-5 \u233 ab})", "\xE9"
+                                     "ab"},
+        {R"({\rtf1 ab\')", "ab"},
+        {R"({\rtf1 ab\'4)", "ab"},
+        {R"({\rtf1 ab\'4x})", "abx"},
+        {R"({\rtf1 ab\'zz})", "abzz"},
+        {R"({\rtf1 ab\)", "ab"},
+        {R"({\rtf1 ab\u)", "ab"},
+        {"{\\rtf1 a\0b}"s, "ab"},
+    };
+    ExpectTexts(std::begin(cases), std::end(cases));
+}
+
+TEST(ReadRtfFile, GivesTheVisibleTextOfAWordProcessorDocument) {
+    // Saved by a word processor: heading, paragraph, bulleted list, table, closing line.
+    EXPECT_EQ(platform::ReadRtfFile(FixturePath("writer.rtf")),
+              "Seed Order\r\n"
+              "Order early \x97 the best varieties sell out, and that\x92s a lesson learned "
+              "twice.\r\n"
+              "Runner beans\r\n"
+              "Caf\xE9 au lait dahlias\r\n"
+              "Peas\t2 packets\t\r\n"
+              "Leeks\t1 packet\t\r\n"
+              "Total: 3 packets, about \x80"
+              "9.\r\n");
+}
+
+TEST(ReadRtfFile, ReadsTheFileAndNamesItWhenItCannot) {
+    TempFolder dir;
+    WriteRaw(dir.file("a.rtf"), R"({\rtf1 one\par two})");
+    EXPECT_EQ(platform::ReadRtfFile(dir.file("a.rtf")), "one\r\ntwo");
+    try {
+        platform::ReadRtfFile(dir.file("none.rtf"));
+        FAIL() << "a missing file was read";
+    } catch (const platform::FileError& e) {
+        EXPECT_EQ(e.path(), dir.file("none.rtf"));
+    }
+}
+
+} // namespace
