@@ -39,15 +39,30 @@ inline constexpr std::size_t MaxDocumentChars = 2'000'000;
 inline constexpr std::string_view WorkingCopyName = "rawdoc.txt";
 std::string WorkingCopyPath(); // ProgramFolder + "rawdoc.txt"
 
+// Back to the state of a fresh start: zero record, no word lists, no occurrences, no document,
+// FileTooLarge cleared. IsLBSentence and ProgramFolder are settings and stay as they are.
+void ResetAnalysisState();
+
 // Word characters: A-Z, a-z, 0-9, apostrophe, hyphen-minus and grave accent.
 bool IsWordChar(unsigned char c);
 
-// ---- the spec's entry points over the unit-level state ------------------------------------
+// ---- entry points over the unit-level state -----------------------------------------------
+// Extracts the document's text by its kind, writes the working copy and measures the text into
+// Readibility. Nothing at the path, an empty document or a text too short to measure leaves a
+// zero record and an empty working copy. Sets FileTooLarge above MaxDocumentChars (never
+// clears it). A path that cannot be read (a folder, a pipe, no permission) raises
+// platform::FileError.
 void ScanDocument(const std::string& path);
+// Turns the body of a web page into plain text (tags dropped, four block tags as line breaks,
+// a fixed table of entities); linear in the length of the text.
 void StripHtml(std::string& text);
+// Rereads the working copy into DocumentText and rebuilds both word lists from it. A missing
+// or unreadable working copy raises platform::FileError and leaves the lists as they were.
 void BuildWordFrequency();
+// Lists into OccurrenceText the first limit lines of the working copy that hold word as a whole
+// word. A missing working copy gives nothing; an unreadable one raises platform::FileError.
 void FindOccurrences(std::string_view word, std::int32_t limit);
-// index and found flag of word in a list of "word|count" entries ordered by byte comparison
+// Index and found flag of word in a list of "word|count" entries ordered by byte comparison
 std::int32_t FindWordEntry(const std::vector<std::string>& entries, std::string_view word,
                            bool& found);
 
@@ -55,8 +70,8 @@ std::int32_t FindWordEntry(const std::vector<std::string>& entries, std::string_
 enum class DocumentKind { PlainText, RichText, WebPage };
 DocumentKind KindOfPath(std::string_view path); // extension behind the last "/"
 
-// The statistics pass over text (rewritten in place as the pass goes). Texts of 3 characters
-// or fewer give the reset record.
+// The statistics pass over text, which it rewrites as it goes and empties at the end. Texts of
+// 3 characters or fewer give the reset record and are left alone.
 TReadibility ComputeStatistics(std::string& text, bool isLBSentence);
 std::string CategoryOf(double readingAge);
 
@@ -76,6 +91,6 @@ std::string StatsText(const TReadibility& r);
 std::string ReadabilityText(const TReadibility& r);
 // Number forms of the labels: averages with grouping and exactly two decimals in the user's
 // numeric locale (7 significant digits first, then 2 decimals, half away from zero); reading
-// age and grade as integers rounded half to even.
+// age and grade as integers rounded half to even. Both give Windows-1252 text like the labels.
 std::string FormatAverage(double value);
 std::string FormatWholeRounded(double value);

@@ -23,6 +23,9 @@ struct SystemFailure {
 
 // The text up to its first NUL: nothing behind a NUL counts.
 std::string_view UpToNul(std::string_view text) {
+    if (text.empty()) {
+        return text; // an empty view may carry a null data pointer, which memchr must not see
+    }
     const void* nul = std::memchr(text.data(), '\0', text.size());
     if (nul != nullptr) {
         text = text.substr(0, static_cast<const char*>(nul) - text.data());

@@ -1,0 +1,118 @@
+#include "cli/Options.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+std::optional<std::int32_t> ParseLimit(std::string_view text) {
+    std::int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+ParsedOptions Fail(std::string error) {
+    ParsedOptions parsed;
+    parsed.error = std::move(error);
+    return parsed;
+}
+
+// "--name=value" or "--name value": the value of an option that takes one.
+std::optional<std::string> TakeValue(const std::vector<std::string>& args, std::size_t& i,
+                                     std::string_view name) {
+    const std::string_view arg = args[i];
+    if (arg.size() > name.size() && arg[name.size()] == '=') {
+        return std::string(arg.substr(name.size() + 1));
+    }
+    if (i + 1 >= args.size()) {
+        return std::nullopt;
+    }
+    return args[++i];
+}
+
+bool Names(std::string_view arg, std::string_view name) {
+    return arg == name ||
+           (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
+}
+
+} // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    Options options;
+    bool onlyFilesFollow = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (onlyFilesFollow || arg == "-" || !arg.starts_with("-")) {
+            options.files.push_back(arg);
+        } else if (arg == "--") {
+            onlyFilesFollow = true;
+        } else if (arg == "-h" || arg == "--help") {
+            ParsedOptions parsed;
+            parsed.help = true;
+            return parsed;
+        } else if (arg == "-L" || arg == "--no-linebreak-sentences") {
+            options.lineBreaksAreSentences = false;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--text") {
+            options.text = true;
+        } else if (Names(arg, "--occurrences")) {
+            if (options.occurrencesWord) {
+                return Fail("--occurrences given twice");
+            }
+            // The word is taken as it stands, so that even "-" (a word of its own) can be asked.
+            options.occurrencesWord = TakeValue(args, i, "--occurrences");
+            if (!options.occurrencesWord || options.occurrencesWord->empty()) {
+                return Fail("--occurrences needs a WORD");
+            }
+        } else if (Names(arg, "--limit")) {
+            const std::optional<std::string> value = TakeValue(args, i, "--limit");
+            if (!value) {
+                return Fail("--limit needs a number");
+            }
+            options.limit = ParseLimit(*value);
+            if (!options.limit) {
+                return Fail("--limit needs a whole number from 0 to 2147483647, not '" + *value +
+                            "'");
+            }
+        } else {
+            return Fail("unknown option '" + arg + "'");
+        }
+    }
+    if (options.limit && !options.occurrencesWord) {
+        return Fail("--limit goes with --occurrences");
+    }
+    if (options.text && options.json) {
+        return Fail("--text and --json cannot be combined");
+    }
+    if (options.text && options.occurrencesWord) {
+        return Fail("--text prints only the text; it cannot be combined with --occurrences");
+    }
+    if (options.files.empty()) {
+        return Fail("no FILE given");
+    }
+    ParsedOptions parsed;
+    parsed.options = std::move(options);
+    return parsed;
+}
+
+std::string_view UsageLine() {
+    return "usage: proselyn-scan [-L | --no-linebreak-sentences] [--json] [--text] "
+           "[--occurrences WORD [--limit N]] FILE...";
+}
+
+std::string_view HelpText() {
+    return "Measures documents (.txt, .htm, .html, .rtf and other plain text): counts, averages,\n"
+           "Flesch-Kincaid reading age and grade, readability, and the words used twice or more.\n"
+           "\n"
+           "  -L, --no-linebreak-sentences  a line break does not end a sentence\n"
+           "  --json                        one JSON object per file, one per line\n"
+           "  --text                        only the extracted plain text\n"
+           "  --occurrences WORD            also list the lines that hold WORD as a whole word\n"
+           "  --limit N                     list at most N lines (default: the count of WORD\n"
+           "                                in the word list)\n"
+           "  -h, --help                    this text\n";
+}

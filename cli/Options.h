@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The command line of proselyn-scan.
+struct Options {
+    bool lineBreaksAreSentences = true;
+    bool json = false;
+    bool text = false;
+    std::optional<std::string> occurrencesWord;
+    std::optional<std::int32_t> limit;
+    std::vector<std::string> files;
+};
+
+struct ParsedOptions {
+    std::optional<Options> options; // empty when the command line is wrong or help was asked
+    bool help = false;
+    std::string error; // what is wrong, when options and help are both empty
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args); // without the program name
+
+std::string_view UsageLine();
+std::string_view HelpText();

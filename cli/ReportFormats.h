@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/DocumentReport.h"
+
+// The three output forms of proselyn-scan, all UTF-8.
+
+// Header line, statistics, readability and the A to Z list; "\n" line ends.
+std::string HumanReport(const DocumentReport& report);
+
+// One JSON object on one line (no line end), keys in the documented order.
+std::string JsonReport(const DocumentReport& report);
+
+// The extracted plain text with "\n" line ends.
+std::string PlainTextReport(const DocumentReport& report);
+
+// Windows-1252 text with CR LF line ends, as UTF-8 with "\n" line ends.
+std::string ToUtf8Lines(std::string_view cp1252CrLf);
+
+// The lines of a CR LF text as UTF-8, without their line ends.
+std::vector<std::string> Utf8LinesOf(std::string_view cp1252CrLf);
