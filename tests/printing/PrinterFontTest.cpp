@@ -1,0 +1,88 @@
+#include "DialogSeams.h"
+
+#include "printing/PrinterFont.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QFont DialogFontWithEverything() {
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setBold(true);
+    font.setItalic(true);
+    font.setUnderline(true);
+    font.setStrikeOut(true);
+    font.setCapitalization(QFont::SmallCaps);
+    return font;
+}
+
+class PrinterFontCommand : public ::testing::Test {
+protected:
+    std::optional<QFont> answer;
+    std::optional<QFont> shown;
+    ScopedDialogs dialogs{[](QWidget*, const QString&) { ADD_FAILURE() << "message shown"; },
+                          [](QWidget*, QPrinter&) {
+                              ADD_FAILURE() << "print dialog opened";
+                              return false;
+                          },
+                          [this](QWidget*, const QFont& initial) {
+                              shown = initial;
+                              return answer;
+                          }};
+};
+
+} // namespace
+
+TEST(PrinterFont, PreselectionTakesNameSizeAndOnlyTheSettingsStyles) {
+    struct Case {
+        PrintFontSettings settings;
+        bool bold;
+        bool italic;
+    };
+    for (const Case& c : {Case{{"Arial", 10, false, false}, false, false},
+                          Case{{"DejaVu Serif", 14, true, false}, true, false},
+                          Case{{"Liberation Mono", 9, false, true}, false, true},
+                          Case{{"Arial", 12, true, true}, true, true}}) {
+        const QFont font = PreselectedPrintFont(c.settings, DialogFontWithEverything());
+        EXPECT_EQ(font.family().toStdString(), c.settings.PrintFont);
+        EXPECT_EQ(font.pointSize(), c.settings.PrintSize);
+        EXPECT_EQ(font.bold(), c.bold) << c.settings.PrintFont;
+        EXPECT_EQ(font.italic(), c.italic) << c.settings.PrintFont;
+        EXPECT_FALSE(font.underline());
+        EXPECT_FALSE(font.strikeOut());
+        EXPECT_EQ(font.capitalization(), QFont::SmallCaps); // not part of the settings: kept
+    }
+}
+
+TEST(PrinterFont, NameIsWindows1252InTheSettings) {
+    const QFont font = PreselectedPrintFont({"Caf\xe9 Sans", 10, false, false}, QFont());
+    EXPECT_EQ(font.family(), QString::fromUtf8("Caf\xc3\xa9 Sans"));
+}
+
+TEST_F(PrinterFontCommand, ConfirmedChoiceSetsTheFourSettingsAndKeepsTheWholeFont) {
+    QFont chosen(QString::fromUtf8("Caf\xc3\xa9 Serif"), 14);
+    chosen.setBold(true);
+    chosen.setUnderline(true);
+    answer = chosen;
+    const PrintFontSettings before{"Arial", 10, false, true};
+    const PrinterFontChoice result = ChoosePrinterFont(nullptr, before, DialogFontWithEverything());
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(*shown, PreselectedPrintFont(before, DialogFontWithEverything()));
+    EXPECT_TRUE(result.confirmed);
+    EXPECT_EQ(result.settings, (PrintFontSettings{"Caf\xe9 Serif", 14, true, false}));
+    EXPECT_EQ(result.font, chosen);
+    EXPECT_TRUE(result.font.underline());
+}
+
+TEST_F(PrinterFontCommand, CancelKeepsTheSettingsAndSwitchesToTheirFont) {
+    answer = std::nullopt;
+    const PrintFontSettings before{"DejaVu Sans", 12, true, false};
+    const PrinterFontChoice result = ChoosePrinterFont(nullptr, before, DialogFontWithEverything());
+    EXPECT_FALSE(result.confirmed);
+    EXPECT_EQ(result.settings, before);
+    EXPECT_EQ(result.font, PreselectedPrintFont(before, DialogFontWithEverything()));
+    EXPECT_EQ(result.font.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(result.font.pointSize(), 12);
+    EXPECT_TRUE(result.font.bold());
+    EXPECT_FALSE(result.font.italic() || result.font.underline() || result.font.strikeOut());
+}
