@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Where the program keeps its settings and working copy: the executable's folder, or, when
+// that folder cannot be written (an installed copy), the per-user application data folder.
+// Always ends in "/".
+
+// Whether a file can be created in folder: the access test and a probe file both succeed.
+bool IsFolderWritable(const std::string& folder);
+
+// The choice itself, over explicit inputs: executableFolder (with or without a trailing "/")
+// when isWritable says so, else appDataFolder() (which creates its folder).
+std::string ChooseProgramFolder(const std::string& executableFolder,
+                                const std::function<bool(const std::string&)>& isWritable,
+                                const std::function<std::string()>& appDataFolder);
+
+// QStandardPaths' application data folder, created when missing, ending in "/". Raises
+// platform::FileError when it cannot be created.
+std::string AppDataFolder();
+
+// The program folder of the running executable (needs the QCoreApplication).
+std::string LocateProgramFolder();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCursor>
+#include <QObject>
+
+// The program's cursors by number, as its windows refer to them. Number 0 is the platform's
+// default arrow; positive numbers are the program's own cursors, installed at start-up.
+namespace platform {
+
+inline constexpr int DefaultCursorNumber = 0;
+inline constexpr int HandCursorNumber = 1;
+
+// Tells controls that show a cursor by number when that number gets (another) cursor, so a
+// control built before the start-up installs its cursors still shows the right one.
+class CursorRegistry : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+signals:
+    void cursorInstalled(int number);
+};
+
+// The registry of the running application (a child of the application object, so its cursors
+// go away with it). Needs a QGuiApplication.
+CursorRegistry& Cursors();
+
+// The cursor installed under number; the default arrow for 0 and for numbers never installed.
+QCursor CursorByNumber(int number);
+bool IsCursorInstalled(int number);
+void InstallCursor(int number, const QCursor& cursor);
+
+// Our pointing hand: 32 x 32, black and white, hot spot at the top-left corner.
+QCursor MakeHandCursor();
+// Installs MakeHandCursor() as cursor number 1, the cursor of every link label.
+void InstallHandCursor();
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The hand-over from a later start of the program to the running copy, as bytes on the local
+// socket: a 32-bit number (dwData), a 32-bit byte count (cbData) and that many bytes of text,
+// answered with a signed 32-bit result. All integers are little-endian.
+namespace platform {
+
+struct HandOver {
+    std::uint32_t data = 0; // dwData
+    std::string text;       // exactly cbData bytes, no terminating zero
+
+    bool operator==(const HandOver&) const = default;
+};
+
+inline constexpr std::size_t HandOverHeaderSize = 8;
+inline constexpr std::size_t HandOverResultSize = 4;
+// The most text a running copy accepts; a command line never comes near it.
+inline constexpr std::uint32_t MaxHandOverText = 1u << 20;
+
+std::string EncodeHandOver(const HandOver& handOver);
+
+enum class HandOverStatus {
+    Incomplete, // the bytes so far are the start of a valid message
+    Complete,   // exactly one message
+    Oversized,  // the announced text exceeds the limit
+    Malformed,  // bytes beyond the message
+};
+
+struct DecodedHandOver {
+    HandOverStatus status = HandOverStatus::Incomplete;
+    HandOver handOver; // set when Complete
+};
+
+// Looks at the bytes a connection has sent so far.
+DecodedHandOver DecodeHandOver(std::string_view bytes, std::uint32_t maxText = MaxHandOverText);
+
+// The whole of what a connection sent: the hand-over, or nullopt for anything else (nothing,
+// a cut-off message, an oversized or malformed one).
+std::optional<HandOver> DecodeCompleteHandOver(std::string_view bytes,
+                                               std::uint32_t maxText = MaxHandOverText);
+
+std::string EncodeHandOverResult(std::int32_t result);
+// nullopt unless bytes are exactly one result.
+std::optional<std::int32_t> DecodeHandOverResult(std::string_view bytes);
+
+} // namespace platform

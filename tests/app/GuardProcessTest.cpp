@@ -1,0 +1,291 @@
+// The single-instance guard between real processes (tests/app/guard_probe.cpp). Every test has
+// its own per-user runtime folder, and every wait is bounded.
+#include "app/InstanceManager.h"
+
+#include "platform/qt/HandOverServer.h"
+#include "platform/qt/LockFile.h"
+
+#include "../platform_qt/TempFolder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int StartMs = 10000;
+constexpr int FinishMs = 15000;
+
+const std::string Probe = GUARD_PROBE;
+
+struct Ended {
+    bool finished = false;
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class GuardTest : public ::testing::Test {
+protected:
+    ~GuardTest() override {
+        for (auto& p : processes_) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(FinishMs);
+            }
+        }
+    }
+
+    QProcess& Start(const std::vector<std::string>& args, const char* extraEnv = nullptr) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime_.path()));
+        env.insert("PROBE_OUT", QString::fromStdString(out_.file("handovers.txt")));
+        if (extraEnv != nullptr) {
+            env.insert(QString::fromLatin1(extraEnv), "1");
+        }
+        process->setProcessEnvironment(env);
+        process->setProgram(QString::fromStdString(Probe));
+        QStringList list;
+        for (const std::string& a : args) {
+            list << QString::fromStdString(a);
+        }
+        process->setArguments(list);
+        process->start();
+        EXPECT_TRUE(process->waitForStarted(StartMs));
+        processes_.push_back(std::move(process));
+        return *processes_.back();
+    }
+
+    // A first copy, once it is ready for hand-overs.
+    QProcess& StartRunningCopy(const char* extraEnv = nullptr) {
+        QProcess& p = Start({}, extraEnv);
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray seen;
+        while (!seen.contains("running\n") && timer.elapsed() < StartMs &&
+               p.state() != QProcess::NotRunning) {
+            p.waitForReadyRead(100);
+            seen += p.readAllStandardOutput();
+        }
+        EXPECT_TRUE(seen.contains("running\n")) << seen.toStdString();
+        return p;
+    }
+
+    // Waits for the process to end, letting this process's events run meanwhile.
+    static Ended Finish(QProcess& p) {
+        QElapsedTimer timer;
+        timer.start();
+        while (p.state() != QProcess::NotRunning && timer.elapsed() < FinishMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            p.waitForFinished(10);
+        }
+        Ended e;
+        e.finished = p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::NormalExit;
+        e.exitCode = p.exitCode();
+        e.out = p.readAllStandardOutput().toStdString();
+        e.err = p.readAllStandardError().toStdString();
+        return e;
+    }
+
+    Ended RunLaterStart(const std::vector<std::string>& args) { return Finish(Start(args)); }
+
+    static void Stop(QProcess& p) {
+        p.terminate();
+        EXPECT_TRUE(p.waitForFinished(FinishMs));
+        EXPECT_EQ(p.exitCode(), 0);
+    }
+
+    std::vector<std::string> HandOvers() const {
+        std::ifstream in(out_.file("handovers.txt"), std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    static std::string CommandLine(const std::vector<std::string>& args) {
+        std::vector<std::string> all = {Probe};
+        all.insert(all.end(), args.begin(), args.end());
+        return CommandLineFromArgs(all);
+    }
+
+    static std::string Record(const std::string& commandLine) {
+        return std::to_string(commandLine.size()) + ":" + commandLine;
+    }
+
+    GuardPaths Paths() const { return GuardPathsIn(runtime_.path()); }
+
+    TempFolder runtime_; // mode 0700, as a session's runtime folder
+    TempFolder out_;
+    std::vector<std::unique_ptr<QProcess>> processes_;
+};
+
+TEST_F(GuardTest, ALaterStartHandsOverItsWholeCommandLineAndEndsWithZero) {
+    QProcess& running = StartRunningCopy();
+
+    const std::size_t fixed = Probe.size() + 3; // the quotes and the blank
+    ASSERT_LT(fixed, 300u) << "build folder path too long for this test";
+    const std::vector<std::string> longArgs = {std::string(300 - fixed, 'x')};
+    ASSERT_EQ(CommandLine(longArgs).size(), 300u);
+    const Ended later = RunLaterStart(longArgs);
+    ASSERT_TRUE(later.finished);
+    EXPECT_EQ(later.exitCode, 0);
+    EXPECT_EQ(later.out, "") << "the later start never went on";
+
+    const std::vector<std::string> blankArgs = {"two words", "b"};
+    EXPECT_EQ(RunLaterStart(blankArgs).exitCode, 0);
+
+    EXPECT_EQ(HandOvers(), (std::vector<std::string>{Record(CommandLine(longArgs)),
+                                                     Record(CommandLine(blankArgs))}));
+    EXPECT_EQ(CommandLine(blankArgs), "\"" + Probe + "\" \"two words\" b");
+
+    Stop(running);
+    EXPECT_NE(::access(Paths().socket.c_str(), F_OK), 0) << "a clean end removes the socket";
+}
+
+TEST_F(GuardTest, LaterStartsAtTheSameTimeAllHandOver) {
+    QProcess& running = StartRunningCopy();
+    std::vector<QProcess*> later;
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 5; ++i) {
+        const std::vector<std::string> args = {"start-" + std::to_string(i)};
+        later.push_back(&Start(args));
+        expected.push_back(Record(CommandLine(args)));
+    }
+    for (QProcess* p : later) {
+        const Ended e = Finish(*p);
+        EXPECT_TRUE(e.finished);
+        EXPECT_EQ(e.exitCode, 0) << e.err;
+        EXPECT_EQ(e.out, "");
+    }
+    std::vector<std::string> received = HandOvers();
+    std::sort(received.begin(), received.end());
+    EXPECT_EQ(received, expected);
+    Stop(running);
+}
+
+TEST_F(GuardTest, AKilledCopyLeavesNothingThatBlocksTheNextStart) {
+    QProcess& killed = StartRunningCopy();
+    killed.kill(); // SIGKILL: no clean-up at all
+    ASSERT_TRUE(killed.waitForFinished(FinishMs));
+    EXPECT_EQ(::access(Paths().socket.c_str(), F_OK), 0) << "the dead copy's socket is still there";
+
+    QProcess& next = StartRunningCopy(); // a first copy again
+    const Ended later = RunLaterStart({"after-kill"});
+    EXPECT_EQ(later.exitCode, 0) << later.err;
+    EXPECT_EQ(HandOvers(), std::vector<std::string>{Record(CommandLine({"after-kill"}))});
+    Stop(next);
+}
+
+TEST_F(GuardTest, TheSocketAndTheLocksAreTheUsersAlone) {
+    QProcess& running = StartRunningCopy();
+    const GuardPaths paths = Paths();
+    for (const std::string& path : {paths.socket, paths.instanceLock, paths.handOverLock}) {
+        SCOPED_TRACE(path);
+        struct stat st {};
+        ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, ::geteuid());
+        EXPECT_EQ(st.st_mode & 077, 0u) << "no access for group or others";
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(paths.socket.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    // Connections from other users are refused by their credentials as well; the hand-over
+    // server's own tests show that with the file opened to everybody.
+    Stop(running);
+}
+
+TEST_F(GuardTest, AHandOverBeforeTheCallbackIsSetIsAnsweredAndCallsNothing) {
+    QProcess& running = StartRunningCopy("PROBE_CALLBACK_ON_USR1");
+    const Ended early = RunLaterStart({"early"});
+    EXPECT_EQ(early.exitCode, 0) << "answered with 1";
+    EXPECT_TRUE(HandOvers().empty()) << "no callback yet";
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(running.processId()), SIGUSR1), 0);
+    QElapsedTimer timer;
+    timer.start();
+    while (HandOvers().empty() && timer.elapsed() < StartMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    const Ended late = RunLaterStart({"late"});
+    EXPECT_EQ(late.exitCode, 0);
+    EXPECT_EQ(HandOvers(), (std::vector<std::string>{"stored:" + CommandLine({"early"}),
+                                                     Record(CommandLine({"late"}))}));
+    Stop(running);
+}
+
+// A socket file nobody listens on.
+void LeaveStaleSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+TEST_F(GuardTest, ARunningCopyWithoutASocketEndsTheStartWithTheSystemsError) {
+    // The instance lock is held, as by a copy that is ending, but no hand-over socket answers.
+    auto held = platform::LockFile::Acquire(Paths().instanceLock, 0);
+    ASSERT_TRUE(held);
+
+    const Ended noSocket = RunLaterStart({"a"});
+    ASSERT_TRUE(noSocket.finished);
+    EXPECT_NE(noSocket.exitCode, 0);
+    EXPECT_NE(noSocket.err.find(std::strerror(ENOENT)), std::string::npos) << noSocket.err;
+    EXPECT_EQ(noSocket.out, "");
+
+    LeaveStaleSocket(Paths().socket);
+    const Ended refused = RunLaterStart({"b"});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.err.find(std::strerror(ECONNREFUSED)), std::string::npos) << refused.err;
+}
+
+TEST_F(GuardTest, NoTurnToHandOverWithinFiveSecondsEndsTheStartSilently) {
+    auto held = platform::LockFile::Acquire(Paths().handOverLock, 0);
+    ASSERT_TRUE(held);
+    QElapsedTimer timer;
+    timer.start();
+    const Ended e = RunLaterStart({"a"});
+    ASSERT_TRUE(e.finished);
+    EXPECT_EQ(e.exitCode, 0);
+    EXPECT_EQ(e.err, "");
+    EXPECT_EQ(e.out, "") << "it neither ran nor handed over";
+    EXPECT_GE(timer.elapsed(), 4500) << "it waited for its turn first";
+}
+
+TEST_F(GuardTest, ARefusedHandOverLetsTheStartGoOnAsAnIndependentCopy) {
+    auto held = platform::LockFile::Acquire(Paths().instanceLock, 0);
+    ASSERT_TRUE(held);
+    std::vector<std::string> received;
+    platform::HandOverServer refusing([&](const platform::HandOver& h) {
+        received.push_back(h.text);
+        return 0;
+    });
+    refusing.Listen(Paths().socket);
+
+    const Ended e = RunLaterStart({"refused"});
+    ASSERT_TRUE(e.finished);
+    EXPECT_EQ(e.exitCode, 3);
+    EXPECT_EQ(e.out, "independent\n");
+    EXPECT_EQ(received, std::vector<std::string>{CommandLine({"refused"})});
+}
+
+} // namespace
