@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QListWidget>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The file list of the main window: the names of the documents in one folder that match a
+// ";"-separated mask. Folders and paths are the file system's own bytes.
+
+// The names in folder that match any pattern of mask, each pattern searched on its own, so a
+// name that two patterns match is there twice. Patterns follow the shell's rules (*, ?, [...])
+// without regard to case. Only regular files count (a link to one too); hidden (dot) files and
+// folders are left out. Sorted without regard to case (platform::SortNoCase's order), names
+// equal but for case by their bytes. A folder
+// that is missing or cannot be read gives no names.
+std::vector<std::string> ListMatchingFiles(const std::string& folder, std::string_view mask);
+
+class TFileListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit TFileListBox(QWidget* parent = nullptr);
+
+    const std::string& Mask() const { return mask_; }
+    void SetMask(const std::string& mask); // reads the list afresh
+
+    const std::string& Directory() const { return directory_; }
+    void SetDirectory(const std::string& folder); // reads the list afresh, even when unchanged
+
+    void Update(); // reads the list of the folder afresh
+
+    // The name of entry row as it stands in the folder.
+    std::string NameAt(int row) const;
+    // Folder and name of the selected entry joined by one "/"; empty when none is selected.
+    std::string FileName() const;
+
+signals:
+    // The user picked an entry, by mouse or keyboard, also the one already selected.
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::string mask_ = "*.*";
+    std::string directory_;
+};

@@ -1,0 +1,16 @@
+#include "app/ProselynApplication.h"
+
+#include "app/ErrorHandler.h"
+
+TProselynApplication::TProselynApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TProselynApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        // Errors are caught here and nowhere deeper, so a command stops at the first failure
+        // and never goes on with half of its work done.
+        ShowCurrentException();
+        return false;
+    }
+}

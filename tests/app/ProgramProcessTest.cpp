@@ -1,0 +1,252 @@
+// The real program on a real X server (Xvfb): it starts and shows its window, a second start
+// hands over and brings that window to the front, and closing the window ends the program as
+// a user's close does. Each test starts its own Xvfb on a free display, gives the program a
+// folder of its own (a copy of the executable: our libraries are static) and a runtime folder
+// of its own, so no two tests meet each other's single-instance guard. Every wait is bounded.
+#include "platform/core/TextFile.h"
+
+#include "../platform_qt/TempFolder.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int WaitMs = 20000;
+
+template <typename Condition> bool WaitUntil(Condition condition, int ms = WaitMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms) {
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+struct Output {
+    int exitCode = -1;
+    std::string out;
+};
+
+// A tool run to its end, e.g. xdotool or import.
+Output RunTool(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+    QProcess tool;
+    tool.setProcessEnvironment(env);
+    tool.start(program, args);
+    if (!tool.waitForStarted(WaitMs) || !tool.waitForFinished(WaitMs)) {
+        ADD_FAILURE() << program.toStdString() << " did not run to its end";
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    Output result;
+    result.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    result.out = tool.readAllStandardOutput().toStdString();
+    return result;
+}
+
+using DisplayPtr = std::unique_ptr<Display, decltype(&XCloseDisplay)>;
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directory(ProgramFolder());
+        std::filesystem::create_directory(Runtime());
+        std::filesystem::permissions(Runtime(), std::filesystem::perms::owner_all);
+        std::filesystem::copy_file(PROSELYN_EXECUTABLE, Executable());
+
+        // Xvfb chooses a free display and writes its number to descriptor 3 once it is ready.
+        const std::string displayFile = folder_.file("display");
+        xvfb_.start(QStringLiteral("sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "
+                                    "3>\"$0\""),
+                     QString::fromStdString(displayFile)});
+        ASSERT_TRUE(xvfb_.waitForStarted(WaitMs)) << "Xvfb cannot be started";
+        std::string number;
+        ASSERT_TRUE(WaitUntil([&] {
+            const std::string text =
+                platform::FileExists(displayFile) ? platform::ReadFileBytes(displayFile) : "";
+            if (text.find('\n') == std::string::npos) {
+                return false;
+            }
+            number = text.substr(0, text.find('\n'));
+            return true;
+        })) << "Xvfb gave no display number: "
+            << xvfb_.readAllStandardError().toStdString();
+        display_ = ":" + number;
+
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display_));
+        env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env_.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+        env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(Runtime()));
+
+        x_.reset(XOpenDisplay(display_.c_str()));
+        ASSERT_NE(x_, nullptr) << "cannot open " << display_;
+    }
+
+    void TearDown() override {
+        for (auto& p : programs_) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(WaitMs);
+            }
+        }
+        x_.reset();
+        xvfb_.terminate();
+        if (!xvfb_.waitForFinished(WaitMs)) {
+            xvfb_.kill();
+            xvfb_.waitForFinished(WaitMs);
+        }
+    }
+
+    std::string ProgramFolder() const { return folder_.file("program"); }
+    std::string Runtime() const { return folder_.file("runtime"); }
+    std::string Executable() const { return ProgramFolder() + "/proselyn"; }
+
+    QProcess& StartProgram() {
+        auto program = std::make_unique<QProcess>();
+        program->setProcessEnvironment(env_);
+        program->start(QString::fromStdString(Executable()), {});
+        EXPECT_TRUE(program->waitForStarted(WaitMs));
+        programs_.push_back(std::move(program));
+        return *programs_.back();
+    }
+
+    // The program's main window, once it is on screen.
+    std::optional<Window> FindMainWindow() {
+        Window found = 0;
+        WaitUntil([&] {
+            const Output search =
+                RunTool(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--name"), QStringLiteral("^Proselyn")},
+                        env_);
+            if (search.exitCode != 0 || search.out.empty()) {
+                return false;
+            }
+            found = std::stoul(search.out);
+            return true;
+        });
+        if (found == 0) {
+            return std::nullopt;
+        }
+        return found;
+    }
+
+    // The top-level windows from the bottom of the stack to its top.
+    std::vector<Window> Stacking() {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        std::vector<Window> order;
+        if (XQueryTree(x_.get(), DefaultRootWindow(x_.get()), &root, &parent, &children, &count)) {
+            order.assign(children, children + count);
+            XFree(children);
+        }
+        return order;
+    }
+
+    bool IsAbove(Window upper, Window lower) {
+        const std::vector<Window> order = Stacking();
+        const auto u = std::find(order.begin(), order.end(), upper);
+        const auto l = std::find(order.begin(), order.end(), lower);
+        return u != order.end() && l != order.end() && u > l;
+    }
+
+    // Asks the window to close as a window manager does for the user (WM_DELETE_WINDOW).
+    void RequestClose(Window window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(x_.get(), "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] =
+            static_cast<long>(XInternAtom(x_.get(), "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x_.get(), window, False, NoEventMask, &event);
+        XFlush(x_.get());
+    }
+
+    TempFolder folder_;
+    QProcess xvfb_;
+    std::string display_;
+    QProcessEnvironment env_;
+    DisplayPtr x_{nullptr, &XCloseDisplay};
+    std::vector<std::unique_ptr<QProcess>> programs_;
+};
+
+TEST_F(ProgramTest, StartsHandsOverAndClosesLikeADesktopProgram) {
+    QProcess& first = StartProgram();
+    const std::optional<Window> main = FindMainWindow();
+    ASSERT_TRUE(main) << "no window of the program appeared: "
+                      << first.readAllStandardError().toStdString();
+
+    // Its picture holds more than one colour: something was drawn.
+    const std::string shot = folder_.file("window.png");
+    const Output import = RunTool(
+        QStringLiteral("import"),
+        {QStringLiteral("-window"), QString::number(*main), QString::fromStdString(shot)}, env_);
+    ASSERT_EQ(import.exitCode, 0);
+    const QImage picture(QString::fromStdString(shot));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GE(picture.width(), 478);
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2) {
+            colours.insert(picture.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 1) << "the window is blank";
+
+    // Another window covers it; a second start hands over, ends, and the first comes forward.
+    const Window cover =
+        XCreateSimpleWindow(x_.get(), DefaultRootWindow(x_.get()), 0, 0, 1024, 768, 0, 0, 0xFFFFFF);
+    XMapRaised(x_.get(), cover);
+    XSync(x_.get(), False);
+    ASSERT_TRUE(WaitUntil([&] { return IsAbove(cover, *main); }));
+
+    QProcess& second = StartProgram();
+    ASSERT_TRUE(second.waitForFinished(WaitMs));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return IsAbove(*main, cover); }))
+        << "the running copy's window did not come to the front";
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    // Closing the window ends the program normally, and it keeps its settings.
+    RequestClose(*main);
+    ASSERT_TRUE(first.waitForFinished(WaitMs)) << "the program did not end when closed";
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    const std::string settings = ProgramFolder() + "/Proselyn.ini";
+    ASSERT_TRUE(platform::FileExists(settings));
+    const platform::Lines lines = platform::ReadLines(settings);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0].substr(0, 11), "FormHeight=");
+    EXPECT_EQ(lines[5], "OpenDir=" + ProgramFolder() + "/");
+    EXPECT_FALSE(platform::PathExists(ProgramFolder() + "/rawdoc.txt"));
+}
+
+} // namespace

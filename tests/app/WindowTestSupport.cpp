@@ -1,0 +1,57 @@
+#include "WindowTestSupport.h"
+
+#include "app/FileListBox.h"
+
+#include <QDialog>
+
+std::vector<std::string> WindowTest::Listed() const {
+    std::vector<std::string> names;
+    for (int row = 0; row < form_->lbFiles->count(); ++row) {
+        names.push_back(form_->lbFiles->NameAt(row));
+    }
+    return names;
+}
+
+void WindowTest::Pick(const std::string& name) {
+    TFileListBox* list = form_->lbFiles;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->NameAt(row) == name) {
+            QListWidgetItem* entry = list->item(row);
+            list->scrollToItem(entry);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(entry).center());
+            return;
+        }
+    }
+    ADD_FAILURE() << name << " is not listed";
+}
+
+std::vector<std::string> WindowTest::LinesOf(const QListWidget* list) {
+    std::vector<std::string> lines;
+    for (int row = 0; row < list->count(); ++row) {
+        lines.push_back(list->item(row)->text().toStdString());
+    }
+    return lines;
+}
+
+WhileModal::WhileModal(std::function<void(QWidget*)> act) : act_(std::move(act)) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (window == nullptr) {
+            timer_.start(10); // not on screen yet
+            return;
+        }
+        ran_ = true;
+        act_(window);
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) {
+            dialog->done(QDialog::Rejected);
+        }
+    });
+    timer_.start();
+}
+
+void ClickOn(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
