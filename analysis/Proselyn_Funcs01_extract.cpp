@@ -48,7 +48,7 @@ void CutToBody(std::string& text) {
 // or occurrences behind: the record goes back to zeros and the working copy is emptied.
 void EndWithNothing() {
     Readibility = TReadibility{};
-    platform::WriteText(WorkingCopyPath(), "");
+    platform::WriteText(WorkingCopyPath(), "", platform::WriteMode::Scratch);
 }
 
 } // namespace
@@ -79,8 +79,8 @@ void ScanDocument(const std::string& path) {
     } else {
         // The lines of the document joined with CR LF, built without a string per line: a
         // long document is held as few times as possible.
-        std::string text = platform::DecodeDocumentBytes(platform::ReadFileBytes(path));
-        text = platform::NormalizeLineEnds(text);
+        std::string text = platform::NormalizeLineEnds(
+            platform::DecodeDocumentBytes(platform::ReadFileBytes(path)));
         DocumentPath = path;
         if (text.empty()) { // no lines at all: an empty file, or a NUL first
             DocumentText.clear();
@@ -102,6 +102,6 @@ void ScanDocument(const std::string& path) {
         EndWithNothing();
         return;
     }
-    platform::WriteText(WorkingCopyPath(), DocumentText);
+    platform::WriteText(WorkingCopyPath(), DocumentText, platform::WriteMode::Scratch);
     Readibility = ComputeStatistics(DocumentText, IsLBSentence);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <unordered_map>
+#include <cstdint>
 
 #include "analysis/strtools.h"
 #include "platform/core/Collation.h"
@@ -38,10 +38,88 @@ struct WordCount {
     std::int32_t count;
 };
 
+// Counts of the words of one text, in an open-addressing table of small fixed-size slots that
+// point into the text. A text of distinct tokens (every word new) then costs one slot and one
+// probe per word, with no allocation per word and no scattered nodes to visit or free.
+class WordCounter {
+public:
+    explicit WordCounter(std::string_view text) : text_(text), slots_(1024) {}
+
+    void Add(std::size_t offset, std::size_t length) {
+        const std::string_view word = text_.substr(offset, length);
+        const std::uint32_t hash = Hash(word);
+        std::size_t i = hash & (slots_.size() - 1);
+        for (;; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[i];
+            if (slot.count == 0) {
+                slot = {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length),
+                        hash, 1};
+                if (++used_ * 10 > slots_.size() * 7) {
+                    Grow();
+                }
+                return;
+            }
+            if (slot.hash == hash && slot.length == length &&
+                text_.compare(slot.offset, slot.length, word) == 0) {
+                ++slot.count;
+                return;
+            }
+        }
+    }
+
+    // The words counted at least twice, in byte order (a shorter prefix first): the order of
+    // the word-count list built by ordered insertion.
+    std::vector<WordCount> Repeated() const {
+        std::vector<WordCount> repeated;
+        for (const Slot& slot : slots_) {
+            if (slot.count >= 2) {
+                repeated.push_back({text_.substr(slot.offset, slot.length), slot.count});
+            }
+        }
+        std::sort(repeated.begin(), repeated.end(),
+                  [](const WordCount& a, const WordCount& b) { return a.word < b.word; });
+        return repeated;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
+        std::uint32_t hash = 0;
+        std::int32_t count = 0; // 0 marks a free slot
+    };
+
+    static std::uint32_t Hash(std::string_view word) {
+        std::uint32_t h = 2166136261u; // FNV-1a: words are short, and this is cheap per byte
+        for (const char c : word) {
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        }
+        return h ^ (h >> 15);
+    }
+
+    void Grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.count != 0) {
+                std::size_t i = slot.hash & mask;
+                while (slots_[i].count != 0) {
+                    i = (i + 1) & mask;
+                }
+                slots_[i] = slot;
+            }
+        }
+    }
+
+    std::string_view text_;
+    std::vector<Slot> slots_; // a power of two, at most 70% full
+    std::size_t used_ = 0;
+};
+
 // Counts every word of the text; the views point into lowered, which must outlive the result.
 std::vector<WordCount> CountWords(std::string_view lowered) {
-    std::unordered_map<std::string_view, std::int32_t> counts;
-    counts.reserve(lowered.size() / 64 + 16);
+    WordCounter counter(lowered);
     const std::size_t size = lowered.size();
     std::size_t i = 0;
     while (i < size) {
@@ -54,19 +132,10 @@ std::vector<WordCount> CountWords(std::string_view lowered) {
             ++i;
         }
         if (start > 0 && lowered[start - 1] == ' ' && i < size && IsWordTerminator(lowered[i])) {
-            ++counts[lowered.substr(start, i - start)];
+            counter.Add(start, i - start);
         }
     }
-    std::vector<WordCount> repeated;
-    for (const auto& [word, count] : counts) {
-        if (count >= 2) {
-            repeated.push_back({word, count});
-        }
-    }
-    // Byte order, shorter prefix first: the order of the word-count list built by insertion.
-    std::sort(repeated.begin(), repeated.end(),
-              [](const WordCount& a, const WordCount& b) { return a.word < b.word; });
-    return repeated;
+    return counter.Repeated();
 }
 
 // "00007|word": counts of up to five digits sort by value when the whole key is compared as

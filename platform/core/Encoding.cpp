@@ -207,4 +207,13 @@ std::string DecodeDocumentBytes(std::string_view bytes) {
     return std::string(bytes);
 }
 
+std::string DecodeDocumentBytes(std::string&& bytes) {
+    const std::string_view view(bytes);
+    if (view.starts_with("\xEF\xBB\xBF") || view.starts_with("\xFF\xFE") ||
+        view.starts_with("\xFE\xFF") || (HasHighByte(view) && IsValidUtf8(view))) {
+        return DecodeDocumentBytes(view);
+    }
+    return std::move(bytes);
+}
+
 } // namespace platform

@@ -11,6 +11,8 @@ namespace platform {
 // 128 or more are UTF-8; anything else is Windows-1252 as it stands. Characters that
 // Windows-1252 lacks, and invalid sequences, become "?".
 std::string DecodeDocumentBytes(std::string_view bytes);
+// The same, reusing the buffer when the bytes are Windows-1252 already (nothing to convert).
+std::string DecodeDocumentBytes(std::string&& bytes);
 
 std::string Cp1252ToUtf8(std::string_view text);
 // Characters that Windows-1252 lacks, and invalid UTF-8, become "?".

@@ -108,7 +108,7 @@ std::string ResolveTarget(const std::string& path) {
 
 // Writes content to a temporary file beside target, then renames it over target; throws the
 // errno of the first failure, after removing the temporary.
-void ReplaceFile(const std::string& target, std::string_view content) {
+void ReplaceFile(const std::string& target, std::string_view content, WriteMode writeMode) {
     const std::size_t slash = target.rfind('/');
     const std::string folder =
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
@@ -126,7 +126,7 @@ void ReplaceFile(const std::string& target, std::string_view content) {
             throw SystemFailure{errno};
         }
         WriteAll(fd.get(), content);
-        if (::fsync(fd.get()) != 0) {
+        if (writeMode == WriteMode::Durable && ::fsync(fd.get()) != 0) {
             throw SystemFailure{errno};
         }
         if (fd.close() != 0) {
@@ -138,6 +138,9 @@ void ReplaceFile(const std::string& target, std::string_view content) {
     } catch (const SystemFailure&) {
         ::unlink(temp.c_str());
         throw;
+    }
+    if (writeMode == WriteMode::Scratch) {
+        return;
     }
     // Make the rename itself durable; failing here loses nothing, the file is in place.
     Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -185,6 +188,33 @@ std::string NormalizeLineEnds(std::string_view text) {
     return out;
 }
 
+bool HasNormalizedLineEnds(std::string_view text) {
+    if (text.empty()) {
+        return true;
+    }
+    if (std::memchr(text.data(), '\0', text.size()) != nullptr || !text.ends_with(kCrLf)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            if (text[i + 1] != '\n') { // safe: the text ends in CR LF
+                return false;
+            }
+            ++i;
+        } else if (text[i] == '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string NormalizeLineEnds(std::string&& text) {
+    if (HasNormalizedLineEnds(text)) {
+        return std::move(text);
+    }
+    return NormalizeLineEnds(std::string_view(text));
+}
+
 std::string ReadFileBytes(const std::string& path) {
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -202,7 +232,8 @@ std::string ReadFileBytes(const std::string& path) {
         throw FileError("read", path, "not a regular file");
     }
     std::string bytes;
-    bytes.resize(static_cast<std::size_t>(st.st_size));
+    // One byte more than the file holds, so the read that finds the end needs no larger buffer.
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t have = 0;
     for (;;) {
         if (have == bytes.size()) {
@@ -233,10 +264,14 @@ Lines ReadDocumentLines(const std::string& path) {
     return SplitLines(DecodeDocumentBytes(ReadFileBytes(path)));
 }
 
-void WriteText(const std::string& path, std::string_view text) {
-    const std::string content = NormalizeLineEnds(text);
+void WriteText(const std::string& path, std::string_view text, WriteMode mode) {
+    std::string normalized;
+    if (!HasNormalizedLineEnds(text)) {
+        normalized = NormalizeLineEnds(text);
+        text = normalized;
+    }
     try {
-        ReplaceFile(ResolveTarget(path), content);
+        ReplaceFile(ResolveTarget(path), text, mode);
     } catch (const SystemFailure& failure) {
         throw FileError::fromErrno("write", path, failure.err);
     }
@@ -244,7 +279,7 @@ void WriteText(const std::string& path, std::string_view text) {
 
 void WriteLines(const std::string& path, const Lines& lines) {
     try {
-        ReplaceFile(ResolveTarget(path), JoinLines(lines));
+        ReplaceFile(ResolveTarget(path), JoinLines(lines), WriteMode::Durable);
     } catch (const SystemFailure& failure) {
         throw FileError::fromErrno("write", path, failure.err);
     }

@@ -19,6 +19,10 @@ std::string JoinLines(const Lines& lines);
 
 // JoinLines(SplitLines(text)) in one pass, without building the list of lines.
 std::string NormalizeLineEnds(std::string_view text);
+// The same, reusing the text's own buffer when it is already in that form (no NUL, every line
+// ended by CR LF): a long document is then not copied again.
+std::string NormalizeLineEnds(std::string&& text);
+bool HasNormalizedLineEnds(std::string_view text);
 
 // Reads the whole file as bytes. Only regular files are read: a folder or a pipe named like a
 // document is refused at once (never waited on). Raises FileError naming the file.
@@ -34,8 +38,11 @@ Lines ReadDocumentLines(const std::string& path);
 
 // Writes the text cut into lines by SplitLines, each followed by CR LF. The file is replaced
 // atomically (temporary file in the same folder, then rename): a failure leaves the previous
-// file as it was and no temporary file behind.
-void WriteText(const std::string& path, std::string_view text);
+// file as it was and no temporary file behind. A durable write also flushes the file to the
+// disk before the rename, so a power cut cannot leave it empty; a scratch file (the working
+// copy, rewritten at every document) skips that wait.
+enum class WriteMode { Durable, Scratch };
+void WriteText(const std::string& path, std::string_view text, WriteMode mode = WriteMode::Durable);
 // Writes every line as it stands followed by CR LF (JoinLines), replaced the same way.
 void WriteLines(const std::string& path, const Lines& lines);
 
