@@ -1,4 +1,5 @@
 #include "app/AboutBox01.h"
+#include "app/ErrorHandler.h"
 
 #include "app/ProductIcon.h"
 #include "app/Shapes.h"
@@ -77,11 +78,13 @@ TAboutBox::TAboutBox(QWidget* owner)
 
     btnWebpage = new QPushButton(QStringLiteral("Webpage"), this);
     btnWebpage->setGeometry(67, 180, 75, 25);
-    connect(btnWebpage, &QPushButton::clicked, this, &TAboutBox::btnWebpageClick);
+    connect(btnWebpage, &QPushButton::clicked, this,
+            ReportingErrors(this, &TAboutBox::btnWebpageClick));
 
     btnClose = new QPushButton(QStringLiteral("Close"), this);
     btnClose->setGeometry(167, 180, 75, 25);
-    connect(btnClose, &QPushButton::clicked, this, &TAboutBox::btnCloseClick);
+    connect(btnClose, &QPushButton::clicked, this,
+            ReportingErrors(this, &TAboutBox::btnCloseClick));
 
     reAbout = new QTextEdit(this);
     reAbout->setGeometry(12, 48, 285, 117);

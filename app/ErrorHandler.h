@@ -35,3 +35,10 @@ template <typename Fn> bool RunReportingErrors(Fn&& fn) noexcept {
         return false;
     }
 }
+
+// A window command bound for connect(): an error it raises is reported where it happens. Left
+// to unwind through the toolkit's own event dispatch (which notify() still catches), it would
+// leave the toolkit's event objects behind.
+template <typename Window> auto ReportingErrors(Window* window, void (Window::*command)()) {
+    return [window, command] { RunReportingErrors([&] { (window->*command)(); }); };
+}

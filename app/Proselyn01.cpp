@@ -86,7 +86,7 @@ void TForm1::CreateComponents() {
     lbFiles = new TFileListBox(this);
     lbFiles->setGeometry(8, 12, 257, 178);
     lbFiles->SetMask(AllDocumentsMask);
-    connect(lbFiles, &TFileListBox::Click, this, &TForm1::lbFilesClick);
+    connect(lbFiles, &TFileListBox::Click, this, ReportingErrors(this, &TForm1::lbFilesClick));
 
     FilterComboBox1 = new TFilterComboBox(this);
     FilterComboBox1->setGeometry(8, 194, 257, 21);
@@ -100,7 +100,7 @@ void TForm1::CreateComponents() {
 
     sbBrowse = new QPushButton(QStringLiteral("Browse"), this);
     sbBrowse->setGeometry(100, 220, 75, 25);
-    connect(sbBrowse, &QPushButton::clicked, this, &TForm1::sbBrowseClick);
+    connect(sbBrowse, &QPushButton::clicked, this, ReportingErrors(this, &TForm1::sbBrowseClick));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(272, 12, 197, 229);
@@ -124,16 +124,18 @@ void TForm1::CreateComponents() {
     rbAtoZ = new QRadioButton(QStringLiteral("A to Z"), tsFrequency);
     rbAtoZ->setGeometry(16, 12, 57, 17);
     rbAtoZ->setChecked(true);
-    connect(rbAtoZ, &QRadioButton::clicked, this, &TForm1::rbAtoZClick);
+    connect(rbAtoZ, &QRadioButton::clicked, this, ReportingErrors(this, &TForm1::rbAtoZClick));
     RadioButton1 = new QRadioButton(QStringLiteral("Frequency"), tsFrequency);
     RadioButton1->setGeometry(96, 12, 77, 17);
-    connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::rbAtoZClick);
+    connect(RadioButton1, &QRadioButton::clicked, this,
+            ReportingErrors(this, &TForm1::rbAtoZClick));
     lbWords = new QListWidget(tsFrequency);
     lbWords->setGeometry(4, 36, 181, 145);
     lbWords->setSelectionMode(QAbstractItemView::SingleSelection);
     hbViewOccurrences = MakeLink(QStringLiteral("View all word occurrences"), tsFrequency);
     hbViewOccurrences->setGeometry(28, 184, 133, 14);
-    connect(hbViewOccurrences, &THotLabel::clicked, this, &TForm1::hbViewOccurrencesClick);
+    connect(hbViewOccurrences, &THotLabel::clicked, this,
+            ReportingErrors(this, &TForm1::hbViewOccurrencesClick));
 
     PageControl1->setCurrentWidget(tsStats);
 
@@ -142,19 +144,22 @@ void TForm1::CreateComponents() {
 
     cbIsLBSentence = new QCheckBox(QStringLiteral("linebreaks are sentences."), this);
     cbIsLBSentence->setGeometry(12, 256, 169, 17);
-    connect(cbIsLBSentence, &QCheckBox::toggled, this, &TForm1::cbIsLBSentenceClick);
+    connect(cbIsLBSentence, &QCheckBox::toggled, this,
+            ReportingErrors(this, &TForm1::cbIsLBSentenceClick));
 
     hbPrintProselyn = MakeLink(QStringLiteral("Print Proselyn"), this);
     hbPrintProselyn->setGeometry(200, 256, 71, 14);
-    connect(hbPrintProselyn, &THotLabel::clicked, this, &TForm1::hbPrintProselynClick);
+    connect(hbPrintProselyn, &THotLabel::clicked, this,
+            ReportingErrors(this, &TForm1::hbPrintProselynClick));
 
     hbPrinterFont = MakeLink(QStringLiteral("Printer Font"), this);
     hbPrinterFont->setGeometry(279, 256, 55, 14);
-    connect(hbPrinterFont, &THotLabel::clicked, this, &TForm1::hbPrinterFontClick);
+    connect(hbPrinterFont, &THotLabel::clicked, this,
+            ReportingErrors(this, &TForm1::hbPrinterFontClick));
 
     HotLabel1 = new THotLabel(QStringLiteral("About"), this);
     HotLabel1->setGeometry(436, 256, 29, 14);
-    connect(HotLabel1, &THotLabel::clicked, this, &TForm1::HotLabel1Click);
+    connect(HotLabel1, &THotLabel::clicked, this, ReportingErrors(this, &TForm1::HotLabel1Click));
 
     FitLinks();
 }

@@ -1,4 +1,5 @@
 #include "app/Unit2.h"
+#include "app/ErrorHandler.h"
 
 #include "analysis/Proselyn_Funcs01.h"
 #include "analysis/strtools.h"
@@ -84,7 +85,7 @@ TForm2::TForm2(QWidget* owner)
 
     hbClose = new THotLabel(QStringLiteral("Close"), this);
     hbClose->setGeometry(288, 290, 27, 14);
-    connect(hbClose, &THotLabel::clicked, this, &TForm2::hbCloseClick);
+    connect(hbClose, &THotLabel::clicked, this, ReportingErrors(this, &TForm2::hbCloseClick));
 
     // The window sees the keys before the control that has the keyboard.
     RichEdit1->installEventFilter(this);

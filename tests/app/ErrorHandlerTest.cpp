@@ -3,45 +3,57 @@
 
 #include "platform/core/FileError.h"
 
-#include <QPushButton>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <stdexcept>
 
 namespace {
 
-TEST(GeneralErrorHandler, ShowsTheErrorAndSkipsTheRestOfTheHandler) {
-    AnsweredDialogs dialogs;
-    QWidget window;
-    auto* failing = new QPushButton(QStringLiteral("Fail"), &window);
-    failing->setGeometry(0, 0, 80, 25);
-    auto* working = new QPushButton(QStringLiteral("Work"), &window);
-    working->setGeometry(100, 0, 80, 25);
+// A handler of ours whose events fail in three ways, then work.
+class FailingHandler : public QObject {
+public:
     std::vector<std::string> done;
-    int which = 0;
-    QObject::connect(failing, &QPushButton::clicked, [&] {
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) {
+            return QObject::event(e);
+        }
         done.push_back("started");
-        switch (which++) {
+        switch (which_++) {
         case 0:
             throw platform::FileError("read", "/home/ann/caf\xC3\xA9.txt", "Permission denied");
         case 1:
             throw std::runtime_error("plain error");
-        default:
+        case 2:
             throw 42; // not an exception class at all
+        default:
+            break;
         }
-        done.push_back("never");
-    });
-    QObject::connect(working, &QPushButton::clicked, [&] { done.push_back("worked"); });
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-
-    for (int i = 0; i < 3; ++i) {
-        ClickOn(failing);
+        done.push_back("finished");
+        return true;
     }
-    ClickOn(working);
+
+private:
+    int which_ = 0;
+};
+
+TEST(GeneralErrorHandler, ShowsTheErrorAndSkipsTheRestOfTheHandler) {
+    AnsweredDialogs dialogs;
+    FailingHandler handler;
+    // Delivered through the application object, as every event of the program is. (The window
+    // commands report their own errors before they reach the toolkit's dispatch; this is the
+    // net under everything else.)
+    for (int i = 0; i < 4; ++i) {
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&handler, &event);
+    }
     EXPECT_EQ(dialogs.errors, (std::vector<std::string>{
                                   "Cannot read \"/home/ann/caf\xC3\xA9.txt\": Permission denied",
                                   "plain error", "An unexpected error occurred."}));
-    EXPECT_EQ(done, (std::vector<std::string>{"started", "started", "started", "worked"}));
+    EXPECT_EQ(handler.done,
+              (std::vector<std::string>{"started", "started", "started", "started", "finished"}));
 }
 
 TEST(GeneralErrorHandler, WorkOutsideAnEventIsReportedTheSameWay) {

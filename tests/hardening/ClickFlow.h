@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "analysis/Proselyn_Funcs01.h"
+#include "platform/core/FileError.h"
+
+// What the main window's click on a document asks of the analysis: clear the too-large flag,
+// scan, and build the word lists unless the text is too large. A file layer error ends the
+// click, as the window's general error handler does; its text is what the user reads.
+struct ClickOutcome {
+    bool failed = false;
+    std::string path; // the file the error names
+    std::string message;
+};
+
+inline ClickOutcome ClickDocument(const std::string& path) {
+    ClickOutcome outcome;
+    try {
+        FileTooLarge = false;
+        ScanDocument(path);
+        if (!FileTooLarge) {
+            BuildWordFrequency();
+        }
+    } catch (const platform::FileError& e) {
+        outcome.failed = true;
+        outcome.path = e.path();
+        outcome.message = e.what();
+    }
+    return outcome;
+}
