@@ -1,35 +1,12 @@
 #include "app/ErrorHandler.h"
 
+#include "platform/qt/UserDialogs.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 #include <iostream>
-#include <utility>
 
-namespace {
-
-void RealErrorMessage(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(), text);
-}
-
-ErrorMessageFn& ErrorMessage() {
-    static ErrorMessageFn fn = RealErrorMessage;
-    return fn;
-}
-
-} // namespace
-
-void ShowErrorMessage(QWidget* parent, const QString& text) {
-    ErrorMessage()(parent, text);
-}
-
-ErrorMessageFn SetErrorMessageFunction(ErrorMessageFn fn) {
-    ErrorMessageFn previous = std::move(ErrorMessage());
-    ErrorMessage() = fn ? std::move(fn) : ErrorMessageFn(RealErrorMessage);
-    return previous;
-}
-
-QString ErrorText(const std::exception_ptr& error) {
+QString errorText(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -39,15 +16,15 @@ QString ErrorText(const std::exception_ptr& error) {
     }
 }
 
-void ShowCurrentException() noexcept {
+void showCurrentException() noexcept {
     const std::exception_ptr error = std::current_exception();
     if (!error) {
         return;
     }
     try {
-        ShowErrorMessage(QApplication::activeWindow(), ErrorText(error));
+        userDialogs().showError(QApplication::activeWindow(), errorText(error));
     } catch (...) {
         // The message box itself failed; the error must still not end the program unseen.
-        std::cerr << "Proselyn: " << ErrorText(error).toStdString() << '\n';
+        std::cerr << "Proselyn: " << errorText(error).toStdString() << '\n';
     }
 }

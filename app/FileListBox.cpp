@@ -15,7 +15,7 @@
 
 namespace {
 
-std::vector<std::string> PatternsOf(std::string_view mask) {
+std::vector<std::string> patternsOf(std::string_view mask) {
     std::vector<std::string> patterns;
     std::size_t start = 0;
     while (start <= mask.size()) {
@@ -30,22 +30,22 @@ std::vector<std::string> PatternsOf(std::string_view mask) {
 }
 
 // The collator compares Windows-1252 text; names are mostly UTF-8 on Linux.
-std::string SortKeyOf(const std::string& name) {
-    return platform::IsValidUtf8(name) ? platform::Utf8ToCp1252(name) : name;
+std::string sortKeyOf(const std::string& name) {
+    return platform::isValidUtf8(name) ? platform::utf8ToCp1252(name) : name;
 }
 
-void SortNoCase(std::vector<std::string>& names) {
+void sortNoCase(std::vector<std::string>& names) {
     std::vector<std::string> keys;
     keys.reserve(names.size());
     for (const std::string& name : names) {
-        keys.push_back(SortKeyOf(name));
+        keys.push_back(sortKeyOf(name));
     }
     std::vector<std::size_t> order(names.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     // Names equal but for case go by their bytes, so the list reads the same on every file
     // system, and the copies of one name that two patterns added stay side by side.
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int byCase = platform::CompareNoCase(keys[a], keys[b]);
+        const int byCase = platform::compareNoCase(keys[a], keys[b]);
         return byCase != 0 ? byCase < 0 : names[a] < names[b];
     });
     std::vector<std::string> sorted;
@@ -58,8 +58,8 @@ void SortNoCase(std::vector<std::string>& names) {
 
 } // namespace
 
-std::vector<std::string> ListMatchingFiles(const std::string& folder, std::string_view mask) {
-    const std::vector<std::string> patterns = PatternsOf(mask);
+std::vector<std::string> listMatchingFiles(const std::string& folder, std::string_view mask) {
+    const std::vector<std::string> patterns = patternsOf(mask);
     std::vector<std::string> names;
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
@@ -78,66 +78,66 @@ std::vector<std::string> ListMatchingFiles(const std::string& folder, std::strin
             }
         }
     }
-    SortNoCase(names);
+    sortNoCase(names);
     return names;
 }
 
-TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) {
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (!selectedItems().isEmpty()) {
-            emit Click();
+            emit fileClicked();
         }
     });
 }
 
-void TFileListBox::SetMask(const std::string& mask) {
+void FileListBox::setMask(const std::string& mask) {
     mask_ = mask;
-    Update();
+    refresh();
 }
 
-void TFileListBox::SetDirectory(const std::string& folder) {
+void FileListBox::setDirectory(const std::string& folder) {
     directory_ = folder;
     // Kept without a trailing "/" (but "/" itself stays), so joining with a name takes one.
     while (directory_.size() > 1 && directory_.back() == '/') {
         directory_.pop_back();
     }
-    Update();
+    refresh();
 }
 
-void TFileListBox::Update() {
+void FileListBox::refresh() {
     clear();
     if (directory_.empty()) {
         return;
     }
-    for (const std::string& name : ListMatchingFiles(directory_, mask_)) {
+    for (const std::string& name : listMatchingFiles(directory_, mask_)) {
         auto* item = new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(name)));
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
         addItem(item);
     }
 }
 
-std::string TFileListBox::NameAt(int row) const {
+std::string FileListBox::nameAt(int row) const {
     const QListWidgetItem* entry = item(row);
     return entry ? entry->data(Qt::UserRole).toByteArray().toStdString() : std::string();
 }
 
-std::string TFileListBox::FileName() const {
+std::string FileListBox::fileName() const {
     const QList<QListWidgetItem*> selected = selectedItems();
     if (selected.isEmpty()) {
         return {};
     }
     const std::string separator = directory_.ends_with('/') ? "" : "/";
-    return directory_ + separator + NameAt(row(selected.front()));
+    return directory_ + separator + nameAt(row(selected.front()));
 }
 
-void TFileListBox::mousePressEvent(QMouseEvent* event) {
+void FileListBox::mousePressEvent(QMouseEvent* event) {
     // Picking the entry that is already selected changes no selection, yet it is a pick:
     // it scans the document again (with the current options).
     const QListWidgetItem* picked = itemAt(event->position().toPoint());
     const bool wasSelected = picked != nullptr && picked->isSelected();
     QListWidget::mousePressEvent(event);
     if (wasSelected && event->button() == Qt::LeftButton && picked->isSelected()) {
-        emit Click();
+        emit fileClicked();
     }
 }

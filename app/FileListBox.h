@@ -15,30 +15,30 @@
 // folders are left out. Sorted without regard to case (platform::SortNoCase's order), names
 // equal but for case by their bytes. A folder
 // that is missing or cannot be read gives no names.
-std::vector<std::string> ListMatchingFiles(const std::string& folder, std::string_view mask);
+std::vector<std::string> listMatchingFiles(const std::string& folder, std::string_view mask);
 
-class TFileListBox : public QListWidget {
+class FileListBox : public QListWidget {
     Q_OBJECT
 
 public:
-    explicit TFileListBox(QWidget* parent = nullptr);
+    explicit FileListBox(QWidget* parent = nullptr);
 
-    const std::string& Mask() const { return mask_; }
-    void SetMask(const std::string& mask); // reads the list afresh
+    const std::string& mask() const { return mask_; }
+    void setMask(const std::string& mask); // reads the list afresh
 
-    const std::string& Directory() const { return directory_; }
-    void SetDirectory(const std::string& folder); // reads the list afresh, even when unchanged
+    const std::string& directory() const { return directory_; }
+    void setDirectory(const std::string& folder); // reads the list afresh, even when unchanged
 
-    void Update(); // reads the list of the folder afresh
+    void refresh(); // reads the list of the folder afresh
 
     // The name of entry row as it stands in the folder.
-    std::string NameAt(int row) const;
+    std::string nameAt(int row) const;
     // Folder and name of the selected entry joined by one "/"; empty when none is selected.
-    std::string FileName() const;
+    std::string fileName() const;
 
 signals:
     // The user picked an entry, by mouse or keyboard, also the one already selected.
-    void Click();
+    void fileClicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

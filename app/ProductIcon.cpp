@@ -3,16 +3,16 @@
 #include <mutex>
 
 // Resources compiled into a static library are registered only when something asks for them.
-static void RegisterResources() {
+static void registerResources() {
     static std::once_flag once;
     std::call_once(once, [] { Q_INIT_RESOURCE(proselyn); });
 }
 
-QPixmap ProductPicture() {
-    RegisterResources();
+QPixmap productPicture() {
+    registerResources();
     return QPixmap(QStringLiteral(":/proselyn/proselyn.png"));
 }
 
-QIcon ProductIcon() {
-    return QIcon(ProductPicture());
+QIcon productIcon() {
+    return QIcon(productPicture());
 }

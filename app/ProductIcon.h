@@ -5,5 +5,5 @@
 
 // The program's own 32 x 32 picture, compiled into the program: the windows' icon and the
 // About box's picture.
-QPixmap ProductPicture();
-QIcon ProductIcon();
+QPixmap productPicture();
+QIcon productIcon();

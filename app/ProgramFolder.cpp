@@ -14,26 +14,26 @@
 
 namespace {
 
-std::string WithTrailingSlash(std::string folder) {
+std::string withTrailingSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') {
         folder += '/';
     }
     return folder;
 }
 
-std::string ToPath(const QString& path) {
+std::string toPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
 } // namespace
 
-bool IsFolderWritable(const std::string& folder) {
+bool isFolderWritable(const std::string& folder) {
     if (folder.empty() || ::access(folder.c_str(), W_OK) != 0) {
         return false;
     }
     // access() answers for the permission bits only; a read-only mount or an access-control
     // rule shows only when a file is really made.
-    std::string probe = WithTrailingSlash(folder) + ".proselyn-probe-XXXXXX";
+    std::string probe = withTrailingSlash(folder) + ".proselyn-probe-XXXXXX";
     const int fd = ::mkstemp(probe.data());
     if (fd < 0) {
         return false;
@@ -43,26 +43,26 @@ bool IsFolderWritable(const std::string& folder) {
     return true;
 }
 
-std::string ChooseProgramFolder(const std::string& executableFolder,
+std::string chooseProgramFolder(const std::string& executableFolder,
                                 const std::function<bool(const std::string&)>& isWritable,
                                 const std::function<std::string()>& appDataFolder) {
-    const std::string folder = WithTrailingSlash(executableFolder);
+    const std::string folder = withTrailingSlash(executableFolder);
     if (isWritable(folder)) {
         return folder;
     }
-    return WithTrailingSlash(appDataFolder());
+    return withTrailingSlash(appDataFolder());
 }
 
-std::string AppDataFolder() {
+std::string appDataFolder() {
     const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const std::string folder = ToPath(location);
+    const std::string folder = toPath(location);
     if (location.isEmpty() || !QDir().mkpath(location)) {
         throw platform::FileError(folder, "Cannot create the application data folder");
     }
-    return WithTrailingSlash(folder);
+    return withTrailingSlash(folder);
 }
 
-std::string LocateProgramFolder() {
-    return ChooseProgramFolder(ToPath(QCoreApplication::applicationDirPath()), &IsFolderWritable,
-                               &AppDataFolder);
+std::string locateProgramFolder() {
+    return chooseProgramFolder(toPath(QCoreApplication::applicationDirPath()), &isFolderWritable,
+                               &appDataFolder);
 }

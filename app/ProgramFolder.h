@@ -8,17 +8,17 @@
 // Always ends in "/".
 
 // Whether a file can be created in folder: the access test and a probe file both succeed.
-bool IsFolderWritable(const std::string& folder);
+bool isFolderWritable(const std::string& folder);
 
 // The choice itself, over explicit inputs: executableFolder (with or without a trailing "/")
 // when isWritable says so, else appDataFolder() (which creates its folder).
-std::string ChooseProgramFolder(const std::string& executableFolder,
+std::string chooseProgramFolder(const std::string& executableFolder,
                                 const std::function<bool(const std::string&)>& isWritable,
                                 const std::function<std::string()>& appDataFolder);
 
 // QStandardPaths' application data folder, created when missing, ending in "/". Raises
 // platform::FileError when it cannot be created.
-std::string AppDataFolder();
+std::string appDataFolder();
 
 // The program folder of the running executable (needs the QCoreApplication).
-std::string LocateProgramFolder();
+std::string locateProgramFolder();

@@ -2,15 +2,15 @@
 
 #include "app/ErrorHandler.h"
 
-TProselynApplication::TProselynApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ProselynApplication::ProselynApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-bool TProselynApplication::notify(QObject* receiver, QEvent* event) {
+bool ProselynApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
         // Errors are caught here and nowhere deeper, so a command stops at the first failure
         // and never goes on with half of its work done.
-        ShowCurrentException();
+        showCurrentException();
         return false;
     }
 }

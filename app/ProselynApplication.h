@@ -5,11 +5,11 @@
 // The application object of the desktop program. Every event handler runs inside notify(),
 // which is the general error handler: an error escaping a handler is shown in a message box
 // (ShowCurrentException), the rest of that handler is skipped and the event loop goes on.
-class TProselynApplication : public QApplication {
+class ProselynApplication : public QApplication {
     Q_OBJECT
 
 public:
-    TProselynApplication(int& argc, char** argv);
+    ProselynApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -1,34 +1,28 @@
 #include "app/Startup.h"
 
-#include "analysis/strtools.h"
-#include "app/InstanceManager.h"
-#include "app/Proselyn01.h"
+#include "ProductInfo.h"
+#include "app/ApplicationStyle.h"
+#include "app/MainWindow.h"
 #include "app/ProselynApplication.h"
-#include "app/Unit2.h"
-#include "app/XPStyles.h"
+#include "app/SingleInstance.h"
 
-#include <memory>
-
-int RunProselyn(int& argc, char** argv) {
-    TProselynApplication app(argc, argv);
+int runProselyn(int& argc, char** argv) {
+    ProselynApplication app(argc, argv);
+    SingleInstance guard;
     // Before any window: a later start hands over to the running copy and ends here.
-    if (const auto code = InitInstanceManager(argc, argv)) {
+    if (const auto code = guard.start(argc, argv)) {
         return *code;
     }
-    InitXPStyles();
-    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
-    SetProcessMessagesCallback([] { QCoreApplication::processEvents(); });
+    initApplicationStyle();
+    QGuiApplication::setApplicationDisplayName(
+        QString::fromUtf8(product::ApplicationTitle.data(),
+                          static_cast<qsizetype>(product::ApplicationTitle.size())));
 
-    int status = 0;
-    {
-        TForm1 mainWindow;
-        const auto hiddenOccurrences = std::make_unique<TForm2>();
-        Form2 = hiddenOccurrences.get();
-        mainWindow.show();
-        status = QApplication::exec();
-    } // the windows go while the application still exists; closing ran FormDestroy
-
-    SetProcessMessagesCallback({});
-    FinalizeInstanceManager();
-    return status;
+    // Declared after the guard and the application: the window goes first (closing it ran
+    // shutDown), then the guard lets go, while the application still exists.
+    MainWindow mainWindow;
+    QObject::connect(&guard, &SingleInstance::handOverReceived, &mainWindow,
+                     &MainWindow::restoreAndBringToFront);
+    mainWindow.show();
+    return QApplication::exec();
 }

@@ -12,7 +12,7 @@ const QString DesignFace = QStringLiteral("MS Sans Serif");
 // controls they were laid out for whatever the screen's resolution says.
 constexpr int DesignPixelSize = 11;
 
-void RegisterSubstitutions() {
+void registerSubstitutions() {
     static std::once_flag once;
     std::call_once(once, [] {
         const QStringList standIns = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
@@ -23,12 +23,12 @@ void RegisterSubstitutions() {
 
 } // namespace
 
-QFont DesignFont() {
-    return DesignFont(DesignPixelSize, false);
+QFont designFont() {
+    return designFont(DesignPixelSize, false);
 }
 
-QFont DesignFont(int pixelSize, bool bold) {
-    RegisterSubstitutions();
+QFont designFont(int pixelSize, bool bold) {
+    registerSubstitutions();
     QFont font(DesignFace);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

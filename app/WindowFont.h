@@ -5,7 +5,7 @@
 // The font the windows were designed in: "MS Sans Serif" 8 point, 11 pixels high. Systems
 // without that font get a metric-compatible sans serif in its place, registered the first time
 // this is called.
-QFont DesignFont();
+QFont designFont();
 
 // The same face at another pixel height, for the few texts drawn larger or bold.
-QFont DesignFont(int pixelSize, bool bold);
+QFont designFont(int pixelSize, bool bold);

@@ -1,5 +1,5 @@
 #include "app/Startup.h"
 
 int main(int argc, char** argv) {
-    return RunProselyn(argc, argv);
+    return runProselyn(argc, argv);
 }

@@ -24,8 +24,8 @@ public:
     BenchFolder(const BenchFolder&) = delete;
     BenchFolder& operator=(const BenchFolder&) = delete;
 
-    std::string Path() const { return path_.string(); }
-    std::string File(std::string_view name) const { return (path_ / name).string(); }
+    std::string path() const { return path_.string(); }
+    std::string file(std::string_view name) const { return (path_ / name).string(); }
 
 private:
     std::filesystem::path path_;

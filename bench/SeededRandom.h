@@ -19,31 +19,31 @@ public:
         }
     }
 
-    std::uint64_t Next() {
-        const std::uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
+    std::uint64_t next() {
+        const std::uint64_t result = rotateLeft(state_[1] * 5, 7) * 9;
         const std::uint64_t t = state_[1] << 17;
         state_[2] ^= state_[0];
         state_[3] ^= state_[1];
         state_[1] ^= state_[2];
         state_[0] ^= state_[3];
         state_[2] ^= t;
-        state_[3] = RotateLeft(state_[3], 45);
+        state_[3] = rotateLeft(state_[3], 45);
         return result;
     }
 
     // In [0, 1), 53 random bits.
-    double Uniform() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+    double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
     // In [low, high]; the modulo bias is far below anything a benchmark text could show.
-    int Between(int low, int high) {
+    int between(int low, int high) {
         const auto span = static_cast<std::uint64_t>(high - low) + 1;
-        return low + static_cast<int>(Next() % span);
+        return low + static_cast<int>(next() % span);
     }
 
-    bool Chance(double probability) { return Uniform() < probability; }
+    bool chance(double probability) { return uniform() < probability; }
 
 private:
-    static std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    static std::uint64_t rotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
     std::uint64_t state_[4]{};
 };

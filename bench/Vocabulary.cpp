@@ -45,20 +45,20 @@ constexpr std::array<std::string_view, 16> kCodas{
 };
 
 template <std::size_t N>
-std::string_view Pick(const std::array<std::string_view, N>& choices, SeededRandom& random) {
-    return choices[static_cast<std::size_t>(random.Between(0, static_cast<int>(N) - 1))];
+std::string_view pick(const std::array<std::string_view, N>& choices, SeededRandom& random) {
+    return choices[static_cast<std::size_t>(random.between(0, static_cast<int>(N) - 1))];
 }
 
-std::string MadeUpWord(SeededRandom& random) {
+std::string madeUpWord(SeededRandom& random) {
     // Mostly one to three syllables, as in running English prose.
-    const double roll = random.Uniform();
+    const double roll = random.uniform();
     const int syllables = roll < 0.3 ? 1 : roll < 0.7 ? 2 : roll < 0.92 ? 3 : 4;
     std::string word;
     for (int s = 0; s < syllables; ++s) {
-        word += Pick(kOnsets, random);
-        word += Pick(kNuclei, random);
-        if (s + 1 == syllables || random.Chance(0.3)) {
-            word += Pick(kCodas, random);
+        word += pick(kOnsets, random);
+        word += pick(kNuclei, random);
+        if (s + 1 == syllables || random.chance(0.3)) {
+            word += pick(kCodas, random);
         }
     }
     return word;
@@ -77,7 +77,7 @@ Vocabulary::Vocabulary(std::size_t size, double exponent, SeededRandom& random) 
         taken.emplace(common);
     }
     while (words_.size() < size) {
-        std::string word = MadeUpWord(random);
+        std::string word = madeUpWord(random);
         if (taken.insert(word).second) {
             words_.push_back(std::move(word));
         }
@@ -90,8 +90,8 @@ Vocabulary::Vocabulary(std::size_t size, double exponent, SeededRandom& random) 
     }
 }
 
-const std::string& Vocabulary::Draw(SeededRandom& random) const {
-    const double target = random.Uniform() * cumulative_.back();
+const std::string& Vocabulary::draw(SeededRandom& random) const {
+    const double target = random.uniform() * cumulative_.back();
     const auto at = std::upper_bound(cumulative_.begin(), cumulative_.end(), target);
     const auto index = std::min<std::size_t>(static_cast<std::size_t>(at - cumulative_.begin()),
                                              words_.size() - 1);

@@ -15,8 +15,8 @@ class Vocabulary {
 public:
     Vocabulary(std::size_t size, double exponent, SeededRandom& random);
 
-    const std::string& Draw(SeededRandom& random) const;
-    std::size_t Size() const { return words_.size(); }
+    const std::string& draw(SeededRandom& random) const;
+    std::size_t size() const { return words_.size(); }
 
 private:
     std::vector<std::string> words_;

@@ -3,15 +3,18 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 
-#include "analysis/strtools.h"
+#include "analysis/AsciiCase.h"
+#include "analysis/DocumentAnalysis.h"
+#include "analysis/LabelTexts.h"
+#include "analysis/WordLists.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/TextFile.h"
 
-std::optional<std::string> WhyNotScannable(const std::string& path) {
+std::optional<std::string> whyNotScannable(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         return std::string(std::strerror(errno));
@@ -25,54 +28,52 @@ std::optional<std::string> WhyNotScannable(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<std::int32_t> CountInWordList(std::string_view list, std::string_view word) {
+std::optional<std::int32_t> countInWordList(std::string_view list, std::string_view word) {
     while (!list.empty()) {
         const std::size_t end = list.find("\r\n");
         const std::string_view line = list.substr(0, end);
         list = end == std::string_view::npos ? std::string_view{} : list.substr(end + 2);
-        std::string front;
-        std::string back;
-        SplitAtFirst(line, " - ", front, back);
-        std::int32_t count = 0;
-        if (front == word &&
-            std::from_chars(back.data(), back.data() + back.size(), count).ec == std::errc()) {
-            return count;
+        try {
+            const WordAndCount entry = splitWordListLine(line);
+            if (entry.word == word) {
+                return entry.count;
+            }
+        } catch (const std::invalid_argument&) {
+            // not a list line: it names no word
         }
     }
     return std::nullopt;
 }
 
-DocumentReport ScanFile(const std::string& path, const Options& options) {
-    ResetAnalysisState();
-    IsLBSentence = options.lineBreaksAreSentences;
-    ScanDocument(path);
+DocumentReport scanFile(const std::string& path, const Options& options,
+                        const std::string& workingCopyPath) {
+    DocumentAnalysis analysis(workingCopyPath);
+    analysis.setLineBreaksEndSentences(options.lineBreaksAreSentences);
+    analysis.scanDocument(path);
     // Like the window, a document above the size limit gets no word lists.
-    if (!FileTooLarge) {
-        BuildWordFrequency();
+    if (!analysis.fileTooLarge()) {
+        analysis.buildWordFrequency();
     }
 
     DocumentReport report;
     report.path = path;
-    report.fileTooLarge = FileTooLarge;
-    report.record = Readibility;
-    report.statsText = StatsText(Readibility);
-    report.readabilityText = ReadabilityText(Readibility);
-    report.wordListAtoZ = WordListAtoZ;
-    report.wordListByFrequency = WordListByFrequency;
+    report.fileTooLarge = analysis.fileTooLarge();
+    report.record = analysis.statistics();
+    report.statsText = statsText(analysis.statistics());
+    report.readabilityText = readabilityText(analysis.statistics());
+    report.wordListAtoZ = analysis.wordListAtoZ();
+    report.wordListByFrequency = analysis.wordListByFrequency();
     if (options.occurrencesWord) {
-        const std::string word = platform::Utf8ToCp1252(*options.occurrencesWord);
-        std::string listed = word; // the lists hold words in small letters
-        for (char& c : listed) {
-            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        }
+        const std::string word = platform::utf8ToCp1252(*options.occurrencesWord);
+        // the lists hold words in small letters
         const std::int32_t limit =
-            options.limit.value_or(CountInWordList(WordListAtoZ, listed)
+            options.limit.value_or(countInWordList(analysis.wordListAtoZ(), asciiLowered(word))
                                        .value_or(std::numeric_limits<std::int32_t>::max()));
-        FindOccurrences(word, limit);
-        report.occurrences = OccurrenceText;
+        analysis.findOccurrences(word, limit);
+        report.occurrences = analysis.occurrenceText();
     }
     if (options.text) {
-        report.plainText = platform::ReadFileBytes(WorkingCopyPath());
+        report.plainText = platform::readFileBytes(workingCopyPath);
     }
     return report;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/Proselyn_Funcs01.h"
+#include "analysis/TextStatistics.h"
 #include "cli/Options.h"
 
 // What proselyn-scan reports for one document; the texts are Windows-1252 with CR LF line
@@ -13,7 +13,7 @@
 struct DocumentReport {
     std::string path;
     bool fileTooLarge = false;
-    TReadibility record;
+    TextStatistics record;
     std::string statsText;
     std::string readabilityText;
     std::string wordListAtoZ;
@@ -24,11 +24,12 @@ struct DocumentReport {
 
 // Empty when path names a regular file; otherwise why it cannot be scanned. Never opens the
 // file, so a named pipe cannot make it wait.
-std::optional<std::string> WhyNotScannable(const std::string& path);
+std::optional<std::string> whyNotScannable(const std::string& path);
 
 // Scans path as a fresh start of the program would: settings from the options, nothing left
-// of an earlier document. The working copy goes to ProgramFolder. Raises platform::FileError.
-DocumentReport ScanFile(const std::string& path, const Options& options);
+// of an earlier document, the working copy at workingCopyPath. Raises platform::FileError.
+DocumentReport scanFile(const std::string& path, const Options& options,
+                        const std::string& workingCopyPath);
 
 // The count beside word in a list of "word - count" lines, or nothing when it is not listed.
-std::optional<std::int32_t> CountInWordList(std::string_view list, std::string_view word);
+std::optional<std::int32_t> countInWordList(std::string_view list, std::string_view word);

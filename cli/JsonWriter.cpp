@@ -6,12 +6,12 @@
 
 namespace {
 
-bool IsContinuation(unsigned char c) {
+bool isContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
 // Length of the well-formed UTF-8 sequence at the front of s, or 0 when there is none.
-std::size_t Utf8SequenceLength(std::string_view s) {
+std::size_t utf8SequenceLength(std::string_view s) {
     const auto at = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     const unsigned char lead = at(0);
     if (lead < 0x80) {
@@ -37,7 +37,7 @@ std::size_t Utf8SequenceLength(std::string_view s) {
         return 0;
     }
     for (std::size_t i = 2; i < length; ++i) {
-        if (!IsContinuation(at(i))) {
+        if (!isContinuation(at(i))) {
             return 0;
         }
     }
@@ -46,14 +46,14 @@ std::size_t Utf8SequenceLength(std::string_view s) {
 
 } // namespace
 
-std::string JsonQuoted(std::string_view utf8) {
+std::string jsonQuoted(std::string_view utf8) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(utf8.size() + 2);
     out += '"';
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const std::size_t length = Utf8SequenceLength(utf8.substr(i));
+        const std::size_t length = utf8SequenceLength(utf8.substr(i));
         if (length == 0) {
             out += "\\ufffd";
             ++i;
@@ -101,7 +101,7 @@ std::string JsonQuoted(std::string_view utf8) {
     return out;
 }
 
-std::string JsonNumber(double value) {
+std::string jsonNumber(double value) {
     if (!std::isfinite(value)) {
         return "null";
     }
@@ -110,42 +110,42 @@ std::string JsonNumber(double value) {
     return std::string(buffer.data(), end);
 }
 
-void JsonObject::AddKey(std::string_view key) {
+void JsonObject::addKey(std::string_view key) {
     if (!body_.empty()) {
         body_ += ',';
     }
-    body_ += JsonQuoted(key);
+    body_ += jsonQuoted(key);
     body_ += ':';
 }
 
-void JsonObject::AddString(std::string_view key, std::string_view utf8) {
-    AddKey(key);
-    body_ += JsonQuoted(utf8);
+void JsonObject::addString(std::string_view key, std::string_view utf8) {
+    addKey(key);
+    body_ += jsonQuoted(utf8);
 }
 
-void JsonObject::AddBool(std::string_view key, bool value) {
-    AddKey(key);
+void JsonObject::addBool(std::string_view key, bool value) {
+    addKey(key);
     body_ += value ? "true" : "false";
 }
 
-void JsonObject::AddInt(std::string_view key, std::int64_t value) {
-    AddKey(key);
+void JsonObject::addInt(std::string_view key, std::int64_t value) {
+    addKey(key);
     body_ += std::to_string(value);
 }
 
-void JsonObject::AddDouble(std::string_view key, double value) {
-    AddKey(key);
-    body_ += JsonNumber(value);
+void JsonObject::addDouble(std::string_view key, double value) {
+    addKey(key);
+    body_ += jsonNumber(value);
 }
 
-void JsonObject::AddStringArray(std::string_view key, const std::vector<std::string>& utf8Items) {
-    AddKey(key);
+void JsonObject::addStringArray(std::string_view key, const std::vector<std::string>& utf8Items) {
+    addKey(key);
     body_ += '[';
     for (std::size_t i = 0; i < utf8Items.size(); ++i) {
         if (i > 0) {
             body_ += ',';
         }
-        body_ += JsonQuoted(utf8Items[i]);
+        body_ += jsonQuoted(utf8Items[i]);
     }
     body_ += ']';
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::optional<std::int32_t> ParseLimit(std::string_view text) {
+std::optional<std::int32_t> parseLimit(std::string_view text) {
     std::int32_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0) {
@@ -14,14 +14,14 @@ std::optional<std::int32_t> ParseLimit(std::string_view text) {
     return value;
 }
 
-ParsedOptions Fail(std::string error) {
+ParsedOptions fail(std::string error) {
     ParsedOptions parsed;
     parsed.error = std::move(error);
     return parsed;
 }
 
 // "--name=value" or "--name value": the value of an option that takes one.
-std::optional<std::string> TakeValue(const std::vector<std::string>& args, std::size_t& i,
+std::optional<std::string> takeValue(const std::vector<std::string>& args, std::size_t& i,
                                      std::string_view name) {
     const std::string_view arg = args[i];
     if (arg.size() > name.size() && arg[name.size()] == '=') {
@@ -40,7 +40,7 @@ bool Names(std::string_view arg, std::string_view name) {
 
 } // namespace
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
     Options options;
     bool onlyFilesFollow = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -61,50 +61,50 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             options.text = true;
         } else if (Names(arg, "--occurrences")) {
             if (options.occurrencesWord) {
-                return Fail("--occurrences given twice");
+                return fail("--occurrences given twice");
             }
             // The word is taken as it stands, so that even "-" (a word of its own) can be asked.
-            options.occurrencesWord = TakeValue(args, i, "--occurrences");
+            options.occurrencesWord = takeValue(args, i, "--occurrences");
             if (!options.occurrencesWord || options.occurrencesWord->empty()) {
-                return Fail("--occurrences needs a WORD");
+                return fail("--occurrences needs a WORD");
             }
         } else if (Names(arg, "--limit")) {
-            const std::optional<std::string> value = TakeValue(args, i, "--limit");
+            const std::optional<std::string> value = takeValue(args, i, "--limit");
             if (!value) {
-                return Fail("--limit needs a number");
+                return fail("--limit needs a number");
             }
-            options.limit = ParseLimit(*value);
+            options.limit = parseLimit(*value);
             if (!options.limit) {
-                return Fail("--limit needs a whole number from 0 to 2147483647, not '" + *value +
+                return fail("--limit needs a whole number from 0 to 2147483647, not '" + *value +
                             "'");
             }
         } else {
-            return Fail("unknown option '" + arg + "'");
+            return fail("unknown option '" + arg + "'");
         }
     }
     if (options.limit && !options.occurrencesWord) {
-        return Fail("--limit goes with --occurrences");
+        return fail("--limit goes with --occurrences");
     }
     if (options.text && options.json) {
-        return Fail("--text and --json cannot be combined");
+        return fail("--text and --json cannot be combined");
     }
     if (options.text && options.occurrencesWord) {
-        return Fail("--text prints only the text; it cannot be combined with --occurrences");
+        return fail("--text prints only the text; it cannot be combined with --occurrences");
     }
     if (options.files.empty()) {
-        return Fail("no FILE given");
+        return fail("no FILE given");
     }
     ParsedOptions parsed;
     parsed.options = std::move(options);
     return parsed;
 }
 
-std::string_view UsageLine() {
+std::string_view usageLine() {
     return "usage: proselyn-scan [-L | --no-linebreak-sentences] [--json] [--text] "
            "[--occurrences WORD [--limit N]] FILE...";
 }
 
-std::string_view HelpText() {
+std::string_view helpText() {
     return "Measures documents (.txt, .htm, .html, .rtf and other plain text): counts, averages,\n"
            "Flesch-Kincaid reading age and grade, readability, and the words used twice or more.\n"
            "\n"

@@ -22,7 +22,7 @@ struct ParsedOptions {
     std::string error; // what is wrong, when options and help are both empty
 };
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args); // without the program name
+ParsedOptions parseOptions(const std::vector<std::string>& args); // without the program name
 
-std::string_view UsageLine();
-std::string_view HelpText();
+std::string_view usageLine();
+std::string_view helpText();

@@ -9,16 +9,16 @@
 // The three output forms of proselyn-scan, all UTF-8.
 
 // Header line, statistics, readability and the A to Z list; "\n" line ends.
-std::string HumanReport(const DocumentReport& report);
+std::string humanReport(const DocumentReport& report);
 
 // One JSON object on one line (no line end), keys in the documented order.
-std::string JsonReport(const DocumentReport& report);
+std::string jsonReport(const DocumentReport& report);
 
 // The extracted plain text with "\n" line ends.
-std::string PlainTextReport(const DocumentReport& report);
+std::string plainTextReport(const DocumentReport& report);
 
 // Windows-1252 text with CR LF line ends, as UTF-8 with "\n" line ends.
-std::string ToUtf8Lines(std::string_view cp1252CrLf);
+std::string toUtf8Lines(std::string_view cp1252CrLf);
 
 // The lines of a CR LF text as UTF-8, without their line ends.
-std::vector<std::string> Utf8LinesOf(std::string_view cp1252CrLf);
+std::vector<std::string> utf8LinesOf(std::string_view cp1252CrLf);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Proselyn_Funcs01.h"
 #include "cli/Options.h"
 #include "cli/RunScan.h"
 #include "cli/ScratchFolder.h"
@@ -17,20 +16,19 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
 #endif
-    const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
-        std::printf("%s\n\n%s", UsageLine().data(), HelpText().data());
+        std::printf("%s\n\n%s", usageLine().data(), helpText().data());
         return 0;
     }
     if (!parsed.options) {
-        std::fprintf(stderr, "proselyn-scan: %s\n%s\n", parsed.error.c_str(), UsageLine().data());
+        std::fprintf(stderr, "proselyn-scan: %s\n%s\n", parsed.error.c_str(), usageLine().data());
         return 2;
     }
     int status = 1;
     try {
         const ScratchFolder folder;
-        ProgramFolder = folder.Path() + "/";
-        status = RunScan(*parsed.options, stdout, stderr);
+        status = runScan(*parsed.options, folder.path(), stdout, stderr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "proselyn-scan: %s\n", e.what());
         return 1;

@@ -32,12 +32,12 @@ public:
     }
 
     // The folder, ending in "/".
-    std::string Folder() const { return path_.string() + "/"; }
+    std::string folder() const { return path_.string() + "/"; }
 
     // Writes bytes as they stand, without the program's own writer: the input is what lands on
     // disk, whatever its line ends or NUL bytes. Aborts on a write failure, which is the
     // machine's fault, not a finding.
-    void Put(const std::string& path, std::string_view bytes) const {
+    void put(const std::string& path, std::string_view bytes) const {
         // A fresh file rather than a truncated one: some file systems flush a file that is
         // truncated and written again, which would make every run wait for the disk.
         ::unlink(path.c_str());
@@ -69,7 +69,7 @@ public:
     InputSplitter(const std::uint8_t* data, std::size_t size)
         : rest_(reinterpret_cast<const char*>(data), size) {}
 
-    std::uint8_t Byte() {
+    std::uint8_t byte() {
         if (rest_.empty()) {
             return 0;
         }
@@ -79,14 +79,14 @@ public:
     }
 
     // The bytes up to the first separator (which is dropped) or maxLength bytes, if sooner.
-    std::string Until(char separator, std::size_t maxLength) {
+    std::string until(char separator, std::size_t maxLength) {
         const std::size_t end = std::min(rest_.find(separator), std::min(maxLength, rest_.size()));
         std::string taken(rest_.substr(0, end));
         rest_.remove_prefix(end < rest_.size() && rest_[end] == separator ? end + 1 : end);
         return taken;
     }
 
-    std::string_view Rest() const { return rest_; }
+    std::string_view rest() const { return rest_; }
 
 private:
     std::string_view rest_;
@@ -94,7 +94,7 @@ private:
 
 // A broken property stops the fuzzer (which saves the input); when the regular tests replay
 // the saved inputs it is an exception, so that the test names the input and goes on.
-[[noreturn]] inline void PropertyBroken(const char* file, int line, const char* condition) {
+[[noreturn]] inline void propertyBroken(const char* file, int line, const char* condition) {
 #ifdef PROSELYN_FUZZ_REPLAY
     throw std::logic_error(std::string(file) + ":" + std::to_string(line) +
                            ": property does not hold: " + condition);
@@ -107,6 +107,6 @@ private:
 #define FUZZ_CHECK(condition)                                                                      \
     do {                                                                                           \
         if (!(condition)) {                                                                        \
-            PropertyBroken(__FILE__, __LINE__, #condition);                                        \
+            propertyBroken(__FILE__, __LINE__, #condition);                                        \
         }                                                                                          \
     } while (false)

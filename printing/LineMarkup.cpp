@@ -1,10 +1,10 @@
 #include "printing/LineMarkup.h"
 
-#include "analysis/strtools.h"
+#include "analysis/StringSearch.h"
 
 #include <string>
 
-MarkupLine ParseMarkupLine(const QString& line) {
+MarkupLine parseMarkupLine(const QString& line) {
     MarkupLine result;
     const qsizetype bar = line.indexOf(QLatin1Char('|'));
     if (bar < 0) {
@@ -21,16 +21,16 @@ MarkupLine ParseMarkupLine(const QString& line) {
     return result;
 }
 
-ColumnTexts SplitColumns(const QString& text) {
+ColumnTexts splitColumns(const QString& text) {
     // A tab byte never occurs inside a multi-byte UTF-8 sequence, so cutting the UTF-8 form
     // cuts the characters exactly where the tabs are.
     const std::string whole = text.toStdString();
     std::string first = whole;
     std::string rest;
-    SplitAtFirst(whole, "\t", first, rest);
+    splitAtFirst(whole, "\t", first, rest);
     std::string second = rest;
     std::string third;
-    SplitAtFirst(rest, "\t", second, third);
+    splitAtFirst(rest, "\t", second, third);
     return {QString::fromStdString(first), QString::fromStdString(second),
             QString::fromStdString(third)};
 }

@@ -15,7 +15,7 @@ struct MarkupLine {
 
 // Tags are found anywhere in the part before the first "|", case-sensitively; anything else
 // there is ignored.
-MarkupLine ParseMarkupLine(const QString& line);
+MarkupLine parseMarkupLine(const QString& line);
 
 // A column line's three texts: before the first tab, between the first and second tab, and
 // the rest (later tabs included). Missing tabs leave the later columns empty.
@@ -24,4 +24,4 @@ struct ColumnTexts {
     QString second;
     QString third;
 };
-ColumnTexts SplitColumns(const QString& text);
+ColumnTexts splitColumns(const QString& text);

@@ -2,28 +2,40 @@
 
 #include "platform/qt/PrinterLayer.h"
 #include "platform/qt/QtPrinterLayer.h"
-#include "printing/PrintDialogs.h"
-#include "printing/PrintProgress01.h"
+#include "platform/qt/UserDialogs.h"
+#include "printing/MarkupPrinter.h"
+#include "printing/PrintProgressDialog.h"
 #include "printing/StatisticsReport.h"
 
-void PrintStatisticsReport(QWidget* parent, const QString& statsText,
+#include <memory>
+
+void printStatisticsReport(QWidget* parent, const QString& statsText,
                            const QString& readabilityText, const std::string& wordListAtoZ,
                            const std::string& wordListByFrequency, const std::string& documentPath,
-                           const QFont& baseFont) {
+                           const QFont& baseFont, QPointer<PrintProgressDialog>& running) {
     if (wordListByFrequency.empty() || wordListAtoZ.empty()) {
-        ShowInformation(parent, QStringLiteral("Please select a document to scan."));
+        userDialogs().showInformation(parent, QStringLiteral("Please select a document to scan."));
         return;
     }
     // The main window stays live while pages are handed on; a second report must wait.
-    if (PrintProgress || platform::Printer().Printing()) {
-        ShowInformation(parent, QStringLiteral("A report is being printed. Please wait until "
-                                               "it has finished."));
+    if (running || platform::printer().printing()) {
+        userDialogs().showInformation(parent,
+                                      QStringLiteral("A report is being printed. Please wait "
+                                                     "until it has finished."));
         return;
     }
     const QStringList lines =
-        ComposeReport(statsText, readabilityText, wordListAtoZ, wordListByFrequency);
-    if (!RunPrintDialog(parent, platform::SystemPrinterLayer().Device())) {
+        composeReport(statsText, readabilityText, wordListAtoZ, wordListByFrequency);
+    if (!userDialogs().choosePrinter(parent, platform::systemPrinterLayer().device())) {
         return;
     }
-    PrintMarkupText(ReportTitle(documentPath), lines, true, 1.0f, baseFont);
+    const auto progress = std::make_unique<PrintProgressDialog>();
+    running = progress.get();
+    try {
+        printMarkupText(*progress, reportTitle(documentPath), lines, true, 1.0f, baseFont);
+    } catch (...) {
+        running = nullptr;
+        throw;
+    }
+    running = nullptr;
 }

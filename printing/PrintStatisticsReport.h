@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QFont>
+#include <QPointer>
 #include <QString>
 
 #include <string>
 
+class PrintProgressDialog;
 class QWidget;
 
 // The "Print Proselyn" command: composes the report of the current document, lets the user
@@ -14,9 +16,11 @@ class QWidget;
 //   finished." and nothing else.
 // - Print dialog cancelled: nothing is printed.
 // statsText and readabilityText are the two labels' texts as shown; the word lists are the
-// analysis' Windows-1252 texts; documentPath is the analysis' DocumentPath. Printer errors
-// propagate (platform::PrinterError) for the application's error handler to show.
-void PrintStatisticsReport(QWidget* parent, const QString& statsText,
+// analysis' Windows-1252 texts; documentPath is the analysed document's path. running is the
+// caller's hold on the progress window: set while a print runs, so that a second command finds
+// it busy. Printer errors propagate (platform::PrinterError) for the application's error handler
+// to show.
+void printStatisticsReport(QWidget* parent, const QString& statsText,
                            const QString& readabilityText, const std::string& wordListAtoZ,
                            const std::string& wordListByFrequency, const std::string& documentPath,
-                           const QFont& baseFont);
+                           const QFont& baseFont, QPointer<PrintProgressDialog>& running);

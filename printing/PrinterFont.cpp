@@ -1,17 +1,17 @@
 #include "printing/PrinterFont.h"
 
 #include "platform/core/Encoding.h"
-#include "printing/PrintDialogs.h"
+#include "platform/qt/UserDialogs.h"
 
-QFont InitialPrintFont() {
+QFont initialPrintFont() {
     return QFont(QStringLiteral("MS Sans Serif"), 8);
 }
 
-QFont PreselectedPrintFont(const PrintFontSettings& settings, const QFont& dialogFont) {
+QFont preselectedPrintFont(const PrintFontSettings& settings, const QFont& dialogFont) {
     QFont font = dialogFont;
-    font.setFamily(QString::fromStdString(platform::Cp1252ToUtf8(settings.PrintFont)));
-    if (settings.PrintSize >= 1) {
-        font.setPointSize(settings.PrintSize);
+    font.setFamily(QString::fromStdString(platform::cp1252ToUtf8(settings.printFont)));
+    if (settings.printSize >= 1) {
+        font.setPointSize(settings.printSize);
     }
     // A style name would outweigh the bold and italic flags when the font is matched.
     font.setStyleName(QString());
@@ -19,27 +19,27 @@ QFont PreselectedPrintFont(const PrintFontSettings& settings, const QFont& dialo
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
-    if (settings.PrintBold) {
+    if (settings.printBold) {
         font.setBold(true);
     }
-    if (settings.PrintItalic) {
+    if (settings.printItalic) {
         font.setItalic(true);
     }
     return font;
 }
 
-PrinterFontChoice ChoosePrinterFont(QWidget* parent, const PrintFontSettings& settings,
+PrinterFontChoice choosePrinterFont(QWidget* parent, const PrintFontSettings& settings,
                                     const QFont& dialogFont) {
-    const QFont preselected = PreselectedPrintFont(settings, dialogFont);
-    const std::optional<QFont> chosen = RunFontDialog(parent, preselected);
+    const QFont preselected = preselectedPrintFont(settings, dialogFont);
+    const std::optional<QFont> chosen = userDialogs().chooseFont(parent, preselected);
     if (!chosen) {
         return {false, settings, preselected};
     }
     PrintFontSettings changed;
-    changed.PrintFont = platform::Utf8ToCp1252(chosen->family().toStdString());
+    changed.printFont = platform::utf8ToCp1252(chosen->family().toStdString());
     // A font sized in pixels has no point size to keep; the size then stays as it was.
-    changed.PrintSize = chosen->pointSize() > 0 ? chosen->pointSize() : settings.PrintSize;
-    changed.PrintBold = chosen->bold();
-    changed.PrintItalic = chosen->italic();
+    changed.printSize = chosen->pointSize() > 0 ? chosen->pointSize() : settings.printSize;
+    changed.printBold = chosen->bold();
+    changed.printItalic = chosen->italic();
     return {true, changed, *chosen};
 }

@@ -7,24 +7,24 @@
 
 class QWidget;
 
-// The four settings that describe the print font. PrintFont is Windows-1252 text, as the
+// The four settings that describe the print font. printFont is Windows-1252 text, as the
 // settings file holds it.
 struct PrintFontSettings {
-    std::string PrintFont;
-    std::int32_t PrintSize = 0;
-    bool PrintBold = false;
-    bool PrintItalic = false;
+    std::string printFont;
+    std::int32_t printSize = 0;
+    bool printBold = false;
+    bool printItalic = false;
 
     bool operator==(const PrintFontSettings&) const = default;
 };
 
 // The print font until the Printer Font command is first used: "MS Sans Serif", 8 points.
-QFont InitialPrintFont();
+QFont initialPrintFont();
 
 // The font the settings describe, built on dialogFont: name and size from the settings, the
 // style cleared (no bold, italic, underline or strike-out) and then bold and italic added as
 // the settings say. Everything else about dialogFont stays.
-QFont PreselectedPrintFont(const PrintFontSettings& settings, const QFont& dialogFont);
+QFont preselectedPrintFont(const PrintFontSettings& settings, const QFont& dialogFont);
 
 struct PrinterFontChoice {
     bool confirmed = false;
@@ -32,9 +32,9 @@ struct PrinterFontChoice {
     QFont font;                 // the print font from now on
 };
 
-// The "Printer Font" command: opens the font dialog (RunFontDialog) on the font the settings
-// describe. Confirmed: the settings follow the chosen font, and the chosen font (underline and
-// strike-out included) becomes the print font. Cancelled: the settings stay, and the print
-// font becomes the one they describe.
-PrinterFontChoice ChoosePrinterFont(QWidget* parent, const PrintFontSettings& settings,
+// The "Printer Font" command: opens the font dialog (userDialogs().chooseFont) on the font the
+// settings describe. Confirmed: the settings follow the chosen font, and the chosen font (underline
+// and strike-out included) becomes the print font. Cancelled: the settings stay, and the print font
+// becomes the one they describe.
+PrinterFontChoice choosePrinterFont(QWidget* parent, const PrintFontSettings& settings,
                                     const QFont& dialogFont);

@@ -13,13 +13,13 @@
 // "<columns/>|" and lines i, i + r and i + 2r separated by tabs, r being the list's line count
 // divided by 3 and rounded up. Missing lines are empty; both tabs are always there. The text
 // keeps the encoding it came in.
-std::vector<std::string> ThreeColumnBlock(std::string_view wordList);
+std::vector<std::string> threeColumnBlock(std::string_view wordList);
 
 // The report's lines: headings, the two label texts as shown, the two word lists (Windows-1252
 // text from the analysis) in three columns, and the program's name and web address.
-QStringList ComposeReport(const QString& statsText, const QString& readabilityText,
+QStringList composeReport(const QString& statsText, const QString& readabilityText,
                           const std::string& wordListAtoZ, const std::string& wordListByFrequency);
 
 // "Proselyn: " and the file name of documentPath, a file-system path as the file list hands
 // it to the analysis (the local 8-bit encoding of file names).
-QString ReportTitle(const std::string& documentPath);
+QString reportTitle(const std::string& documentPath);

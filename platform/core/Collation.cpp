@@ -16,7 +16,7 @@ namespace platform {
 
 namespace {
 
-std::unique_ptr<icu::Collator> MakeCollator(const icu::Locale& locale) {
+std::unique_ptr<icu::Collator> makeCollator(const icu::Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale, status));
     if (U_FAILURE(status) || !collator) {
@@ -31,12 +31,12 @@ std::unique_ptr<icu::Collator> MakeCollator(const icu::Locale& locale) {
 }
 
 // Built once from the environment at first use; a locale ICU cannot serve falls back to root.
-const icu::Collator* TheCollator() {
+const icu::Collator* theCollator() {
     static const std::unique_ptr<icu::Collator> collator = [] {
-        const std::string id = IcuLocaleFor("LC_COLLATE");
-        auto made = MakeCollator(id.empty() ? icu::Locale::getRoot() : icu::Locale(id.c_str()));
+        const std::string id = icuLocaleFor("LC_COLLATE");
+        auto made = makeCollator(id.empty() ? icu::Locale::getRoot() : icu::Locale(id.c_str()));
         if (!made) {
-            made = MakeCollator(icu::Locale::getRoot());
+            made = makeCollator(icu::Locale::getRoot());
         }
         return made;
     }();
@@ -53,7 +53,7 @@ public:
             out = large_.data();
         }
         for (std::size_t i = 0; i < text.size(); ++i) {
-            out[i] = Cp1252ToUnicode(static_cast<unsigned char>(text[i]));
+            out[i] = cp1252ToUnicode(static_cast<unsigned char>(text[i]));
         }
         data_ = out;
         size_ = static_cast<int32_t>(text.size());
@@ -69,12 +69,12 @@ private:
 };
 
 // Binary order for the case no collator could be made at all; better than failing.
-int ByteOrder(std::string_view a, std::string_view b) {
+int byteOrder(std::string_view a, std::string_view b) {
     const int c = a.compare(b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-std::string SortKey(const icu::Collator& collator, std::string_view text) {
+std::string sortKey(const icu::Collator& collator, std::string_view text) {
     const Utf16Text u(text);
     std::string key(u.size() * 4 + 16, '\0');
     for (;;) {
@@ -91,13 +91,13 @@ std::string SortKey(const icu::Collator& collator, std::string_view text) {
 
 } // namespace
 
-int CompareNoCase(std::string_view a, std::string_view b) {
+int compareNoCase(std::string_view a, std::string_view b) {
     if (a == b) {
         return 0;
     }
-    const icu::Collator* collator = TheCollator();
+    const icu::Collator* collator = theCollator();
     if (collator == nullptr) {
-        return ByteOrder(a, b);
+        return byteOrder(a, b);
     }
     const Utf16Text ua(a);
     const Utf16Text ub(b);
@@ -105,17 +105,17 @@ int CompareNoCase(std::string_view a, std::string_view b) {
     const UCollationResult r =
         collator->compare(ua.data(), ua.size(), ub.data(), ub.size(), status);
     if (U_FAILURE(status)) {
-        return ByteOrder(a, b);
+        return byteOrder(a, b);
     }
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return CompareNoCase(a, b) == 0;
+bool equalNoCase(std::string_view a, std::string_view b) {
+    return compareNoCase(a, b) == 0;
 }
 
-void SortNoCase(std::vector<std::string>& items) {
-    const icu::Collator* collator = TheCollator();
+void sortNoCase(std::vector<std::string>& items) {
+    const icu::Collator* collator = theCollator();
     if (collator == nullptr) {
         std::stable_sort(items.begin(), items.end());
         return;
@@ -125,7 +125,7 @@ void SortNoCase(std::vector<std::string>& items) {
     std::vector<std::string> keys;
     keys.reserve(items.size());
     for (const auto& item : items) {
-        keys.push_back(SortKey(*collator, item));
+        keys.push_back(sortKey(*collator, item));
     }
     std::vector<std::size_t> order(items.size());
     std::iota(order.begin(), order.end(), std::size_t{0});

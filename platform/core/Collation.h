@@ -9,8 +9,8 @@
 // alternate non-ignorable. Arguments are Windows-1252 text.
 namespace platform {
 
-int CompareNoCase(std::string_view a, std::string_view b); // <0, 0, >0
-bool EqualNoCase(std::string_view a, std::string_view b);
-void SortNoCase(std::vector<std::string>& items); // stable
+int compareNoCase(std::string_view a, std::string_view b); // <0, 0, >0
+bool equalNoCase(std::string_view a, std::string_view b);
+void sortNoCase(std::vector<std::string>& items); // stable
 
 } // namespace platform

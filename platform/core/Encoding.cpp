@@ -19,7 +19,7 @@ constexpr char32_t kInvalid = 0xFFFFFFFF;
 // Decodes one UTF-8 sequence at bytes[i] and advances i. An ill-formed sequence yields
 // kInvalid and advances past its maximal valid prefix (at least one byte), so each broken
 // sequence becomes exactly one replacement.
-char32_t NextUtf8(std::string_view bytes, std::size_t& i) {
+char32_t nextUtf8(std::string_view bytes, std::size_t& i) {
     const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     const unsigned char lead = at(i++);
     if (lead < 0x80) {
@@ -67,7 +67,7 @@ char32_t NextUtf8(std::string_view bytes, std::size_t& i) {
     return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -80,7 +80,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-std::string Utf16ToCp1252(std::string_view bytes, bool bigEndian) {
+std::string utf16ToCp1252(std::string_view bytes, bool bigEndian) {
     std::string out;
     out.reserve(bytes.size() / 2 + 1);
     const auto unitAt = [&](std::size_t k) -> char16_t {
@@ -103,7 +103,7 @@ std::string Utf16ToCp1252(std::string_view bytes, bool bigEndian) {
         } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
             out += '?';
         } else {
-            out += UnicodeToCp1252(unit);
+            out += unicodeToCp1252(unit);
         }
     }
     if (i < bytes.size()) {
@@ -112,7 +112,7 @@ std::string Utf16ToCp1252(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-bool HasHighByte(std::string_view bytes) {
+bool hasHighByte(std::string_view bytes) {
     for (const char c : bytes) {
         if (static_cast<unsigned char>(c) >= 0x80) {
             return true;
@@ -123,14 +123,14 @@ bool HasHighByte(std::string_view bytes) {
 
 } // namespace
 
-char16_t Cp1252ToUnicode(unsigned char byte) {
+char16_t cp1252ToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) {
         return kHighControls[byte - 0x80];
     }
     return byte;
 }
 
-char UnicodeToCp1252(char32_t cp) {
+char unicodeToCp1252(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
         return static_cast<char>(cp);
     }
@@ -146,21 +146,21 @@ char UnicodeToCp1252(char32_t cp) {
     return '?';
 }
 
-bool IsValidUtf8(std::string_view bytes) {
+bool isValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             continue;
         }
-        if (NextUtf8(bytes, i) == kInvalid) {
+        if (nextUtf8(bytes, i) == kInvalid) {
             return false;
         }
     }
     return true;
 }
 
-std::string Utf8ToCp1252(std::string_view text) {
+std::string utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -171,13 +171,13 @@ std::string Utf8ToCp1252(std::string_view text) {
             ++i;
             continue;
         }
-        const char32_t cp = NextUtf8(text, i);
-        out += cp == kInvalid ? '?' : UnicodeToCp1252(cp);
+        const char32_t cp = nextUtf8(text, i);
+        out += cp == kInvalid ? '?' : unicodeToCp1252(cp);
     }
     return out;
 }
 
-std::string Cp1252ToUtf8(std::string_view text) {
+std::string cp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
     for (const char c : text) {
@@ -185,33 +185,33 @@ std::string Cp1252ToUtf8(std::string_view text) {
         if (byte < 0x80) {
             out += c;
         } else {
-            AppendUtf8(out, Cp1252ToUnicode(byte));
+            appendUtf8(out, cp1252ToUnicode(byte));
         }
     }
     return out;
 }
 
-std::string DecodeDocumentBytes(std::string_view bytes) {
+std::string decodeDocumentBytes(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) {
-        return Utf8ToCp1252(bytes.substr(3));
+        return utf8ToCp1252(bytes.substr(3));
     }
     if (bytes.starts_with("\xFF\xFE")) {
-        return Utf16ToCp1252(bytes.substr(2), false);
+        return utf16ToCp1252(bytes.substr(2), false);
     }
     if (bytes.starts_with("\xFE\xFF")) {
-        return Utf16ToCp1252(bytes.substr(2), true);
+        return utf16ToCp1252(bytes.substr(2), true);
     }
-    if (HasHighByte(bytes) && IsValidUtf8(bytes)) {
-        return Utf8ToCp1252(bytes);
+    if (hasHighByte(bytes) && isValidUtf8(bytes)) {
+        return utf8ToCp1252(bytes);
     }
     return std::string(bytes);
 }
 
-std::string DecodeDocumentBytes(std::string&& bytes) {
+std::string decodeDocumentBytes(std::string&& bytes) {
     const std::string_view view(bytes);
     if (view.starts_with("\xEF\xBB\xBF") || view.starts_with("\xFF\xFE") ||
-        view.starts_with("\xFE\xFF") || (HasHighByte(view) && IsValidUtf8(view))) {
-        return DecodeDocumentBytes(view);
+        view.starts_with("\xFE\xFF") || (hasHighByte(view) && isValidUtf8(view))) {
+        return decodeDocumentBytes(view);
     }
     return std::move(bytes);
 }

@@ -6,17 +6,17 @@ namespace platform {
 
 namespace {
 
-std::string Quoted(const std::string& path) {
+std::string quoted(const std::string& path) {
     return "\"" + path + "\"";
 }
 
 } // namespace
 
 FileError::FileError(const std::string& path, const std::string& reason)
-    : std::runtime_error(Quoted(path) + ": " + reason), path_(path), reason_(reason) {}
+    : std::runtime_error(quoted(path) + ": " + reason), path_(path), reason_(reason) {}
 
 FileError::FileError(const std::string& action, const std::string& path, const std::string& reason)
-    : std::runtime_error("Cannot " + action + " " + Quoted(path) + ": " + reason), path_(path),
+    : std::runtime_error("Cannot " + action + " " + quoted(path) + ": " + reason), path_(path),
       reason_(reason) {}
 
 FileError FileError::fromErrno(const std::string& action, const std::string& path, int err) {

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-std::string IcuLocaleFor(const char* categoryVariable) {
+std::string icuLocaleFor(const char* categoryVariable) {
     std::string_view value;
     for (const char* name : {"LC_ALL", categoryVariable, "LANG"}) {
         const char* v = std::getenv(name);

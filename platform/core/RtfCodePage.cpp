@@ -17,7 +17,7 @@ struct ConverterCloser {
 };
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
-Converter OpenConverter(int codePage) {
+Converter openConverter(int codePage) {
     // ICU knows the Windows code pages as "windows-N", the DOS ones as "cpN" or "ibm-N", and
     // the Mac Roman page (10000) as "macintosh".
     const std::string number = std::to_string(codePage);
@@ -35,8 +35,8 @@ Converter OpenConverter(int codePage) {
 
 } // namespace
 
-std::optional<std::array<char, 256>> CodePageToCp1252Table(int codePage) {
-    const Converter converter = OpenConverter(codePage);
+std::optional<std::array<char, 256>> codePageToCp1252Table(int codePage) {
+    const Converter converter = openConverter(codePage);
     if (!converter) {
         return std::nullopt;
     }
@@ -60,7 +60,7 @@ std::optional<std::array<char, 256>> CodePageToCp1252Table(int codePage) {
         ucnv_resetToUnicode(converter.get());
         const int32_t n = ucnv_toUChars(converter.get(), u, 4, &in, 1, &status);
         if (U_SUCCESS(status) && n == 1) {
-            table[b] = UnicodeToCp1252(u[0]);
+            table[b] = unicodeToCp1252(u[0]);
         }
     }
     return table;

@@ -211,14 +211,14 @@ constexpr std::array kWords = std::to_array<Word>({
     {"xmlopen", Action::Destination},
 });
 
-constexpr bool ByName(const Word& a, const Word& b) {
+constexpr bool byName(const Word& a, const Word& b) {
     return a.name < b.name;
 }
-static_assert(std::is_sorted(kWords.begin(), kWords.end(), ByName));
+static_assert(std::is_sorted(kWords.begin(), kWords.end(), byName));
 
-const Word* FindWord(std::string_view name) {
+const Word* findWord(std::string_view name) {
     const auto it =
-        std::lower_bound(kWords.begin(), kWords.end(), Word{name, Action::Char}, ByName);
+        std::lower_bound(kWords.begin(), kWords.end(), Word{name, Action::Char}, byName);
     return it != kWords.end() && it->name == name ? &*it : nullptr;
 }
 
@@ -229,15 +229,15 @@ constexpr std::int64_t kParameterLimit = 1'000'000'000'000;
 // A fallback run longer than this is not one a writer would produce.
 constexpr std::int64_t kMaxFallback = 10;
 
-bool IsLetter(char c) {
+bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-bool IsDigit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int HexValue(char c) {
-    if (IsDigit(c)) {
+int hexValue(char c) {
+    if (isDigit(c)) {
         return c - '0';
     }
     if (c >= 'a' && c <= 'f') {
@@ -258,11 +258,11 @@ struct GroupState {
 // costs memory in proportion to the input and never the call stack.
 class RtfText {
 public:
-    explicit RtfText(std::string_view rtf) : in_(rtf), bytes_(IdentityTable()) {
+    explicit RtfText(std::string_view rtf) : in_(rtf), bytes_(identityTable()) {
         out_.reserve(rtf.size() / 4);
     }
 
-    std::string Run() {
+    std::string run() {
         while (pos_ < in_.size()) {
             const char c = in_[pos_++];
             switch (c) {
@@ -282,14 +282,14 @@ public:
                 }
                 break;
             case '\\':
-                ControlSequence();
+                controlSequence();
                 break;
             case '\r':
             case '\n':
             case '\0':
                 break; // line ends in the file are not content
             default:
-                TextByte(static_cast<unsigned char>(c));
+                textByte(static_cast<unsigned char>(c));
                 break;
             }
         }
@@ -297,12 +297,12 @@ public:
     }
 
 private:
-    void Emit(std::string_view text) {
+    void emit(std::string_view text) {
         out_ += text;
         afterHighSurrogate_ = false;
     }
 
-    void Emit(char c) {
+    void emit(char c) {
         if (c != '\0') {
             out_ += c;
             afterHighSurrogate_ = false;
@@ -311,7 +311,7 @@ private:
 
     // A character of the document, already Windows-1252: dropped in a skipped group or as
     // the fallback of a \uN.
-    void TextChar(char c) {
+    void textChar(char c) {
         if (state_.skip) {
             return;
         }
@@ -319,38 +319,38 @@ private:
             --pendingFallback_;
             return;
         }
-        Emit(c);
+        emit(c);
     }
 
     // A byte in the document's own code page.
-    void TextByte(unsigned char byte) { TextChar(bytes_[byte]); }
+    void textByte(unsigned char byte) { textChar(bytes_[byte]); }
 
-    void ControlSequence() {
+    void controlSequence() {
         if (pos_ >= in_.size()) {
             return; // a lone backslash at the end
         }
-        if (IsLetter(in_[pos_])) {
-            ControlWord();
+        if (isLetter(in_[pos_])) {
+            controlWord();
         } else {
-            ControlSymbol(in_[pos_++]);
+            controlSymbol(in_[pos_++]);
         }
     }
 
-    void ControlSymbol(char c) {
+    void controlSymbol(char c) {
         if (c == '\'') {
             int value = 0;
             int digits = 0;
-            while (digits < 2 && pos_ < in_.size() && HexValue(in_[pos_]) >= 0) {
-                value = value * 16 + HexValue(in_[pos_++]);
+            while (digits < 2 && pos_ < in_.size() && hexValue(in_[pos_]) >= 0) {
+                value = value * 16 + hexValue(in_[pos_++]);
                 ++digits;
             }
             if (digits == 2) {
-                TextByte(static_cast<unsigned char>(value));
+                textByte(static_cast<unsigned char>(value));
             }
             return; // a cut-off or invalid escape gives nothing
         }
         if (c == '\\' || c == '{' || c == '}') {
-            TextChar(c);
+            textChar(c);
             return;
         }
         if (pendingFallback_ > 0) {
@@ -362,15 +362,15 @@ private:
             state_.skip = true;
             break;
         case '~':
-            TextChar('\xA0'); // no-break space
+            textChar('\xA0'); // no-break space
             break;
         case '_':
-            TextChar('-'); // non-breaking hyphen
+            textChar('-'); // non-breaking hyphen
             break;
         case '\r':
         case '\n':
             if (!state_.skip) {
-                Emit("\r\n");
+                emit("\r\n");
             }
             break;
         default:
@@ -378,20 +378,20 @@ private:
         }
     }
 
-    void ControlWord() {
+    void controlWord() {
         const std::size_t start = pos_;
-        while (pos_ < in_.size() && IsLetter(in_[pos_])) {
+        while (pos_ < in_.size() && isLetter(in_[pos_])) {
             ++pos_;
         }
         const std::string_view name = in_.substr(start, pos_ - start);
         bool negative = false;
-        if (pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1])) {
+        if (pos_ + 1 < in_.size() && in_[pos_] == '-' && isDigit(in_[pos_ + 1])) {
             negative = true;
             ++pos_;
         }
         bool hasParameter = false;
         std::int64_t parameter = 0;
-        while (pos_ < in_.size() && IsDigit(in_[pos_])) {
+        while (pos_ < in_.size() && isDigit(in_[pos_])) {
             hasParameter = true;
             parameter = std::min(parameter * 10 + (in_[pos_] - '0'), kParameterLimit);
             ++pos_;
@@ -405,7 +405,7 @@ private:
         if (name.size() > kMaxWordLength) {
             return;
         }
-        const Word* word = FindWord(name);
+        const Word* word = findWord(name);
         if (word != nullptr && word->action == Action::Binary) {
             // Raw bytes follow, whatever the group; never trust the count beyond the input.
             if (parameter > 0) {
@@ -435,29 +435,29 @@ private:
         }
         switch (word->action) {
         case Action::Break:
-            Emit("\r\n");
+            emit("\r\n");
             break;
         case Action::Tab:
-            Emit('\t');
+            emit('\t');
             break;
         case Action::Char:
-            Emit(word->byte);
+            emit(word->byte);
             break;
         case Action::Unicode:
-            UnicodeChar(parameter);
+            unicodeChar(parameter);
             pendingFallback_ = state_.fallback;
             break;
         case Action::CodePage:
-            UseCodePage(static_cast<int>(std::clamp<std::int64_t>(parameter, 0, 65535)));
+            useCodePage(static_cast<int>(std::clamp<std::int64_t>(parameter, 0, 65535)));
             break;
         case Action::MacCodePage:
-            UseCodePage(10000);
+            useCodePage(10000);
             break;
         case Action::PcCodePage:
-            UseCodePage(437);
+            useCodePage(437);
             break;
         case Action::Pc850CodePage:
-            UseCodePage(850);
+            useCodePage(850);
             break;
         default:
             break;
@@ -465,35 +465,35 @@ private:
     }
 
     // \uN takes a signed 16-bit value; negative ones stand for N + 65536.
-    void UnicodeChar(std::int64_t value) {
+    void unicodeChar(std::int64_t value) {
         if (value < -32768 || value > 65535) {
-            Emit('?');
+            emit('?');
             return;
         }
         const auto unit = static_cast<char32_t>(value < 0 ? value + 65536 : value);
         if (unit >= 0xD800 && unit <= 0xDBFF) {
-            Emit('?'); // a character beyond the code page; its low half adds nothing
+            emit('?'); // a character beyond the code page; its low half adds nothing
             afterHighSurrogate_ = true;
         } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
             if (afterHighSurrogate_) {
                 afterHighSurrogate_ = false;
             } else {
-                Emit('?');
+                emit('?');
             }
         } else {
-            Emit(UnicodeToCp1252(unit));
+            emit(unicodeToCp1252(unit));
         }
     }
 
-    void UseCodePage(int codePage) {
+    void useCodePage(int codePage) {
         if (codePage == 1252) {
-            bytes_ = IdentityTable();
-        } else if (const auto table = CodePageToCp1252Table(codePage)) {
+            bytes_ = identityTable();
+        } else if (const auto table = codePageToCp1252Table(codePage)) {
             bytes_ = *table;
         }
     }
 
-    static std::array<char, 256> IdentityTable() {
+    static std::array<char, 256> identityTable() {
         std::array<char, 256> table{};
         for (int b = 0; b < 256; ++b) {
             table[b] = static_cast<char>(b);
@@ -513,16 +513,16 @@ private:
 
 } // namespace
 
-std::string RtfToText(std::string_view rtf) {
+std::string rtfToText(std::string_view rtf) {
     if (!rtf.starts_with("{\\rtf")) {
         // Not rich text: taken in as a plain document, with the same CR LF line ends.
-        return NormalizeLineEnds(DecodeDocumentBytes(rtf));
+        return normalizeLineEnds(decodeDocumentBytes(rtf));
     }
-    return RtfText(rtf).Run();
+    return RtfText(rtf).run();
 }
 
-std::string ReadRtfFile(const std::string& path) {
-    return RtfToText(ReadFileBytes(path));
+std::string readRtfFile(const std::string& path) {
+    return rtfToText(readFileBytes(path));
 }
 
 } // namespace platform

@@ -12,9 +12,9 @@ namespace platform {
 // Input that does not start with "{\rtf" is taken in as a plain document: decoded by the
 // encoding rule (DecodeDocumentBytes) and returned with CR LF after every line.
 // Never recurses per group, so malformed or deeply nested input cannot exhaust the stack.
-std::string RtfToText(std::string_view rtf);
+std::string rtfToText(std::string_view rtf);
 
 // Reads the file and converts it; raises FileError naming the file when it cannot be read.
-std::string ReadRtfFile(const std::string& path);
+std::string readRtfFile(const std::string& path);
 
 } // namespace platform

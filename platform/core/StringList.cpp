@@ -4,20 +4,20 @@
 
 namespace platform {
 
-std::optional<std::size_t> IndexOfName(const std::vector<std::string>& lines,
+std::optional<std::size_t> indexOfName(const std::vector<std::string>& lines,
                                        std::string_view key) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const std::size_t eq = line.find('=');
-        if (eq != std::string_view::npos && EqualNoCase(line.substr(0, eq), key)) {
+        if (eq != std::string_view::npos && equalNoCase(line.substr(0, eq), key)) {
             return i;
         }
     }
     return std::nullopt;
 }
 
-std::string ValueOf(const std::vector<std::string>& lines, std::string_view key) {
-    const auto index = IndexOfName(lines, key);
+std::string valueOf(const std::vector<std::string>& lines, std::string_view key) {
+    const auto index = indexOfName(lines, key);
     if (!index) {
         return {};
     }

@@ -22,7 +22,7 @@ struct SystemFailure {
 };
 
 // The text up to its first NUL: nothing behind a NUL counts.
-std::string_view UpToNul(std::string_view text) {
+std::string_view upToNul(std::string_view text) {
     if (text.empty()) {
         return text; // an empty view may carry a null data pointer, which memchr must not see
     }
@@ -34,8 +34,8 @@ std::string_view UpToNul(std::string_view text) {
 }
 
 // Calls f(line) for every line of text, cut by the program's rule.
-template <typename F> void ForEachLine(std::string_view text, F&& f) {
-    text = UpToNul(text);
+template <typename F> void forEachLine(std::string_view text, F&& f) {
+    text = upToNul(text);
     std::size_t start = 0;
     const std::size_t n = text.size();
     std::size_t i = 0;
@@ -77,7 +77,7 @@ private:
     int fd_;
 };
 
-void WriteAll(int fd, std::string_view data) {
+void writeAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
         if (n < 0) {
@@ -94,7 +94,7 @@ void WriteAll(int fd, std::string_view data) {
 }
 
 // The file that a write really replaces: a symbolic link keeps pointing at its file.
-std::string ResolveTarget(const std::string& path) {
+std::string resolveTarget(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         if (char* real = ::realpath(path.c_str(), nullptr)) {
@@ -108,7 +108,7 @@ std::string ResolveTarget(const std::string& path) {
 
 // Writes content to a temporary file beside target, then renames it over target; throws the
 // errno of the first failure, after removing the temporary.
-void ReplaceFile(const std::string& target, std::string_view content, WriteMode writeMode) {
+void replaceFile(const std::string& target, std::string_view content, WriteMode writeMode) {
     const std::size_t slash = target.rfind('/');
     const std::string folder =
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
@@ -125,7 +125,7 @@ void ReplaceFile(const std::string& target, std::string_view content, WriteMode 
         if (::fchmod(fd.get(), mode) != 0) {
             throw SystemFailure{errno};
         }
-        WriteAll(fd.get(), content);
+        writeAll(fd.get(), content);
         if (writeMode == WriteMode::Durable && ::fsync(fd.get()) != 0) {
             throw SystemFailure{errno};
         }
@@ -151,19 +151,19 @@ void ReplaceFile(const std::string& target, std::string_view content, WriteMode 
 
 } // namespace
 
-Lines SplitLines(std::string_view text) {
+Lines splitLines(std::string_view text) {
     Lines lines;
-    text = UpToNul(text);
+    text = upToNul(text);
     std::size_t breaks = 0;
     for (const char c : text) {
         breaks += (c == '\n' || c == '\r') ? 1 : 0; // an upper bound: CR LF counts twice
     }
     lines.reserve(breaks + 1);
-    ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
+    forEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
-std::string JoinLines(const Lines& lines) {
+std::string joinLines(const Lines& lines) {
     std::size_t size = 0;
     for (const auto& line : lines) {
         size += line.size() + kCrLf.size();
@@ -177,18 +177,18 @@ std::string JoinLines(const Lines& lines) {
     return out;
 }
 
-std::string NormalizeLineEnds(std::string_view text) {
-    text = UpToNul(text);
+std::string normalizeLineEnds(std::string_view text) {
+    text = upToNul(text);
     std::string out;
     out.reserve(text.size() + text.size() / 32 + 2);
-    ForEachLine(text, [&](std::string_view line) {
+    forEachLine(text, [&](std::string_view line) {
         out += line;
         out += kCrLf;
     });
     return out;
 }
 
-bool HasNormalizedLineEnds(std::string_view text) {
+bool hasNormalizedLineEnds(std::string_view text) {
     if (text.empty()) {
         return true;
     }
@@ -208,14 +208,14 @@ bool HasNormalizedLineEnds(std::string_view text) {
     return true;
 }
 
-std::string NormalizeLineEnds(std::string&& text) {
-    if (HasNormalizedLineEnds(text)) {
+std::string normalizeLineEnds(std::string&& text) {
+    if (hasNormalizedLineEnds(text)) {
         return std::move(text);
     }
-    return NormalizeLineEnds(std::string_view(text));
+    return normalizeLineEnds(std::string_view(text));
 }
 
-std::string ReadFileBytes(const std::string& path) {
+std::string readFileBytes(const std::string& path) {
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
@@ -256,51 +256,51 @@ std::string ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
-Lines ReadLines(const std::string& path) {
-    return SplitLines(ReadFileBytes(path));
+Lines readLines(const std::string& path) {
+    return splitLines(readFileBytes(path));
 }
 
-Lines ReadDocumentLines(const std::string& path) {
-    return SplitLines(DecodeDocumentBytes(ReadFileBytes(path)));
+Lines readDocumentLines(const std::string& path) {
+    return splitLines(decodeDocumentBytes(readFileBytes(path)));
 }
 
-void WriteText(const std::string& path, std::string_view text, WriteMode mode) {
+void writeText(const std::string& path, std::string_view text, WriteMode mode) {
     std::string normalized;
-    if (!HasNormalizedLineEnds(text)) {
-        normalized = NormalizeLineEnds(text);
+    if (!hasNormalizedLineEnds(text)) {
+        normalized = normalizeLineEnds(text);
         text = normalized;
     }
     try {
-        ReplaceFile(ResolveTarget(path), text, mode);
+        replaceFile(resolveTarget(path), text, mode);
     } catch (const SystemFailure& failure) {
         throw FileError::fromErrno("write", path, failure.err);
     }
 }
 
-void WriteLines(const std::string& path, const Lines& lines) {
+void writeLines(const std::string& path, const Lines& lines) {
     try {
-        ReplaceFile(ResolveTarget(path), JoinLines(lines), WriteMode::Durable);
+        replaceFile(resolveTarget(path), joinLines(lines), WriteMode::Durable);
     } catch (const SystemFailure& failure) {
         throw FileError::fromErrno("write", path, failure.err);
     }
 }
 
-bool FileExists(const std::string& path) {
+bool fileExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool DirectoryExists(const std::string& path) {
+bool directoryExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool PathExists(const std::string& path) {
+bool pathExists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-void DeleteFile(const std::string& path) {
+void deleteFile(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         throw FileError::fromErrno("delete", path, errno);
     }

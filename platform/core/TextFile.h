@@ -12,29 +12,29 @@ using Lines = std::vector<std::string>;
 
 // Cuts text into lines at CR LF, at a lone CR and at a lone LF; a NUL byte ends the text.
 // A line break at the very end makes no further line; an empty text gives no lines.
-Lines SplitLines(std::string_view text);
+Lines splitLines(std::string_view text);
 
 // Every line, the last one included, followed by CR LF.
-std::string JoinLines(const Lines& lines);
+std::string joinLines(const Lines& lines);
 
-// JoinLines(SplitLines(text)) in one pass, without building the list of lines.
-std::string NormalizeLineEnds(std::string_view text);
+// joinLines(splitLines(text)) in one pass, without building the list of lines.
+std::string normalizeLineEnds(std::string_view text);
 // The same, reusing the text's own buffer when it is already in that form (no NUL, every line
 // ended by CR LF): a long document is then not copied again.
-std::string NormalizeLineEnds(std::string&& text);
-bool HasNormalizedLineEnds(std::string_view text);
+std::string normalizeLineEnds(std::string&& text);
+bool hasNormalizedLineEnds(std::string_view text);
 
 // Reads the whole file as bytes. Only regular files are read: a folder or a pipe named like a
 // document is refused at once (never waited on). Raises FileError naming the file.
-std::string ReadFileBytes(const std::string& path);
+std::string readFileBytes(const std::string& path);
 
 // Reads a file whose bytes are Windows-1252 as they stand (the working copy, settings).
-Lines ReadLines(const std::string& path);
+Lines readLines(const std::string& path);
 
 // Reads a document (any kind but rich text): the bytes are decoded by the encoding rule
 // (byte-order marks, UTF-8, else Windows-1252) and converted to Windows-1252 before the NUL
 // rule and the line cutting apply.
-Lines ReadDocumentLines(const std::string& path);
+Lines readDocumentLines(const std::string& path);
 
 // Writes the text cut into lines by SplitLines, each followed by CR LF. The file is replaced
 // atomically (temporary file in the same folder, then rename): a failure leaves the previous
@@ -42,13 +42,13 @@ Lines ReadDocumentLines(const std::string& path);
 // disk before the rename, so a power cut cannot leave it empty; a scratch file (the working
 // copy, rewritten at every document) skips that wait.
 enum class WriteMode { Durable, Scratch };
-void WriteText(const std::string& path, std::string_view text, WriteMode mode = WriteMode::Durable);
+void writeText(const std::string& path, std::string_view text, WriteMode mode = WriteMode::Durable);
 // Writes every line as it stands followed by CR LF (JoinLines), replaced the same way.
-void WriteLines(const std::string& path, const Lines& lines);
+void writeLines(const std::string& path, const Lines& lines);
 
-bool FileExists(const std::string& path);      // a regular file (not a folder) is there
-bool DirectoryExists(const std::string& path); // a folder is there
-bool PathExists(const std::string& path);      // anything is there
-void DeleteFile(const std::string& path);      // missing file is fine; other failures raise
+bool fileExists(const std::string& path);      // a regular file (not a folder) is there
+bool directoryExists(const std::string& path); // a folder is there
+bool pathExists(const std::string& path);      // anything is there
+void deleteFile(const std::string& path);      // missing file is fine; other failures raise
 
 } // namespace platform

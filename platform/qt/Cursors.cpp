@@ -20,7 +20,7 @@ public:
     std::map<int, QCursor> cursors;
 };
 
-CursorTable& Table() {
+CursorTable& cursorTable() {
     static QPointer<CursorTable> table;
     if (table.isNull()) {
         table = new CursorTable(QCoreApplication::instance());
@@ -57,27 +57,27 @@ constexpr int HandSize = 32;
 
 } // namespace
 
-CursorRegistry& Cursors() {
-    return Table();
+CursorRegistry& cursors() {
+    return cursorTable();
 }
 
-QCursor CursorByNumber(int number) {
-    const auto& cursors = Table().cursors;
+QCursor cursorByNumber(int number) {
+    const auto& cursors = cursorTable().cursors;
     const auto it = cursors.find(number);
     return it != cursors.end() ? it->second : QCursor(Qt::ArrowCursor);
 }
 
-bool IsCursorInstalled(int number) {
-    return Table().cursors.contains(number);
+bool isCursorInstalled(int number) {
+    return cursorTable().cursors.contains(number);
 }
 
-void InstallCursor(int number, const QCursor& cursor) {
-    CursorTable& table = Table();
+void installCursor(int number, const QCursor& cursor) {
+    CursorTable& table = cursorTable();
     table.cursors.insert_or_assign(number, cursor);
     emit table.cursorInstalled(number);
 }
 
-QCursor MakeHandCursor() {
+QCursor makeHandCursor() {
     // Bit 1 of the image is black in the bitmap and see-through-or-not in the mask.
     QImage image(HandSize, HandSize, QImage::Format_MonoLSB);
     image.setColorCount(2);
@@ -102,8 +102,8 @@ QCursor MakeHandCursor() {
     return QCursor(QBitmap::fromImage(image), QBitmap::fromImage(mask), 0, 0);
 }
 
-void InstallHandCursor() {
-    InstallCursor(HandCursorNumber, MakeHandCursor());
+void installHandCursor() {
+    installCursor(HandCursorNumber, makeHandCursor());
 }
 
 } // namespace platform

@@ -24,16 +24,16 @@ signals:
 
 // The registry of the running application (a child of the application object, so its cursors
 // go away with it). Needs a QGuiApplication.
-CursorRegistry& Cursors();
+CursorRegistry& cursors();
 
 // The cursor installed under number; the default arrow for 0 and for numbers never installed.
-QCursor CursorByNumber(int number);
-bool IsCursorInstalled(int number);
-void InstallCursor(int number, const QCursor& cursor);
+QCursor cursorByNumber(int number);
+bool isCursorInstalled(int number);
+void installCursor(int number, const QCursor& cursor);
 
 // Our pointing hand: 32 x 32, black and white, hot spot at the top-left corner.
-QCursor MakeHandCursor();
-// Installs MakeHandCursor() as cursor number 1, the cursor of every link label.
-void InstallHandCursor();
+QCursor makeHandCursor();
+// Installs makeHandCursor() as HandCursorNumber, the cursor of every link label.
+void installHandCursor();
 
 } // namespace platform

@@ -30,17 +30,17 @@ private:
     int fd_;
 };
 
-std::system_error ReachError(int err, const std::string& path) {
+std::system_error reachError(int err, const std::string& path) {
     return std::system_error(err, std::generic_category(),
                              "Cannot reach the running copy at \"" + path + "\"");
 }
 
-bool IsPeerGone(int err) {
+bool isPeerGone(int err) {
     return err == EPIPE || err == ECONNRESET;
 }
 
 // false when the peer went away before taking everything.
-bool SendAll(int fd, const std::string& bytes, const std::string& path) {
+bool sendAll(int fd, const std::string& bytes, const std::string& path) {
     std::size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -48,10 +48,10 @@ bool SendAll(int fd, const std::string& bytes, const std::string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            if (IsPeerGone(errno)) {
+            if (isPeerGone(errno)) {
                 return false;
             }
-            throw ReachError(errno, path);
+            throw reachError(errno, path);
         }
         sent += static_cast<std::size_t>(n);
     }
@@ -59,7 +59,7 @@ bool SendAll(int fd, const std::string& bytes, const std::string& path) {
 }
 
 // Waits for readable data; false when the time ran out.
-bool WaitReadable(int fd, int timeoutMs, std::chrono::steady_clock::time_point deadline) {
+bool waitReadable(int fd, int timeoutMs, std::chrono::steady_clock::time_point deadline) {
     for (;;) {
         int wait = -1;
         if (timeoutMs >= 0) {
@@ -83,28 +83,28 @@ bool WaitReadable(int fd, int timeoutMs, std::chrono::steady_clock::time_point d
 
 } // namespace
 
-std::optional<std::int32_t> SendHandOver(const std::string& path, const HandOver& handOver,
+std::optional<std::int32_t> sendHandOver(const std::string& path, const HandOver& handOver,
                                          int answerTimeoutMs) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path) {
-        throw ReachError(ENAMETOOLONG, path);
+        throw reachError(ENAMETOOLONG, path);
     }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
 
     Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (socket.fd() < 0) {
-        throw ReachError(errno, path);
+        throw reachError(errno, path);
     }
     int r = 0;
     do {
         r = ::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
     } while (r != 0 && errno == EINTR);
     if (r != 0) {
-        throw ReachError(errno, path);
+        throw reachError(errno, path);
     }
 
-    if (!SendAll(socket.fd(), EncodeHandOver(handOver), path)) {
+    if (!sendAll(socket.fd(), encodeHandOver(handOver), path)) {
         return std::nullopt;
     }
 
@@ -113,7 +113,7 @@ std::optional<std::int32_t> SendHandOver(const std::string& path, const HandOver
     std::string answer;
     char buffer[HandOverResultSize];
     while (answer.size() < HandOverResultSize) {
-        if (!WaitReadable(socket.fd(), answerTimeoutMs, deadline)) {
+        if (!waitReadable(socket.fd(), answerTimeoutMs, deadline)) {
             return std::nullopt;
         }
         const ssize_t n = ::recv(socket.fd(), buffer, HandOverResultSize - answer.size(), 0);
@@ -124,14 +124,14 @@ std::optional<std::int32_t> SendHandOver(const std::string& path, const HandOver
             if (errno == EINTR) {
                 continue;
             }
-            if (IsPeerGone(errno)) {
+            if (isPeerGone(errno)) {
                 return std::nullopt;
             }
-            throw ReachError(errno, path);
+            throw reachError(errno, path);
         }
         answer.append(buffer, static_cast<std::size_t>(n));
     }
-    return DecodeHandOverResult(answer);
+    return decodeHandOverResult(answer);
 }
 
 } // namespace platform

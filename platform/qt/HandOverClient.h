@@ -15,7 +15,7 @@ namespace platform {
 // may be after a long scan. nullopt when the running copy closed the connection without an
 // answer (it dropped the hand-over) or the wait ran out. Raises std::system_error with the
 // operating system's reason when no running copy listens at path.
-std::optional<std::int32_t> SendHandOver(const std::string& path, const HandOver& handOver,
+std::optional<std::int32_t> sendHandOver(const std::string& path, const HandOver& handOver,
                                          int answerTimeoutMs = -1);
 
 } // namespace platform

@@ -23,7 +23,7 @@ inline constexpr std::size_t HandOverResultSize = 4;
 // The most text a running copy accepts; a command line never comes near it.
 inline constexpr std::uint32_t MaxHandOverText = 1u << 20;
 
-std::string EncodeHandOver(const HandOver& handOver);
+std::string encodeHandOver(const HandOver& handOver);
 
 enum class HandOverStatus {
     Incomplete, // the bytes so far are the start of a valid message
@@ -38,15 +38,15 @@ struct DecodedHandOver {
 };
 
 // Looks at the bytes a connection has sent so far.
-DecodedHandOver DecodeHandOver(std::string_view bytes, std::uint32_t maxText = MaxHandOverText);
+DecodedHandOver decodeHandOver(std::string_view bytes, std::uint32_t maxText = MaxHandOverText);
 
 // The whole of what a connection sent: the hand-over, or nullopt for anything else (nothing,
 // a cut-off message, an oversized or malformed one).
-std::optional<HandOver> DecodeCompleteHandOver(std::string_view bytes,
+std::optional<HandOver> decodeCompleteHandOver(std::string_view bytes,
                                                std::uint32_t maxText = MaxHandOverText);
 
-std::string EncodeHandOverResult(std::int32_t result);
+std::string encodeHandOverResult(std::int32_t result);
 // nullopt unless bytes are exactly one result.
-std::optional<std::int32_t> DecodeHandOverResult(std::string_view bytes);
+std::optional<std::int32_t> decodeHandOverResult(std::string_view bytes);
 
 } // namespace platform

@@ -25,44 +25,44 @@ public:
         : QObject(parent), socket_(socket), timer_(new QTimer(this)), handler_(handler) {
         socket_->setParent(this);
         timer_->setSingleShot(true);
-        connect(timer_, &QTimer::timeout, this, [this] { Drop(); });
-        connect(socket_, &QLocalSocket::readyRead, this, [this] { ReadAvailable(); });
+        connect(timer_, &QTimer::timeout, this, [this] { drop(); });
+        connect(socket_, &QLocalSocket::readyRead, this, [this] { readAvailable(); });
         connect(socket_, &QLocalSocket::disconnected, this, [this] {
-            ReadAvailable(); // bytes that came in together with the close
+            readAvailable(); // bytes that came in together with the close
             if (state_ == State::Reading) {
-                Drop(); // a cut-off message
+                drop(); // a cut-off message
             } else {
                 deleteLater();
             }
         });
         timer_->start(timeoutMs);
-        ReadAvailable(); // bytes that arrived before the signals were connected
+        readAvailable(); // bytes that arrived before the signals were connected
     }
 
 private:
     enum class State { Reading, Answered, Dropped };
 
-    void ReadAvailable() {
+    void readAvailable() {
         if (state_ != State::Reading) {
             return;
         }
         const QByteArray chunk = socket_->readAll();
         buffer_.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-        const DecodedHandOver decoded = DecodeHandOver(buffer_);
+        const DecodedHandOver decoded = decodeHandOver(buffer_);
         switch (decoded.status) {
         case HandOverStatus::Incomplete:
             return;
         case HandOverStatus::Oversized:
         case HandOverStatus::Malformed:
-            Drop();
+            drop();
             return;
         case HandOverStatus::Complete:
-            Answer(decoded.handOver);
+            answer(decoded.handOver);
             return;
         }
     }
 
-    void Answer(const HandOver& handOver) {
+    void answer(const HandOver& handOver) {
         state_ = State::Answered;
         timer_->stop();
         buffer_.clear();
@@ -70,15 +70,15 @@ private:
         try {
             result = handler_(handOver);
         } catch (...) {
-            Drop(); // the sender sees the connection close without an answer
+            drop(); // the sender sees the connection close without an answer
             throw;
         }
-        const std::string answer = EncodeHandOverResult(result);
+        const std::string answer = encodeHandOverResult(result);
         socket_->write(answer.data(), static_cast<qint64>(answer.size()));
         socket_->disconnectFromServer(); // closes once the answer has gone out
     }
 
-    void Drop() {
+    void drop() {
         if (state_ == State::Dropped) {
             return;
         }
@@ -95,14 +95,14 @@ private:
     State state_ = State::Reading;
 };
 
-std::system_error ErrnoError(int err, const std::string& path) {
+std::system_error errnoError(int err, const std::string& path) {
     return std::system_error(err, std::generic_category(),
                              "Cannot create the hand-over socket \"" + path + "\"");
 }
 
 } // namespace
 
-bool PeerIsThisUser(int socketDescriptor) {
+bool peerIsThisUser(int socketDescriptor) {
     ucred cred{};
     socklen_t length = sizeof cred;
     return ::getsockopt(socketDescriptor, SOL_SOCKET, SO_PEERCRED, &cred, &length) == 0 &&
@@ -111,7 +111,7 @@ bool PeerIsThisUser(int socketDescriptor) {
 
 HandOverServer::HandOverServer(Handler handler, QObject* parent)
     : QObject(parent), handler_(std::move(handler)), server_(new QLocalServer(this)) {
-    connect(server_, &QLocalServer::newConnection, this, [this] { AcceptPending(); });
+    connect(server_, &QLocalServer::newConnection, this, [this] { acceptPending(); });
 }
 
 HandOverServer::~HandOverServer() {
@@ -121,11 +121,11 @@ HandOverServer::~HandOverServer() {
     }
 }
 
-void HandOverServer::Listen(const std::string& path) {
+void HandOverServer::listen(const std::string& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path) {
-        throw ErrnoError(ENAMETOOLONG, path);
+        throw errnoError(ENAMETOOLONG, path);
     }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
 
@@ -133,14 +133,14 @@ void HandOverServer::Listen(const std::string& path) {
     // operating system's own reason, and so that it is owner-only before anyone can connect.
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        throw ErrnoError(errno, path);
+        throw errnoError(errno, path);
     }
     auto fail = [&](int err, bool created) {
         ::close(fd);
         if (created) {
             ::unlink(path.c_str());
         }
-        return ErrnoError(err, path);
+        return errnoError(err, path);
     };
 
     struct stat st {};
@@ -163,9 +163,9 @@ void HandOverServer::Listen(const std::string& path) {
     path_ = path;
 }
 
-void HandOverServer::AcceptPending() {
+void HandOverServer::acceptPending() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        if (!PeerIsThisUser(static_cast<int>(socket->socketDescriptor()))) {
+        if (!peerIsThisUser(static_cast<int>(socket->socketDescriptor()))) {
             socket->abort();
             socket->deleteLater();
             continue;

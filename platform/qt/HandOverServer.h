@@ -27,13 +27,13 @@ public:
     // Listens on a socket file at path, mode 0600, replacing a socket left behind by a copy
     // that has ended (the caller holds the instance lock, so no running copy owns it).
     // Raises std::system_error with the operating system's reason.
-    void Listen(const std::string& path);
+    void listen(const std::string& path);
 
     // How long a connection may take to deliver its whole message.
-    void SetReceiveTimeout(int ms) { receiveTimeoutMs_ = ms; }
+    void setReceiveTimeout(int ms) { receiveTimeoutMs_ = ms; }
 
 private:
-    void AcceptPending();
+    void acceptPending();
 
     Handler handler_;
     QLocalServer* server_; // child
@@ -42,6 +42,6 @@ private:
 };
 
 // Whether the process at the other end of a connected local socket runs as this user.
-bool PeerIsThisUser(int socketDescriptor);
+bool peerIsThisUser(int socketDescriptor);
 
 } // namespace platform

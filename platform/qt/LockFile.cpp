@@ -19,7 +19,7 @@ namespace {
 }
 
 // true: locked; false: someone else holds it.
-bool TryLock(int fd, const std::string& path) {
+bool tryLock(int fd, const std::string& path) {
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             return true;
@@ -35,7 +35,7 @@ bool TryLock(int fd, const std::string& path) {
 
 } // namespace
 
-std::optional<LockFile> LockFile::Acquire(const std::string& path, int waitMs) {
+std::optional<LockFile> LockFile::acquire(const std::string& path, int waitMs) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         RaiseErrno(errno, "Cannot open \"" + path + "\"");
@@ -53,7 +53,7 @@ std::optional<LockFile> LockFile::Acquire(const std::string& path, int waitMs) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
-        if (TryLock(fd, path)) {
+        if (tryLock(fd, path)) {
             return std::optional<LockFile>(std::move(file));
         }
         if (Clock::now() >= deadline) {
@@ -69,7 +69,7 @@ LockFile::LockFile(LockFile&& other) noexcept : fd_(other.fd_) {
 
 LockFile& LockFile::operator=(LockFile&& other) noexcept {
     if (this != &other) {
-        Release();
+        release();
         fd_ = other.fd_;
         other.fd_ = -1;
     }
@@ -77,10 +77,10 @@ LockFile& LockFile::operator=(LockFile&& other) noexcept {
 }
 
 LockFile::~LockFile() {
-    Release();
+    release();
 }
 
-void LockFile::Release() noexcept {
+void LockFile::release() noexcept {
     if (fd_ >= 0) {
         ::close(fd_); // closing the last descriptor drops the lock
         fd_ = -1;

@@ -14,7 +14,7 @@ public:
     // waitMs milliseconds (0: one try). nullopt when another holder kept it for that long.
     // Raises std::system_error with the operating system's reason when the file cannot be
     // opened or locked, or when it belongs to another user.
-    static std::optional<LockFile> Acquire(const std::string& path, int waitMs);
+    static std::optional<LockFile> acquire(const std::string& path, int waitMs);
 
     LockFile(LockFile&& other) noexcept;
     LockFile& operator=(LockFile&& other) noexcept;
@@ -22,8 +22,8 @@ public:
     LockFile& operator=(const LockFile&) = delete;
     ~LockFile();
 
-    void Release() noexcept;
-    bool IsHeld() const noexcept { return fd_ >= 0; }
+    void release() noexcept;
+    bool isHeld() const noexcept { return fd_ >= 0; }
 
 private:
     explicit LockFile(int fd) noexcept : fd_(fd) {}

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-PrinterLayer*& Override() {
+PrinterLayer*& override() {
     static PrinterLayer* layer = nullptr;
     return layer;
 }
@@ -14,16 +14,16 @@ PrinterLayer*& Override() {
 
 PrinterError::PrinterError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
-PrinterLayer& Printer() {
-    if (PrinterLayer* layer = Override()) {
+PrinterLayer& printer() {
+    if (PrinterLayer* layer = override()) {
         return *layer;
     }
-    return SystemPrinterLayer();
+    return systemPrinterLayer();
 }
 
-PrinterLayer* SetPrinter(PrinterLayer* layer) {
-    PrinterLayer* previous = Override();
-    Override() = layer;
+PrinterLayer* setPrinter(PrinterLayer* layer) {
+    PrinterLayer* previous = override();
+    override() = layer;
     return previous;
 }
 

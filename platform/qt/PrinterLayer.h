@@ -23,48 +23,48 @@ public:
 
     // Starts a job: it is then in progress and on page 1. A job already in progress, or no
     // printer to print to, raises PrinterError.
-    virtual void BeginDoc() = 0;
+    virtual void beginDoc() = 0;
     // The job's name in the print queue.
-    virtual void SetTitle(const QString& title) = 0;
-    virtual QString Title() const = 0;
+    virtual void setTitle(const QString& title) = 0;
+    virtual QString title() const = 0;
     // Finishes the page and starts the next. Pending events run here, so an Abort can come
-    // from inside; afterwards Printing() tells whether the job goes on.
-    virtual void NewPage() = 0;
+    // from inside; afterwards printing() tells whether the job goes on.
+    virtual void newPage() = 0;
     // Finishes the last page and hands the job on; pending events run first. Afterwards no
     // job is in progress.
-    virtual void EndDoc() = 0;
+    virtual void endDoc() = 0;
     // Discards the job in progress, if any.
-    virtual void Abort() = 0;
-    virtual bool Printing() const = 0;
-    virtual int PageNumber() const = 0;
+    virtual void abort() = 0;
+    virtual bool printing() const = 0;
+    virtual int pageNumber() const = 0;
 
-    virtual int PageWidth() const = 0;
-    virtual int PageHeight() const = 0;
+    virtual int pageWidth() const = 0;
+    virtual int pageHeight() const = 0;
 
     // The canvas font. Point sizes are kept, so text is measured and drawn at the printer's
     // resolution.
-    virtual void SetFont(const QFont& font) = 0;
-    virtual int FontSize() const = 0; // points
-    virtual void SetFontSize(int points) = 0;
-    virtual bool Bold() const = 0;
-    virtual void SetBold(bool on) = 0;
-    virtual bool Italic() const = 0;
-    virtual void SetItalic(bool on) = 0;
-    virtual bool Underline() const = 0;
-    virtual void SetUnderline(bool on) = 0;
+    virtual void setFont(const QFont& font) = 0;
+    virtual int fontSize() const = 0; // points
+    virtual void setFontSize(int points) = 0;
+    virtual bool bold() const = 0;
+    virtual void setBold(bool on) = 0;
+    virtual bool italic() const = 0;
+    virtual void setItalic(bool on) = 0;
+    virtual bool underline() const = 0;
+    virtual void setUnderline(bool on) = 0;
 
-    virtual int TextWidth(const QString& text) const = 0;
-    virtual int TextHeight(const QString& text) const = 0;
+    virtual int textWidth(const QString& text) const = 0;
+    virtual int textHeight(const QString& text) const = 0;
     // Draws text with its top-left corner at (x, y) in the canvas font; tabs are not
     // expanded. Raises PrinterError when no job is in progress.
-    virtual void TextOut(int x, int y, const QString& text) = 0;
+    virtual void textOut(int x, int y, const QString& text) = 0;
 };
 
 // The printer the program prints on: the system printer (QtPrinterLayer) unless a test has
 // installed another one.
-PrinterLayer& Printer();
-// Installs layer as Printer() (nullptr restores the system printer); returns the previous
+PrinterLayer& printer();
+// Installs layer as printer() (nullptr restores the system printer); returns the previous
 // override, nullptr when there was none. The caller keeps ownership.
-PrinterLayer* SetPrinter(PrinterLayer* layer);
+PrinterLayer* setPrinter(PrinterLayer* layer);
 
 } // namespace platform

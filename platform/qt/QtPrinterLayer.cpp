@@ -20,11 +20,11 @@ namespace {
 const char* const NoPrinterMessage = "There is no printer to print to. Choose a printer, or "
                                      "printing to a PDF file, in the print dialog.";
 
-QString Quoted(const QString& path) {
+QString quoted(const QString& path) {
     return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
 }
 
-std::filesystem::path FsPath(const QString& path) {
+std::filesystem::path fsPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
@@ -49,17 +49,17 @@ private:
 QtPrinterLayer::QtPrinterLayer() = default;
 QtPrinterLayer::~QtPrinterLayer() = default;
 
-void QtPrinterLayer::BeginDoc() {
+void QtPrinterLayer::beginDoc() {
     if (printing_) {
         throw PrinterError("A print job is already in progress.");
     }
-    CheckTarget();
+    checkTarget();
     pages_.assign(1, Page{});
     pageNumber_ = 1;
     printing_ = true;
 }
 
-void QtPrinterLayer::NewPage() {
+void QtPrinterLayer::newPage() {
     if (!printing_) {
         throw PrinterError("No print job is in progress.");
     }
@@ -72,7 +72,7 @@ void QtPrinterLayer::NewPage() {
     ++pageNumber_;
 }
 
-void QtPrinterLayer::EndDoc() {
+void QtPrinterLayer::endDoc() {
     if (!printing_) {
         throw PrinterError("No print job is in progress.");
     }
@@ -82,29 +82,29 @@ void QtPrinterLayer::EndDoc() {
     }
     struct DiscardAtExit {
         QtPrinterLayer& layer;
-        ~DiscardAtExit() { layer.Discard(); }
+        ~DiscardAtExit() { layer.discard(); }
     } discard{*this};
-    Render();
+    render();
 }
 
-void QtPrinterLayer::Abort() {
-    Discard();
+void QtPrinterLayer::abort() {
+    discard();
 }
 
-void QtPrinterLayer::Discard() {
+void QtPrinterLayer::discard() {
     pages_.clear();
     printing_ = false;
 }
 
-int QtPrinterLayer::PageWidth() const {
+int QtPrinterLayer::pageWidth() const {
     return printer_.width();
 }
 
-int QtPrinterLayer::PageHeight() const {
+int QtPrinterLayer::pageHeight() const {
     return printer_.height();
 }
 
-int QtPrinterLayer::FontSize() const {
+int QtPrinterLayer::fontSize() const {
     if (font_.pointSize() > 0) {
         return font_.pointSize();
     }
@@ -112,19 +112,19 @@ int QtPrinterLayer::FontSize() const {
     return static_cast<int>(std::lround(font_.pixelSize() * 72.0 / dpi));
 }
 
-void QtPrinterLayer::SetFontSize(int points) {
+void QtPrinterLayer::setFontSize(int points) {
     font_.setPointSize(std::max(1, points));
 }
 
-int QtPrinterLayer::TextWidth(const QString& text) const {
+int QtPrinterLayer::textWidth(const QString& text) const {
     return QFontMetrics(font_, &printer_).horizontalAdvance(text);
 }
 
-int QtPrinterLayer::TextHeight(const QString&) const {
+int QtPrinterLayer::textHeight(const QString&) const {
     return QFontMetrics(font_, &printer_).height();
 }
 
-void QtPrinterLayer::TextOut(int x, int y, const QString& text) {
+void QtPrinterLayer::textOut(int x, int y, const QString& text) {
     if (!printing_) {
         throw PrinterError("No print job is in progress.");
     }
@@ -132,7 +132,7 @@ void QtPrinterLayer::TextOut(int x, int y, const QString& text) {
     pages_.back().push_back(Text{font_, QPoint(x, y + ascent), text});
 }
 
-void QtPrinterLayer::CheckTarget() const {
+void QtPrinterLayer::checkTarget() const {
     if (printer_.outputFormat() == QPrinter::NativeFormat) {
         if (printer_.printerName().isEmpty() || !printer_.isValid()) {
             throw PrinterError(NoPrinterMessage);
@@ -145,23 +145,23 @@ void QtPrinterLayer::CheckTarget() const {
     }
     const QFileInfo file(name);
     if (file.isDir()) {
-        throw PrinterError(QStringLiteral("Cannot write %1: it is a folder.").arg(Quoted(name)));
+        throw PrinterError(QStringLiteral("Cannot write %1: it is a folder.").arg(quoted(name)));
     }
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir()) {
         throw PrinterError(
-            QStringLiteral("Cannot write %1: its folder does not exist.").arg(Quoted(name)));
+            QStringLiteral("Cannot write %1: its folder does not exist.").arg(quoted(name)));
     }
     if (!folder.isWritable()) {
         throw PrinterError(
-            QStringLiteral("Cannot write %1: its folder is not writable.").arg(Quoted(name)));
+            QStringLiteral("Cannot write %1: its folder is not writable.").arg(quoted(name)));
     }
 }
 
-void QtPrinterLayer::Render() {
+void QtPrinterLayer::render() {
     printer_.setDocName(title_);
     if (printer_.outputFormat() == QPrinter::NativeFormat) {
-        RenderTo(QString());
+        renderTo(QString());
         return;
     }
     QFileInfo target(printer_.outputFileName());
@@ -174,7 +174,7 @@ void QtPrinterLayer::Render() {
         target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.pdf").arg(target.fileName())));
     if (!partial.open()) {
         throw PrinterError(QStringLiteral("Cannot write %1: %2")
-                               .arg(Quoted(target.filePath()), partial.errorString()));
+                               .arg(quoted(target.filePath()), partial.errorString()));
     }
     // Asking for the name gives the file one now; closing an unnamed one would lose it.
     const QString partialName = partial.fileName();
@@ -184,22 +184,22 @@ void QtPrinterLayer::Render() {
     partial.close();
     {
         OutputFileOverride writeToPartial(printer_, partialName);
-        RenderTo(target.filePath());
+        renderTo(target.filePath());
     }
     std::error_code error;
-    std::filesystem::rename(FsPath(partialName), FsPath(target.filePath()), error);
+    std::filesystem::rename(fsPath(partialName), fsPath(target.filePath()), error);
     if (error) {
         throw PrinterError(
             QStringLiteral("Cannot write %1: %2")
-                .arg(Quoted(target.filePath()), QString::fromStdString(error.message())));
+                .arg(quoted(target.filePath()), QString::fromStdString(error.message())));
     }
 }
 
-void QtPrinterLayer::RenderTo(const QString& fileName) {
+void QtPrinterLayer::renderTo(const QString& fileName) {
     const QString failure =
         fileName.isEmpty()
-            ? QStringLiteral("Cannot print on %1: ").arg(Quoted(printer_.printerName()))
-            : QStringLiteral("Cannot write %1: ").arg(Quoted(fileName));
+            ? QStringLiteral("Cannot print on %1: ").arg(quoted(printer_.printerName()))
+            : QStringLiteral("Cannot write %1: ").arg(quoted(fileName));
     QPainter painter;
     if (!painter.begin(&printer_)) {
         throw PrinterError(failure + QStringLiteral("the printer refused the job."));
@@ -226,7 +226,7 @@ void QtPrinterLayer::RenderTo(const QString& fileName) {
     }
 }
 
-QtPrinterLayer& SystemPrinterLayer() {
+QtPrinterLayer& systemPrinterLayer() {
     static std::unique_ptr<QtPrinterLayer> layer;
     if (!layer) {
         layer = std::make_unique<QtPrinterLayer>();

@@ -21,33 +21,33 @@ public:
     QtPrinterLayer& operator=(const QtPrinterLayer&) = delete;
 
     // The printer, its settings and its output file, as the print dialog chose them.
-    QPrinter& Device() { return printer_; }
+    QPrinter& device() { return printer_; }
 
-    void BeginDoc() override;
-    void SetTitle(const QString& title) override { title_ = title; }
-    QString Title() const override { return title_; }
-    void NewPage() override;
-    void EndDoc() override;
-    void Abort() override;
-    bool Printing() const override { return printing_; }
-    int PageNumber() const override { return pageNumber_; }
+    void beginDoc() override;
+    void setTitle(const QString& title) override { title_ = title; }
+    QString title() const override { return title_; }
+    void newPage() override;
+    void endDoc() override;
+    void abort() override;
+    bool printing() const override { return printing_; }
+    int pageNumber() const override { return pageNumber_; }
 
-    int PageWidth() const override;
-    int PageHeight() const override;
+    int pageWidth() const override;
+    int pageHeight() const override;
 
-    void SetFont(const QFont& font) override { font_ = font; }
-    int FontSize() const override;
-    void SetFontSize(int points) override;
-    bool Bold() const override { return font_.bold(); }
-    void SetBold(bool on) override { font_.setBold(on); }
-    bool Italic() const override { return font_.italic(); }
-    void SetItalic(bool on) override { font_.setItalic(on); }
-    bool Underline() const override { return font_.underline(); }
-    void SetUnderline(bool on) override { font_.setUnderline(on); }
+    void setFont(const QFont& font) override { font_ = font; }
+    int fontSize() const override;
+    void setFontSize(int points) override;
+    bool bold() const override { return font_.bold(); }
+    void setBold(bool on) override { font_.setBold(on); }
+    bool italic() const override { return font_.italic(); }
+    void setItalic(bool on) override { font_.setItalic(on); }
+    bool underline() const override { return font_.underline(); }
+    void setUnderline(bool on) override { font_.setUnderline(on); }
 
-    int TextWidth(const QString& text) const override;
-    int TextHeight(const QString& text) const override;
-    void TextOut(int x, int y, const QString& text) override;
+    int textWidth(const QString& text) const override;
+    int textHeight(const QString& text) const override;
+    void textOut(int x, int y, const QString& text) override;
 
 private:
     struct Text {
@@ -57,10 +57,10 @@ private:
     };
     using Page = std::vector<Text>;
 
-    void CheckTarget() const;
-    void Render();
-    void RenderTo(const QString& outputFileName);
-    void Discard();
+    void checkTarget() const;
+    void render();
+    void renderTo(const QString& outputFileName);
+    void discard();
 
     QPrinter printer_{QPrinter::HighResolution};
     QString title_;
@@ -71,6 +71,6 @@ private:
 };
 
 // The process-wide system printer; it lives until the application object is destroyed.
-QtPrinterLayer& SystemPrinterLayer();
+QtPrinterLayer& systemPrinterLayer();
 
 } // namespace platform

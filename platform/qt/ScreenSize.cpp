@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-ScreenSize QtPrimaryScreenSize() {
+ScreenSize qtPrimaryScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return {};
@@ -15,20 +15,20 @@ ScreenSize QtPrimaryScreenSize() {
     return {r.width(), r.height()};
 }
 
-ScreenSizeProvider& Provider() {
-    static ScreenSizeProvider provider = &QtPrimaryScreenSize;
+ScreenSizeProvider& activeProvider() {
+    static ScreenSizeProvider provider = &qtPrimaryScreenSize;
     return provider;
 }
 
 } // namespace
 
-ScreenSize PrimaryScreenSize() {
-    return Provider()();
+ScreenSize primaryScreenSize() {
+    return activeProvider()();
 }
 
-ScreenSizeProvider SetScreenSizeProvider(ScreenSizeProvider provider) {
-    ScreenSizeProvider previous = Provider();
-    Provider() = provider != nullptr ? provider : &QtPrimaryScreenSize;
+ScreenSizeProvider setScreenSizeProvider(ScreenSizeProvider provider) {
+    ScreenSizeProvider previous = activeProvider();
+    activeProvider() = provider != nullptr ? provider : &qtPrimaryScreenSize;
     return previous;
 }
 

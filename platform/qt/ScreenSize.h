@@ -8,8 +8,8 @@ struct ScreenSize {
 };
 
 // Size in pixels of the primary screen. Tests replace the provider to pose as any screen.
-ScreenSize PrimaryScreenSize();
+ScreenSize primaryScreenSize();
 using ScreenSizeProvider = ScreenSize (*)();
-ScreenSizeProvider SetScreenSizeProvider(ScreenSizeProvider provider); // returns the previous
+ScreenSizeProvider setScreenSizeProvider(ScreenSizeProvider provider); // returns the previous
 
 } // namespace platform

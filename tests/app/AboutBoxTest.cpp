@@ -1,8 +1,8 @@
 // The About box, as the main window's "About" link opens it.
 #include "WindowTestSupport.h"
 
-#include "app/AboutBox01.h"
-#include "controls/HotLabel.h"
+#include "app/AboutBox.h"
+#include "controls/LinkLabel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,17 +14,18 @@ namespace {
 
 class AboutBoxTest : public WindowTest {
 protected:
-    AboutBoxTest() {
-        previousOpener_ = SetOpenUrlFunction([this](const QUrl& url) { opened_.push_back(url); });
+    // The web addresses "Webpage" handed to the browser.
+    std::vector<QUrl> opened() const {
+        std::vector<QUrl> urls;
+        for (const std::string& url : dialogs_.opened) {
+            urls.emplace_back(QString::fromStdString(url));
+        }
+        return urls;
     }
-    ~AboutBoxTest() override { SetOpenUrlFunction(std::move(previousOpener_)); }
-
-    std::vector<QUrl> opened_;
-    OpenUrlFn previousOpener_;
 };
 
 TEST_F(AboutBoxTest, ShowsTheProductTextsInOrder) {
-    TForm1& f = Open();
+    MainWindow& f = open();
     QString caption = QStringLiteral("not set");
     QString title;
     QString text;
@@ -32,20 +33,20 @@ TEST_F(AboutBoxTest, ShowsTheProductTextsInOrder) {
     Qt::WindowFlags flags;
     bool readOnly = false;
     WhileModal modal([&](QWidget* window) {
-        auto* box = qobject_cast<TAboutBox*>(window);
+        auto* box = qobject_cast<AboutBox*>(window);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box, AboutBox.data());
+        EXPECT_EQ(box->parentWidget(), &f) << "the box belongs to the main window";
         caption = box->windowTitle();
-        title = box->lblTitle->text();
-        text = box->reAbout->toPlainText();
+        title = box->titleLabel->text();
+        text = box->aboutText->toPlainText();
         size = box->size();
         flags = box->windowFlags();
-        readOnly = box->reAbout->isReadOnly();
-        ClickOn(box->btnClose);
+        readOnly = box->aboutText->isReadOnly();
+        clickOn(box->closeButton);
         EXPECT_FALSE(box->isVisible());
     });
-    ClickOn(f.HotLabel1);
-    ASSERT_TRUE(modal.Ran());
+    clickOn(f.aboutLink);
+    ASSERT_TRUE(modal.ran());
     EXPECT_EQ(caption, QString());
     EXPECT_EQ(title, QStringLiteral("Proselyn 3.4"));
     EXPECT_EQ(text.split(u'\n'),
@@ -57,45 +58,47 @@ TEST_F(AboutBoxTest, ShowsTheProductTextsInOrder) {
     EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint));
     EXPECT_TRUE(readOnly);
-    EXPECT_TRUE(opened_.empty());
-    EXPECT_EQ(AboutBox.data(), nullptr) << "the box is gone once closed";
+    EXPECT_TRUE(opened().empty());
+    EXPECT_TRUE(f.findChildren<AboutBox*>().isEmpty()) << "the box is gone once closed";
 }
 
 TEST_F(AboutBoxTest, WebpageOpensTheAddressAndLeavesTheBoxOpen) {
-    TForm1& f = Open();
+    MainWindow& f = open();
     bool openAfterWebpage = false;
     WhileModal modal([&](QWidget* window) {
-        auto* box = qobject_cast<TAboutBox*>(window);
+        auto* box = qobject_cast<AboutBox*>(window);
         ASSERT_NE(box, nullptr);
-        ClickOn(box->btnWebpage);
+        clickOn(box->webpageButton);
         openAfterWebpage = box->isVisible();
     });
-    ShowAboutBox(&f, QStringLiteral("Title"), QStringLiteral("Description"),
-                 QStringLiteral("Notice"), QStringLiteral("https://example.org/view.php?a=1"));
-    ASSERT_TRUE(modal.Ran());
+    showAboutBox(&f,
+                 {QStringLiteral("Title"), QStringLiteral("Description"), QStringLiteral("Notice"),
+                  QStringLiteral("https://example.org/view.php?a=1")});
+    ASSERT_TRUE(modal.ran());
     EXPECT_TRUE(openAfterWebpage);
-    EXPECT_EQ(opened_, std::vector<QUrl>{QUrl(QStringLiteral("https://example.org/view.php?a=1"))});
+    EXPECT_EQ(opened(),
+              std::vector<QUrl>{QUrl(QStringLiteral("https://example.org/view.php?a=1"))});
 }
 
 TEST_F(AboutBoxTest, TheTextNeverKeepsTheKeyboard) {
-    TForm1& f = Open();
+    MainWindow& f = open();
     bool dummyAfterClick = false;
     bool dummyAfterKey = false;
     QString textAfterKey;
     WhileModal modal([&](QWidget* window) {
-        auto* box = qobject_cast<TAboutBox*>(window);
+        auto* box = qobject_cast<AboutBox*>(window);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->focusWidget(), box->btnWebpage) << "the first control in the tab order";
-        QTest::mouseClick(box->reAbout->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
-        dummyAfterClick = box->focusWidget() == box->ebDummy;
-        box->reAbout->setFocus();
-        QTest::keyClick(box->reAbout, Qt::Key_A);
-        dummyAfterKey = box->focusWidget() == box->ebDummy;
-        textAfterKey = box->reAbout->toPlainText();
+        EXPECT_EQ(box->focusWidget(), box->webpageButton) << "the first control in the tab order";
+        QTest::mouseClick(box->aboutText->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+        dummyAfterClick = box->focusWidget() == box->caretCatcher;
+        box->aboutText->setFocus();
+        QTest::keyClick(box->aboutText, Qt::Key_A);
+        dummyAfterKey = box->focusWidget() == box->caretCatcher;
+        textAfterKey = box->aboutText->toPlainText();
     });
-    ShowAboutBox(&f, QStringLiteral("Title"), QStringLiteral("Description"),
-                 QStringLiteral("Notice"), QStringLiteral("https://example.org/"));
-    ASSERT_TRUE(modal.Ran());
+    showAboutBox(&f, {QStringLiteral("Title"), QStringLiteral("Description"),
+                      QStringLiteral("Notice"), QStringLiteral("https://example.org/")});
+    ASSERT_TRUE(modal.ran());
     EXPECT_TRUE(dummyAfterClick);
     EXPECT_TRUE(dummyAfterKey);
     EXPECT_TRUE(textAfterKey.startsWith(QStringLiteral("Description\n"))) << "nothing typed in";

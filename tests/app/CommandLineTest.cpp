@@ -1,10 +1,13 @@
-#include "app/InstanceManager.h"
+#include "app/SingleInstance.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
-TEST(CommandLine, ProgramInQuotesArgumentsQuotedOnlyWhenTheyHoldABlank) {
+TEST(commandLine, ProgramInQuotesArgumentsQuotedOnlyWhenTheyHoldABlank) {
     struct Case {
         std::vector<std::string> args;
         std::string line;
@@ -18,30 +21,21 @@ TEST(CommandLine, ProgramInQuotesArgumentsQuotedOnlyWhenTheyHoldABlank) {
         {{}, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CommandLineFromArgs(c.args), c.line);
+        EXPECT_EQ(commandLineFromArgs(c.args), c.line);
     }
 }
 
-TEST(InstanceManager, AHandOverIsStoredAnsweredOneAndCallsTheCallbackWhenSet) {
-    InstanceCallback = nullptr;
-    EXPECT_EQ(ReceiveHandOver(4, "\"/p\" first"), 1);
-    EXPECT_EQ(LastHandOverText, "\"/p\" first");
-    EXPECT_EQ(LastHandOverNumber, 4u);
+TEST(SingleInstance, AHandOverIsAnsweredOneAndSignalledWithItsTextAndNumber) {
+    SingleInstance guard;
+    EXPECT_EQ(guard.receiveHandOver(4, "\"/p\" first"), 1) << "answered without a listener";
 
-    int calls = 0;
-    std::string seen;
-    InstanceCallback = [&] {
-        ++calls;
-        seen = LastHandOverText;
-    };
-    EXPECT_EQ(ReceiveHandOver(0, "\"/p\" second"), 1);
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(seen, "\"/p\" second") << "stored before the callback runs";
-    InstanceCallback = nullptr;
-
-    FinalizeInstanceManager();
-    EXPECT_EQ(LastHandOverText, "");
-    EXPECT_FALSE(HasGuardWindow());
+    std::vector<std::pair<std::uint32_t, std::string>> seen;
+    QObject::connect(
+        &guard, &SingleInstance::handOverReceived,
+        [&](std::uint32_t number, const std::string& text) { seen.emplace_back(number, text); });
+    EXPECT_EQ(guard.receiveHandOver(0, "\"/p\" second"), 1);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::uint32_t, std::string>>{{0, "\"/p\" second"}}));
+    EXPECT_FALSE(guard.isRunningCopy()) << "never started: no guard of its own";
 }
 
 } // namespace

@@ -58,8 +58,8 @@ TEST(GeneralErrorHandler, ShowsTheErrorAndSkipsTheRestOfTheHandler) {
 
 TEST(GeneralErrorHandler, WorkOutsideAnEventIsReportedTheSameWay) {
     AnsweredDialogs dialogs;
-    EXPECT_FALSE(RunReportingErrors([] { throw std::runtime_error("during start-up"); }));
-    EXPECT_TRUE(RunReportingErrors([] {}));
+    EXPECT_FALSE(runReportingErrors([] { throw std::runtime_error("during start-up"); }));
+    EXPECT_TRUE(runReportingErrors([] {}));
     EXPECT_EQ(dialogs.errors, std::vector<std::string>{"during start-up"});
 }
 

@@ -1,11 +1,11 @@
 // The single-instance guard between real processes (tests/app/guard_probe.cpp). Every test has
 // its own per-user runtime folder, and every wait is bounded.
-#include "app/InstanceManager.h"
+#include "app/SingleInstance.h"
 
 #include "platform/qt/HandOverServer.h"
 #include "platform/qt/LockFile.h"
 
-#include "../platform_qt/TempFolder.h"
+#include "../support/TempFolder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -51,7 +51,7 @@ protected:
         }
     }
 
-    QProcess& Start(const std::vector<std::string>& args, const char* extraEnv = nullptr) {
+    QProcess& start(const std::vector<std::string>& args, const char* extraEnv = nullptr) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime_.path()));
@@ -73,8 +73,8 @@ protected:
     }
 
     // A first copy, once it is ready for hand-overs.
-    QProcess& StartRunningCopy(const char* extraEnv = nullptr) {
-        QProcess& p = Start({}, extraEnv);
+    QProcess& startRunningCopy(const char* extraEnv = nullptr) {
+        QProcess& p = start({}, extraEnv);
         QElapsedTimer timer;
         timer.start();
         QByteArray seen;
@@ -88,7 +88,7 @@ protected:
     }
 
     // Waits for the process to end, letting this process's events run meanwhile.
-    static Ended Finish(QProcess& p) {
+    static Ended finish(QProcess& p) {
         QElapsedTimer timer;
         timer.start();
         while (p.state() != QProcess::NotRunning && timer.elapsed() < FinishMs) {
@@ -103,15 +103,15 @@ protected:
         return e;
     }
 
-    Ended RunLaterStart(const std::vector<std::string>& args) { return Finish(Start(args)); }
+    Ended runLaterStart(const std::vector<std::string>& args) { return finish(start(args)); }
 
-    static void Stop(QProcess& p) {
+    static void stop(QProcess& p) {
         p.terminate();
         EXPECT_TRUE(p.waitForFinished(FinishMs));
         EXPECT_EQ(p.exitCode(), 0);
     }
 
-    std::vector<std::string> HandOvers() const {
+    std::vector<std::string> handOvers() const {
         std::ifstream in(out_.file("handovers.txt"), std::ios::binary);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) {
@@ -120,17 +120,17 @@ protected:
         return lines;
     }
 
-    static std::string CommandLine(const std::vector<std::string>& args) {
+    static std::string commandLine(const std::vector<std::string>& args) {
         std::vector<std::string> all = {Probe};
         all.insert(all.end(), args.begin(), args.end());
-        return CommandLineFromArgs(all);
+        return commandLineFromArgs(all);
     }
 
-    static std::string Record(const std::string& commandLine) {
+    static std::string record(const std::string& commandLine) {
         return std::to_string(commandLine.size()) + ":" + commandLine;
     }
 
-    GuardPaths Paths() const { return GuardPathsIn(runtime_.path()); }
+    GuardPaths guardPaths() const { return guardPathsIn(runtime_.path()); }
 
     TempFolder runtime_; // mode 0700, as a session's runtime folder
     TempFolder out_;
@@ -138,65 +138,66 @@ protected:
 };
 
 TEST_F(GuardTest, ALaterStartHandsOverItsWholeCommandLineAndEndsWithZero) {
-    QProcess& running = StartRunningCopy();
+    QProcess& running = startRunningCopy();
 
     const std::size_t fixed = Probe.size() + 3; // the quotes and the blank
     ASSERT_LT(fixed, 300u) << "build folder path too long for this test";
     const std::vector<std::string> longArgs = {std::string(300 - fixed, 'x')};
-    ASSERT_EQ(CommandLine(longArgs).size(), 300u);
-    const Ended later = RunLaterStart(longArgs);
+    ASSERT_EQ(commandLine(longArgs).size(), 300u);
+    const Ended later = runLaterStart(longArgs);
     ASSERT_TRUE(later.finished);
     EXPECT_EQ(later.exitCode, 0);
     EXPECT_EQ(later.out, "") << "the later start never went on";
 
     const std::vector<std::string> blankArgs = {"two words", "b"};
-    EXPECT_EQ(RunLaterStart(blankArgs).exitCode, 0);
+    EXPECT_EQ(runLaterStart(blankArgs).exitCode, 0);
 
-    EXPECT_EQ(HandOvers(), (std::vector<std::string>{Record(CommandLine(longArgs)),
-                                                     Record(CommandLine(blankArgs))}));
-    EXPECT_EQ(CommandLine(blankArgs), "\"" + Probe + "\" \"two words\" b");
+    EXPECT_EQ(handOvers(), (std::vector<std::string>{record(commandLine(longArgs)),
+                                                     record(commandLine(blankArgs))}));
+    EXPECT_EQ(commandLine(blankArgs), "\"" + Probe + "\" \"two words\" b");
 
-    Stop(running);
-    EXPECT_NE(::access(Paths().socket.c_str(), F_OK), 0) << "a clean end removes the socket";
+    stop(running);
+    EXPECT_NE(::access(guardPaths().socket.c_str(), F_OK), 0) << "a clean end removes the socket";
 }
 
 TEST_F(GuardTest, LaterStartsAtTheSameTimeAllHandOver) {
-    QProcess& running = StartRunningCopy();
+    QProcess& running = startRunningCopy();
     std::vector<QProcess*> later;
     std::vector<std::string> expected;
     for (int i = 1; i <= 5; ++i) {
         const std::vector<std::string> args = {"start-" + std::to_string(i)};
-        later.push_back(&Start(args));
-        expected.push_back(Record(CommandLine(args)));
+        later.push_back(&start(args));
+        expected.push_back(record(commandLine(args)));
     }
     for (QProcess* p : later) {
-        const Ended e = Finish(*p);
+        const Ended e = finish(*p);
         EXPECT_TRUE(e.finished);
         EXPECT_EQ(e.exitCode, 0) << e.err;
         EXPECT_EQ(e.out, "");
     }
-    std::vector<std::string> received = HandOvers();
+    std::vector<std::string> received = handOvers();
     std::sort(received.begin(), received.end());
     EXPECT_EQ(received, expected);
-    Stop(running);
+    stop(running);
 }
 
 TEST_F(GuardTest, AKilledCopyLeavesNothingThatBlocksTheNextStart) {
-    QProcess& killed = StartRunningCopy();
+    QProcess& killed = startRunningCopy();
     killed.kill(); // SIGKILL: no clean-up at all
     ASSERT_TRUE(killed.waitForFinished(FinishMs));
-    EXPECT_EQ(::access(Paths().socket.c_str(), F_OK), 0) << "the dead copy's socket is still there";
+    EXPECT_EQ(::access(guardPaths().socket.c_str(), F_OK), 0)
+        << "the dead copy's socket is still there";
 
-    QProcess& next = StartRunningCopy(); // a first copy again
-    const Ended later = RunLaterStart({"after-kill"});
+    QProcess& next = startRunningCopy(); // a first copy again
+    const Ended later = runLaterStart({"after-kill"});
     EXPECT_EQ(later.exitCode, 0) << later.err;
-    EXPECT_EQ(HandOvers(), std::vector<std::string>{Record(CommandLine({"after-kill"}))});
-    Stop(next);
+    EXPECT_EQ(handOvers(), std::vector<std::string>{record(commandLine({"after-kill"}))});
+    stop(next);
 }
 
 TEST_F(GuardTest, TheSocketAndTheLocksAreTheUsersAlone) {
-    QProcess& running = StartRunningCopy();
-    const GuardPaths paths = Paths();
+    QProcess& running = startRunningCopy();
+    const GuardPaths paths = guardPaths();
     for (const std::string& path : {paths.socket, paths.instanceLock, paths.handOverLock}) {
         SCOPED_TRACE(path);
         struct stat st {};
@@ -209,30 +210,30 @@ TEST_F(GuardTest, TheSocketAndTheLocksAreTheUsersAlone) {
     EXPECT_TRUE(S_ISSOCK(st.st_mode));
     // Connections from other users are refused by their credentials as well; the hand-over
     // server's own tests show that with the file opened to everybody.
-    Stop(running);
+    stop(running);
 }
 
 TEST_F(GuardTest, AHandOverBeforeTheCallbackIsSetIsAnsweredAndCallsNothing) {
-    QProcess& running = StartRunningCopy("PROBE_CALLBACK_ON_USR1");
-    const Ended early = RunLaterStart({"early"});
+    QProcess& running = startRunningCopy("PROBE_CALLBACK_ON_USR1");
+    const Ended early = runLaterStart({"early"});
     EXPECT_EQ(early.exitCode, 0) << "answered with 1";
-    EXPECT_TRUE(HandOvers().empty()) << "no callback yet";
+    EXPECT_TRUE(handOvers().empty()) << "no callback yet";
 
     ASSERT_EQ(::kill(static_cast<pid_t>(running.processId()), SIGUSR1), 0);
     QElapsedTimer timer;
     timer.start();
-    while (HandOvers().empty() && timer.elapsed() < StartMs) {
+    while (handOvers().empty() && timer.elapsed() < StartMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    const Ended late = RunLaterStart({"late"});
+    const Ended late = runLaterStart({"late"});
     EXPECT_EQ(late.exitCode, 0);
-    EXPECT_EQ(HandOvers(), (std::vector<std::string>{"stored:" + CommandLine({"early"}),
-                                                     Record(CommandLine({"late"}))}));
-    Stop(running);
+    EXPECT_EQ(handOvers(), (std::vector<std::string>{"stored:" + commandLine({"early"}),
+                                                     record(commandLine({"late"}))}));
+    stop(running);
 }
 
 // A socket file nobody listens on.
-void LeaveStaleSocket(const std::string& path) {
+void leaveStaleSocket(const std::string& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -243,27 +244,27 @@ void LeaveStaleSocket(const std::string& path) {
 
 TEST_F(GuardTest, ARunningCopyWithoutASocketEndsTheStartWithTheSystemsError) {
     // The instance lock is held, as by a copy that is ending, but no hand-over socket answers.
-    auto held = platform::LockFile::Acquire(Paths().instanceLock, 0);
+    auto held = platform::LockFile::acquire(guardPaths().instanceLock, 0);
     ASSERT_TRUE(held);
 
-    const Ended noSocket = RunLaterStart({"a"});
+    const Ended noSocket = runLaterStart({"a"});
     ASSERT_TRUE(noSocket.finished);
     EXPECT_NE(noSocket.exitCode, 0);
     EXPECT_NE(noSocket.err.find(std::strerror(ENOENT)), std::string::npos) << noSocket.err;
     EXPECT_EQ(noSocket.out, "");
 
-    LeaveStaleSocket(Paths().socket);
-    const Ended refused = RunLaterStart({"b"});
+    leaveStaleSocket(guardPaths().socket);
+    const Ended refused = runLaterStart({"b"});
     EXPECT_NE(refused.exitCode, 0);
     EXPECT_NE(refused.err.find(std::strerror(ECONNREFUSED)), std::string::npos) << refused.err;
 }
 
 TEST_F(GuardTest, NoTurnToHandOverWithinFiveSecondsEndsTheStartSilently) {
-    auto held = platform::LockFile::Acquire(Paths().handOverLock, 0);
+    auto held = platform::LockFile::acquire(guardPaths().handOverLock, 0);
     ASSERT_TRUE(held);
     QElapsedTimer timer;
     timer.start();
-    const Ended e = RunLaterStart({"a"});
+    const Ended e = runLaterStart({"a"});
     ASSERT_TRUE(e.finished);
     EXPECT_EQ(e.exitCode, 0);
     EXPECT_EQ(e.err, "");
@@ -272,20 +273,20 @@ TEST_F(GuardTest, NoTurnToHandOverWithinFiveSecondsEndsTheStartSilently) {
 }
 
 TEST_F(GuardTest, ARefusedHandOverLetsTheStartGoOnAsAnIndependentCopy) {
-    auto held = platform::LockFile::Acquire(Paths().instanceLock, 0);
+    auto held = platform::LockFile::acquire(guardPaths().instanceLock, 0);
     ASSERT_TRUE(held);
     std::vector<std::string> received;
     platform::HandOverServer refusing([&](const platform::HandOver& h) {
         received.push_back(h.text);
         return 0;
     });
-    refusing.Listen(Paths().socket);
+    refusing.listen(guardPaths().socket);
 
-    const Ended e = RunLaterStart({"refused"});
+    const Ended e = runLaterStart({"refused"});
     ASSERT_TRUE(e.finished);
     EXPECT_EQ(e.exitCode, 3);
     EXPECT_EQ(e.out, "independent\n");
-    EXPECT_EQ(received, std::vector<std::string>{CommandLine({"refused"})});
+    EXPECT_EQ(received, std::vector<std::string>{commandLine({"refused"})});
 }
 
 } // namespace

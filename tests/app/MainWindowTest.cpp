@@ -3,9 +3,9 @@
 #include "WindowTestSupport.h"
 
 #include "app/FileListBox.h"
-#include "app/FilterComboBox.h"
-#include "app/InstanceManager.h"
-#include "controls/HotLabel.h"
+#include "app/FileTypeFilter.h"
+#include "app/SingleInstance.h"
+#include "controls/LinkLabel.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,7 +23,7 @@ using Names = std::vector<std::string>;
 const std::string CatAndDog = "The cat saw the dog.\nThe dog saw the cat; the cat ran.\n"
                               " Then the dog ran too!\n";
 
-std::size_t LineBreaks(const QString& text) {
+std::size_t lineBreaks(const QString& text) {
     return static_cast<std::size_t>(text.count(QStringLiteral("\r\n")));
 }
 
@@ -33,46 +33,46 @@ struct LinkState {
     bool operator==(const LinkState&) const = default;
 };
 
-std::vector<LinkState> Links(const TForm1& f) {
+std::vector<LinkState> links(const MainWindow& f) {
     std::vector<LinkState> states;
-    for (const THotLabel* link : {f.hbPrintProselyn, f.hbPrinterFont, f.hbViewOccurrences}) {
+    for (const LinkLabel* link : {f.printReportLink, f.printerFontLink, f.viewOccurrencesLink}) {
         states.push_back({!link->isHidden(), link->isEnabled()});
     }
     return states;
 }
 
-const std::vector<LinkState> Hidden(3, {false, false});
-const std::vector<LinkState> Disabled(3, {true, false});
-const std::vector<LinkState> Enabled(3, {true, true});
+const std::vector<LinkState> hidden(3, {false, false});
+const std::vector<LinkState> disabled(3, {true, false});
+const std::vector<LinkState> enabled(3, {true, true});
 
 using MainWindowTest = WindowTest;
 
 TEST_F(MainWindowTest, TheFirstStartMakesTheSettingsFileAndListsTheProgramFolder) {
-    Write("notes.txt", "x");
-    Write("Letter.htm", "x");
-    TForm1& f = Open();
+    write("notes.txt", "x");
+    write("Letter.htm", "x");
+    MainWindow& f = open();
 
-    EXPECT_EQ(platform::ReadFileBytes(PathOf("Proselyn.ini")),
-              "IsLBSentence=True\r\nOpenDir=" + Folder() +
+    EXPECT_EQ(platform::readFileBytes(pathOf("Proselyn.ini")),
+              "IsLBSentence=True\r\nOpenDir=" + folder() +
                   "\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\n"
                   "PrintSize=10\r\n");
-    EXPECT_EQ(ProgramFolder, Folder());
-    EXPECT_EQ(OpenDir, Folder());
-    EXPECT_EQ(Listed(), (Names{"Letter.htm", "notes.txt"}));
+    EXPECT_EQ(f.programFolder(), folder());
+    EXPECT_EQ(f.settings().openDir, folder());
+    EXPECT_EQ(listed(), (Names{"Letter.htm", "notes.txt"}));
 
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Proselyn"));
     EXPECT_EQ(f.size(), QSize(478, 280));
-    EXPECT_TRUE(f.cbIsLBSentence->isChecked());
-    EXPECT_TRUE(f.rbAtoZ->isChecked());
-    EXPECT_EQ(f.PageControl1->currentWidget(), f.tsStats);
-    EXPECT_EQ(f.lblStats->text(), QString());
-    EXPECT_EQ(f.lblReadability->text(), QString());
-    EXPECT_EQ(f.lbWords->count(), 0);
-    EXPECT_EQ(Links(f), Hidden);
-    EXPECT_TRUE(f.HotLabel1->isVisible());
-    EXPECT_TRUE(f.HotLabel1->isEnabled());
-    EXPECT_EQ(f.FilterComboBox1->count(), 4);
-    EXPECT_EQ(f.FilterComboBox1->currentText(),
+    EXPECT_TRUE(f.lineBreaksEndSentences->isChecked());
+    EXPECT_TRUE(f.sortAtoZ->isChecked());
+    EXPECT_EQ(f.pages->currentWidget(), f.documentTab);
+    EXPECT_EQ(f.statisticsLabel->text(), QString());
+    EXPECT_EQ(f.readabilityLabel->text(), QString());
+    EXPECT_EQ(f.wordList->count(), 0);
+    EXPECT_EQ(links(f), hidden);
+    EXPECT_TRUE(f.aboutLink->isVisible());
+    EXPECT_TRUE(f.aboutLink->isEnabled());
+    EXPECT_EQ(f.fileTypeFilter->count(), 4);
+    EXPECT_EQ(f.fileTypeFilter->currentText(),
               QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt)"));
     EXPECT_TRUE(dialogs_.errors.empty());
 }
@@ -80,13 +80,13 @@ TEST_F(MainWindowTest, TheFirstStartMakesTheSettingsFileAndListsTheProgramFolder
 TEST_F(MainWindowTest, TheListFollowsTheChosenFilter) {
     for (const char* name : {"a.html", "b.htm", "REPORT.TXT", "c.rtf", "d.Txt", "e.md", "fhtml",
                              ".hidden.txt", ".hidden.rtf"}) {
-        Write(name, "x");
+        write(name, "x");
     }
-    std::filesystem::create_directory(PathOf("folder.txt"));
-    std::filesystem::create_symlink(PathOf("c.rtf"), PathOf("link.rtf"));
-    std::filesystem::create_symlink(PathOf("gone.txt"), PathOf("dangling.txt"));
-    TForm1& f = Open();
-    EXPECT_EQ(Listed(), (Names{"a.html", "b.htm", "c.rtf", "d.Txt", "link.rtf", "REPORT.TXT"}));
+    std::filesystem::create_directory(pathOf("folder.txt"));
+    std::filesystem::create_symlink(pathOf("c.rtf"), pathOf("link.rtf"));
+    std::filesystem::create_symlink(pathOf("gone.txt"), pathOf("dangling.txt"));
+    MainWindow& f = open();
+    EXPECT_EQ(listed(), (Names{"a.html", "b.htm", "c.rtf", "d.Txt", "link.rtf", "REPORT.TXT"}));
 
     struct Case {
         QString filter;
@@ -101,18 +101,18 @@ TEST_F(MainWindowTest, TheListFollowsTheChosenFilter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter.toStdString());
-        const int index = f.FilterComboBox1->findText(c.filter);
+        const int index = f.fileTypeFilter->findText(c.filter);
         ASSERT_GE(index, 0);
-        f.FilterComboBox1->setCurrentIndex(index);
-        EXPECT_EQ(Listed(), c.listed);
-        EXPECT_EQ(f.lbFiles->Mask(), f.FilterComboBox1->Mask());
+        f.fileTypeFilter->setCurrentIndex(index);
+        EXPECT_EQ(listed(), c.listed);
+        EXPECT_EQ(f.fileList->mask(), f.fileTypeFilter->mask());
     }
 }
 
-TEST(ListMatchingFiles, EachPatternAddsItsOwnMatches) {
+TEST(listMatchingFiles, EachPatternAddsItsOwnMatches) {
     TempFolder folder;
     for (const char* name : {"a.txt", "A.TXT", "b.txt", "notes.rtf", "x1.log", "x22.log"}) {
-        platform::WriteText(folder.file(name), "x");
+        platform::writeText(folder.file(name), "x");
     }
     struct Case {
         const char* mask;
@@ -128,27 +128,27 @@ TEST(ListMatchingFiles, EachPatternAddsItsOwnMatches) {
         {"", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ListMatchingFiles(folder.path(), c.mask), c.names) << c.mask;
+        EXPECT_EQ(listMatchingFiles(folder.path(), c.mask), c.names) << c.mask;
     }
-    EXPECT_EQ(ListMatchingFiles(folder.file("missing"), "*.*"), Names{});
+    EXPECT_EQ(listMatchingFiles(folder.file("missing"), "*.*"), Names{});
 }
 
 TEST_F(MainWindowTest, RemovingAdjacentDuplicatesKeepsEveryNameOnce) {
     for (const char* name : {"a.txt", "b.txt", "B.TXT", "c.rtf"}) {
-        Write(name, "x");
+        write(name, "x");
     }
-    TForm1& f = Open();
-    f.lbFiles->SetMask("*.txt;*.TXT;*.rtf"); // every text document matches twice
-    EXPECT_EQ(Listed(), (Names{"a.txt", "a.txt", "B.TXT", "B.TXT", "b.txt", "b.txt", "c.rtf"}));
-    f.RemoveAdjacentDuplicates();
+    MainWindow& f = open();
+    f.fileList->setMask("*.txt;*.TXT;*.rtf"); // every text document matches twice
+    EXPECT_EQ(listed(), (Names{"a.txt", "a.txt", "B.TXT", "B.TXT", "b.txt", "b.txt", "c.rtf"}));
+    f.removeAdjacentDuplicates();
     // names that differ only in case are different files and stay
-    EXPECT_EQ(Listed(), (Names{"a.txt", "B.TXT", "b.txt", "c.rtf"}));
+    EXPECT_EQ(listed(), (Names{"a.txt", "B.TXT", "b.txt", "c.rtf"}));
 
     // Browse removes them too.
-    f.lbFiles->SetMask("*.txt;*.TXT");
+    f.fileList->setMask("*.txt;*.TXT");
     dialogs_.folderAnswer = folder_.path();
-    ClickOn(f.sbBrowse);
-    EXPECT_EQ(Listed(), (Names{"a.txt", "B.TXT", "b.txt"}));
+    clickOn(f.browseButton);
+    EXPECT_EQ(listed(), (Names{"a.txt", "B.TXT", "b.txt"}));
 }
 
 TEST_F(MainWindowTest, SelectingADocumentShowsItsFiguresAndWordList) {
@@ -167,7 +167,7 @@ TEST_F(MainWindowTest, SelectingADocumentShowsItsFiguresAndWordList) {
          "Characters per word: 2.81\r\nSyllables per word: 0.57",
          "Reading age: 3\r\nGrade level: -1\r\nReadability: Primer",
          {"cat - 3", "dog - 3", "ran - 2", "saw - 2", "the - 4"},
-         Enabled},
+         enabled},
         // no word twice: the links show, but there is nothing to act on
         {"go-home.txt",
          "Go home.\nWe ran.\n",
@@ -175,219 +175,220 @@ TEST_F(MainWindowTest, SelectingADocumentShowsItsFiguresAndWordList) {
          "Characters per word: 2.00\r\nSyllables per word: 0.67",
          "Reading age: 4\r\nGrade level: 0\r\nReadability: Primer",
          {},
-         Disabled},
+         disabled},
         {"empty.txt",
          "",
          "Chars: 0\r\nWords: 0\r\nSentences: 0\r\nSyllables: 0\r\nWords per sentence: 0.00\r\n"
          "Characters per word: 0.00\r\nSyllables per word: 0.00",
          "Reading age: 0\r\nGrade level: 0\r\nReadability: (unknown)",
          {},
-         Disabled},
+         disabled},
     };
     for (const Case& c : cases) {
-        Write(c.name, c.text);
+        write(c.name, c.text);
     }
-    TForm1& f = Open();
+    MainWindow& f = open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // a scan starts on the statistics tab with "A to Z", wherever the user left them
-        f.PageControl1->setCurrentWidget(f.tsFrequency);
-        f.RadioButton1->setChecked(true);
+        f.pages->setCurrentWidget(f.wordFrequencyTab);
+        f.sortByFrequency->setChecked(true);
 
-        Pick(c.name);
-        EXPECT_EQ(f.lblStats->text(), c.stats);
-        EXPECT_EQ(LineBreaks(f.lblStats->text()), 6u);
-        EXPECT_EQ(f.lblReadability->text(), c.readability);
-        EXPECT_EQ(LineBreaks(f.lblReadability->text()), 2u);
-        EXPECT_EQ(LinesOf(f.lbWords), c.words);
-        EXPECT_EQ(Links(f), c.links);
-        EXPECT_EQ(f.PageControl1->currentWidget(), f.tsStats);
-        EXPECT_TRUE(f.rbAtoZ->isChecked());
-        EXPECT_EQ(DocumentPath, PathOf(c.name));
+        pick(c.name);
+        EXPECT_EQ(f.statisticsLabel->text(), c.stats);
+        EXPECT_EQ(lineBreaks(f.statisticsLabel->text()), 6u);
+        EXPECT_EQ(f.readabilityLabel->text(), c.readability);
+        EXPECT_EQ(lineBreaks(f.readabilityLabel->text()), 2u);
+        EXPECT_EQ(linesOf(f.wordList), c.words);
+        EXPECT_EQ(links(f), c.links);
+        EXPECT_EQ(f.pages->currentWidget(), f.documentTab);
+        EXPECT_TRUE(f.sortAtoZ->isChecked());
+        EXPECT_EQ(f.analysis().documentPath(), pathOf(c.name));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
     }
     EXPECT_TRUE(dialogs_.errors.empty());
 }
 
 TEST_F(MainWindowTest, TheRadioButtonsSwitchTheWordList) {
-    Write("cat-and-dog.txt", CatAndDog);
-    TForm1& f = Open();
-    Pick("cat-and-dog.txt");
-    f.PageControl1->setCurrentWidget(f.tsFrequency);
+    write("cat-and-dog.txt", CatAndDog);
+    MainWindow& f = open();
+    pick("cat-and-dog.txt");
+    f.pages->setCurrentWidget(f.wordFrequencyTab);
 
-    ClickOn(f.RadioButton1);
-    EXPECT_EQ(LinesOf(f.lbWords), (Names{"the - 4", "dog - 3", "cat - 3", "saw - 2", "ran - 2"}));
-    ClickOn(f.rbAtoZ);
-    EXPECT_EQ(LinesOf(f.lbWords), (Names{"cat - 3", "dog - 3", "ran - 2", "saw - 2", "the - 4"}));
+    clickOn(f.sortByFrequency);
+    EXPECT_EQ(linesOf(f.wordList), (Names{"the - 4", "dog - 3", "cat - 3", "saw - 2", "ran - 2"}));
+    clickOn(f.sortAtoZ);
+    EXPECT_EQ(linesOf(f.wordList), (Names{"cat - 3", "dog - 3", "ran - 2", "saw - 2", "the - 4"}));
 }
 
 TEST_F(MainWindowTest, ADocumentTooLargeShowsItsFiguresButNoWordList) {
     // 2,000,001 characters once the working copy's tail is added: one over the limit
-    Write("big.txt", std::string(1'999'989, 'x'));
-    Write("small.txt", CatAndDog);
-    TForm1& f = Open();
-    Pick("big.txt");
+    write("big.txt", std::string(1'999'989, 'x'));
+    write("small.txt", CatAndDog);
+    MainWindow& f = open();
+    pick("big.txt");
 
     const Names tooLarge{"(file too large)"};
-    EXPECT_TRUE(f.lblStats->text().startsWith(QStringLiteral("Chars: 1999989\r\nWords: 1\r\n")));
-    EXPECT_EQ(LinesOf(f.lbWords), tooLarge);
-    EXPECT_EQ(Links(f), Disabled);
-    f.PageControl1->setCurrentWidget(f.tsFrequency);
-    ClickOn(f.RadioButton1);
-    EXPECT_EQ(LinesOf(f.lbWords), tooLarge);
-    ClickOn(f.rbAtoZ);
-    EXPECT_EQ(LinesOf(f.lbWords), tooLarge);
+    EXPECT_TRUE(
+        f.statisticsLabel->text().startsWith(QStringLiteral("Chars: 1999989\r\nWords: 1\r\n")));
+    EXPECT_EQ(linesOf(f.wordList), tooLarge);
+    EXPECT_EQ(links(f), disabled);
+    f.pages->setCurrentWidget(f.wordFrequencyTab);
+    clickOn(f.sortByFrequency);
+    EXPECT_EQ(linesOf(f.wordList), tooLarge);
+    clickOn(f.sortAtoZ);
+    EXPECT_EQ(linesOf(f.wordList), tooLarge);
 
     // the next document is measured as usual
-    Pick("small.txt");
-    EXPECT_EQ(f.lbWords->count(), 5);
-    EXPECT_EQ(Links(f), Enabled);
+    pick("small.txt");
+    EXPECT_EQ(f.wordList->count(), 5);
+    EXPECT_EQ(links(f), enabled);
 }
 
 TEST_F(MainWindowTest, TheLineBreakOptionCountsFromTheNextScanOn) {
-    Write("cat-and-dog.txt", CatAndDog);
-    TForm1& f = Open();
-    Pick("cat-and-dog.txt");
-    const QString before = f.lblStats->text();
+    write("cat-and-dog.txt", CatAndDog);
+    MainWindow& f = open();
+    pick("cat-and-dog.txt");
+    const QString before = f.statisticsLabel->text();
     ASSERT_TRUE(before.contains(QStringLiteral("Sentences: 3")));
 
-    ClickOn(f.cbIsLBSentence);
-    EXPECT_FALSE(IsLBSentence);
-    EXPECT_EQ(f.lblStats->text(), before) << "nothing is scanned again";
+    clickOn(f.lineBreaksEndSentences);
+    EXPECT_FALSE(f.settings().lineBreaksEndSentences);
+    EXPECT_EQ(f.statisticsLabel->text(), before) << "nothing is scanned again";
 
-    Pick("cat-and-dog.txt"); // the selected entry again
-    EXPECT_EQ(f.lblStats->text(),
+    pick("cat-and-dog.txt"); // the selected entry again
+    EXPECT_EQ(f.statisticsLabel->text(),
               QStringLiteral("Chars: 57\r\nWords: 22\r\nSentences: 1\r\nSyllables: 12\r\n"
                              "Words per sentence: 22.00\r\nCharacters per word: 2.59\r\n"
                              "Syllables per word: 0.55"));
     EXPECT_EQ(
-        f.lblReadability->text(),
+        f.readabilityLabel->text(),
         QStringLiteral("Reading age: 8\r\nGrade level: 4\r\nReadability: Young adult fiction"));
 
-    ClickOn(f.cbIsLBSentence);
-    EXPECT_TRUE(IsLBSentence);
+    clickOn(f.lineBreaksEndSentences);
+    EXPECT_TRUE(f.settings().lineBreaksEndSentences);
 }
 
 TEST_F(MainWindowTest, BrowseChangesTheFolderOnlyWhenItHoldsDocuments) {
-    Write("start.txt", "x");
-    Write("docs/one.rtf", "x");
-    Write("docs/Two.txt", "x");
-    std::filesystem::create_directory(PathOf("empty"));
-    Write("empty/readme.md", "x");
-    TForm1& f = Open();
+    write("start.txt", "x");
+    write("docs/one.rtf", "x");
+    write("docs/Two.txt", "x");
+    std::filesystem::create_directory(pathOf("empty"));
+    write("empty/readme.md", "x");
+    MainWindow& f = open();
 
     // cancelled: nothing changes
     dialogs_.folderAnswer = std::nullopt;
-    ClickOn(f.sbBrowse);
-    EXPECT_EQ(dialogs_.browsedFrom, Names{Folder()});
+    clickOn(f.browseButton);
+    EXPECT_EQ(dialogs_.browsedFrom, Names{folder()});
     EXPECT_EQ(dialogs_.browseTitle, "Please select a folder.");
-    EXPECT_EQ(Listed(), Names{"start.txt"});
-    EXPECT_EQ(OpenDir, Folder());
+    EXPECT_EQ(listed(), Names{"start.txt"});
+    EXPECT_EQ(f.settings().openDir, folder());
 
     // a folder without documents: an empty list, and the folder stays the old one
-    dialogs_.folderAnswer = PathOf("empty");
-    ClickOn(f.sbBrowse);
-    EXPECT_EQ(Listed(), Names{});
-    EXPECT_EQ(OpenDir, Folder());
+    dialogs_.folderAnswer = pathOf("empty");
+    clickOn(f.browseButton);
+    EXPECT_EQ(listed(), Names{});
+    EXPECT_EQ(f.settings().openDir, folder());
 
     // a folder that has gone
-    dialogs_.folderAnswer = PathOf("missing");
-    ClickOn(f.sbBrowse);
-    EXPECT_EQ(Listed(), Names{});
-    EXPECT_EQ(OpenDir, Folder());
+    dialogs_.folderAnswer = pathOf("missing");
+    clickOn(f.browseButton);
+    EXPECT_EQ(listed(), Names{});
+    EXPECT_EQ(f.settings().openDir, folder());
 
-    dialogs_.folderAnswer = PathOf("docs");
-    ClickOn(f.sbBrowse);
-    EXPECT_EQ(dialogs_.browsedFrom, (Names{Folder(), Folder(), Folder(), Folder()}));
-    EXPECT_EQ(Listed(), (Names{"one.rtf", "Two.txt"}));
-    EXPECT_EQ(OpenDir, PathOf("docs") + "/");
+    dialogs_.folderAnswer = pathOf("docs");
+    clickOn(f.browseButton);
+    EXPECT_EQ(dialogs_.browsedFrom, (Names{folder(), folder(), folder(), folder()}));
+    EXPECT_EQ(listed(), (Names{"one.rtf", "Two.txt"}));
+    EXPECT_EQ(f.settings().openDir, pathOf("docs") + "/");
     EXPECT_TRUE(dialogs_.errors.empty());
 
     f.close();
-    const platform::Lines settings = platform::ReadLines(PathOf("Proselyn.ini"));
-    EXPECT_NE(std::find(settings.begin(), settings.end(), "OpenDir=" + PathOf("docs") + "/"),
+    const platform::Lines settings = platform::readLines(pathOf("Proselyn.ini"));
+    EXPECT_NE(std::find(settings.begin(), settings.end(), "OpenDir=" + pathOf("docs") + "/"),
               settings.end());
 }
 
 TEST_F(MainWindowTest, ClosingDeletesTheWorkingCopyAndKeepsSettingsAndPosition) {
-    Write("cat-and-dog.txt", CatAndDog);
-    TForm1& f = Open();
-    Pick("cat-and-dog.txt");
-    ClickOn(f.cbIsLBSentence);
-    ASSERT_TRUE(platform::FileExists(PathOf("rawdoc.txt")));
+    write("cat-and-dog.txt", CatAndDog);
+    MainWindow& f = open();
+    pick("cat-and-dog.txt");
+    clickOn(f.lineBreaksEndSentences);
+    ASSERT_TRUE(platform::fileExists(pathOf("rawdoc.txt")));
 
     EXPECT_TRUE(f.close());
-    EXPECT_FALSE(platform::PathExists(PathOf("rawdoc.txt")));
+    EXPECT_FALSE(platform::pathExists(pathOf("rawdoc.txt")));
     const QRect bounds = f.frameGeometry();
-    EXPECT_EQ(platform::ReadLines(PathOf("Proselyn.ini")),
+    EXPECT_EQ(platform::readLines(pathOf("Proselyn.ini")),
               (platform::Lines{"FormHeight=" + std::to_string(bounds.height()),
                                "FormLeft=" + std::to_string(bounds.x()),
                                "FormTop=" + std::to_string(bounds.y()),
                                "FormWidth=" + std::to_string(bounds.width()), "IsLBSentence=False",
-                               "OpenDir=" + Folder(), "PrintBold=False", "PrintFont=Arial",
+                               "OpenDir=" + folder(), "PrintBold=False", "PrintFont=Arial",
                                "PrintItalic=False", "PrintSize=10"}));
     EXPECT_TRUE(dialogs_.errors.empty());
 
     // the window going away later writes nothing more
-    platform::DeleteFile(PathOf("Proselyn.ini"));
+    platform::deleteFile(pathOf("Proselyn.ini"));
     form_.reset();
-    EXPECT_FALSE(platform::PathExists(PathOf("Proselyn.ini")));
+    EXPECT_FALSE(platform::pathExists(pathOf("Proselyn.ini")));
 }
 
 TEST_F(MainWindowTest, TheSavedPositionIsRestoredWhenTheWindowFirstShows) {
-    Write("Proselyn.ini", "FormHeight=300\r\nFormLeft=40\r\nFormTop=50\r\nFormWidth=520\r\n"
+    write("Proselyn.ini", "FormHeight=300\r\nFormLeft=40\r\nFormTop=50\r\nFormWidth=520\r\n"
                           "IsLBSentence=False\r\nPrintSize=12\r\n");
-    TForm1& f = Open();
+    MainWindow& f = open();
     EXPECT_EQ(f.frameGeometry(), QRect(40, 50, 520, 300));
-    EXPECT_FALSE(f.cbIsLBSentence->isChecked());
-    EXPECT_EQ(PrintSize, 12);
+    EXPECT_FALSE(f.lineBreaksEndSentences->isChecked());
+    EXPECT_EQ(f.settings().printSize, 12);
 }
 
 TEST_F(MainWindowTest, ADocumentThatCannotBeReadIsReportedAndTheProgramGoesOn) {
-    Write("good.txt", CatAndDog);
-    Write("x.txt", "x");
-    Write("vanished.txt", "x");
-    TForm1& f = Open();
-    ASSERT_EQ(Listed(), (Names{"good.txt", "vanished.txt", "x.txt"}));
+    write("good.txt", CatAndDog);
+    write("x.txt", "x");
+    write("vanished.txt", "x");
+    MainWindow& f = open();
+    ASSERT_EQ(listed(), (Names{"good.txt", "vanished.txt", "x.txt"}));
     // between listing and picking, x.txt becomes a folder and vanished.txt goes
-    platform::DeleteFile(PathOf("x.txt"));
-    std::filesystem::create_directory(PathOf("x.txt"));
-    platform::DeleteFile(PathOf("vanished.txt"));
+    platform::deleteFile(pathOf("x.txt"));
+    std::filesystem::create_directory(pathOf("x.txt"));
+    platform::deleteFile(pathOf("vanished.txt"));
 
-    Pick("x.txt");
+    pick("x.txt");
     ASSERT_EQ(dialogs_.errors.size(), 1u);
-    EXPECT_NE(dialogs_.errors[0].find(PathOf("x.txt")), std::string::npos) << dialogs_.errors[0];
+    EXPECT_NE(dialogs_.errors[0].find(pathOf("x.txt")), std::string::npos) << dialogs_.errors[0];
     EXPECT_NE(dialogs_.errors[0].find("Is a directory"), std::string::npos);
     // the rest of the command was skipped: an emptied window, nothing to act on
-    EXPECT_EQ(f.lblStats->text(), QString());
-    EXPECT_EQ(Links(f), Disabled);
+    EXPECT_EQ(f.statisticsLabel->text(), QString());
+    EXPECT_EQ(links(f), disabled);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // a vanished document is no error: it has nothing in it
-    Pick("vanished.txt");
+    pick("vanished.txt");
     EXPECT_EQ(dialogs_.errors.size(), 1u);
-    EXPECT_TRUE(f.lblStats->text().startsWith(QStringLiteral("Chars: 0\r\n")));
+    EXPECT_TRUE(f.statisticsLabel->text().startsWith(QStringLiteral("Chars: 0\r\n")));
 
-    Pick("good.txt");
-    EXPECT_TRUE(f.lblStats->text().startsWith(QStringLiteral("Chars: 59\r\n")));
-    EXPECT_EQ(Links(f), Enabled);
+    pick("good.txt");
+    EXPECT_TRUE(f.statisticsLabel->text().startsWith(QStringLiteral("Chars: 59\r\n")));
+    EXPECT_EQ(links(f), enabled);
 }
 
 TEST_F(MainWindowTest, SettingsThatCannotBeKeptAreReportedAndTheWindowStillOpens) {
-    Write("docs/a.txt", "x");
-    TForm1& f = Open(PathOf("missing-folder"));
+    write("docs/a.txt", "x");
+    MainWindow& f = open(pathOf("missing-folder"));
     ASSERT_EQ(dialogs_.errors.size(), 1u);
-    EXPECT_NE(dialogs_.errors[0].find(PathOf("missing-folder") + "/Proselyn.ini"),
+    EXPECT_NE(dialogs_.errors[0].find(pathOf("missing-folder") + "/Proselyn.ini"),
               std::string::npos)
         << dialogs_.errors[0];
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(Listed(), Names{}); // the steps after the settings did not run
-    EXPECT_TRUE(f.HotLabel1->isVisible());
+    EXPECT_EQ(listed(), Names{}); // the steps after the settings did not run
+    EXPECT_TRUE(f.aboutLink->isVisible());
 
     // the program goes on: Browse still works
-    dialogs_.folderAnswer = PathOf("docs");
-    ClickOn(f.sbBrowse);
-    EXPECT_EQ(Listed(), Names{"a.txt"});
+    dialogs_.folderAnswer = pathOf("docs");
+    clickOn(f.browseButton);
+    EXPECT_EQ(listed(), Names{"a.txt"});
 
     // and closing reports that the settings cannot be written
     f.close();
@@ -396,23 +397,27 @@ TEST_F(MainWindowTest, SettingsThatCannotBeKeptAreReportedAndTheWindowStillOpens
 }
 
 TEST_F(MainWindowTest, ALaterStartBringsTheWindowBack) {
-    TForm1& f = Open();
+    MainWindow& f = open();
     f.showMinimized();
     QApplication::processEvents();
     ASSERT_TRUE(f.isMinimized());
 
-    EXPECT_EQ(ReceiveHandOver(0, "\"proselyn\""), 1);
+    SingleInstance guard; // not started: only its hand-over handling is used
+    QObject::connect(&guard, &SingleInstance::handOverReceived, &f,
+                     &MainWindow::restoreAndBringToFront);
+    EXPECT_EQ(guard.receiveHandOver(0, "\"proselyn\""), 1);
     EXPECT_FALSE(f.isMinimized());
     EXPECT_TRUE(f.isVisible());
 
     form_.reset();
-    EXPECT_FALSE(InstanceCallback) << "no call may reach a window that has gone";
+    // no call may reach a window that has gone
+    EXPECT_EQ(guard.receiveHandOver(0, "\"proselyn\""), 1);
 }
 
 TEST_F(MainWindowTest, ThePrinterFontLinkKeepsTheChoiceInTheSettings) {
-    Write("cat-and-dog.txt", CatAndDog);
-    TForm1& f = Open();
-    Pick("cat-and-dog.txt");
+    write("cat-and-dog.txt", CatAndDog);
+    MainWindow& f = open();
+    pick("cat-and-dog.txt");
     EXPECT_EQ(f.printFont.family(), QStringLiteral("MS Sans Serif"));
 
     QFont chosen(QStringLiteral("DejaVu Serif"));
@@ -420,18 +425,18 @@ TEST_F(MainWindowTest, ThePrinterFontLinkKeepsTheChoiceInTheSettings) {
     chosen.setBold(true);
     chosen.setUnderline(true);
     dialogs_.fontAnswer = chosen;
-    ClickOn(f.hbPrinterFont);
+    clickOn(f.printerFontLink);
     ASSERT_TRUE(dialogs_.fontOffered);
     EXPECT_EQ(dialogs_.fontOffered->family(), QStringLiteral("Arial"));
     EXPECT_EQ(dialogs_.fontOffered->pointSize(), 10);
-    EXPECT_EQ(PrintFont, "DejaVu Serif");
-    EXPECT_EQ(PrintSize, 14);
-    EXPECT_TRUE(PrintBold);
-    EXPECT_FALSE(PrintItalic);
+    EXPECT_EQ(f.settings().printFont, "DejaVu Serif");
+    EXPECT_EQ(f.settings().printSize, 14);
+    EXPECT_TRUE(f.settings().printBold);
+    EXPECT_FALSE(f.settings().printItalic);
     EXPECT_EQ(f.printFont, chosen);
 
     // printing asks for a printer; cancelled, nothing else happens
-    ClickOn(f.hbPrintProselyn);
+    clickOn(f.printReportLink);
     EXPECT_EQ(dialogs_.printDialogs, 1);
     EXPECT_TRUE(dialogs_.information.empty());
     EXPECT_TRUE(dialogs_.errors.empty());

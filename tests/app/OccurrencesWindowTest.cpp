@@ -1,8 +1,8 @@
 // "View all word occurrences" and the occurrences window.
 #include "WindowTestSupport.h"
 
-#include "app/Unit2.h"
-#include "controls/HotLabel.h"
+#include "app/OccurrencesWindow.h"
+#include "controls/LinkLabel.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -15,7 +15,7 @@ namespace {
 
 // "the" four times as a whole word, in three cases; "theme" and "Then" only look like it. (The
 // word lists leave out the first word of a line, so they count "the - 3".)
-const std::string Document = "The theme of the day.\nThen the rain. THE end\nNo match here\n";
+const std::string document = "The theme of the day.\nThen the rain. THE end\nNo match here\n";
 
 struct Seen {
     QString caption;
@@ -29,41 +29,41 @@ struct Seen {
 
 class OccurrencesTest : public WindowTest {
 protected:
-    TForm1& OpenWithDocument(const std::string& text = Document) {
-        Write("doc.txt", text);
-        TForm1& f = Open();
-        Pick("doc.txt");
-        f.PageControl1->setCurrentWidget(f.tsFrequency);
+    MainWindow& openWithDocument(const std::string& text = document) {
+        write("doc.txt", text);
+        MainWindow& f = open();
+        pick("doc.txt");
+        f.pages->setCurrentWidget(f.wordFrequencyTab);
         return f;
     }
 
-    void SelectWord(const std::string& line) {
+    void selectWord(const std::string& line) {
         const QList<QListWidgetItem*> found =
-            form_->lbWords->findItems(QString::fromStdString(line), Qt::MatchExactly);
+            form_->wordList->findItems(QString::fromStdString(line), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << line;
-        form_->lbWords->setCurrentItem(found.front());
+        form_->wordList->setCurrentItem(found.front());
     }
 
     // Clicks the link as the user does; what the window shows is noted while it is open.
-    Seen View(const std::function<void(TForm2*)>& act = {}) {
+    Seen view(const std::function<void(OccurrencesWindow*)>& act = {}) {
         Seen seen;
         WhileModal modal([&](QWidget* window) {
-            auto* form = qobject_cast<TForm2*>(window);
+            auto* form = qobject_cast<OccurrencesWindow*>(window);
             ASSERT_NE(form, nullptr);
-            EXPECT_EQ(form, Form2.data());
+            EXPECT_EQ(form->parentWidget(), form_.get()) << "the window belongs to the main window";
             seen.caption = form->windowTitle();
-            seen.label = form->Label1->text();
-            seen.text = form->RichEdit1->toPlainText();
+            seen.label = form->occurrencesHeading->text();
+            seen.text = form->occurrenceText->toPlainText();
             seen.modal = form->isModal();
-            seen.hasFocus = form->focusWidget() == form->RichEdit1;
-            seen.caret = form->RichEdit1->textCursor().position();
-            seen.selection = form->RichEdit1->textCursor().hasSelection();
+            seen.hasFocus = form->focusWidget() == form->occurrenceText;
+            seen.caret = form->occurrenceText->textCursor().position();
+            seen.selection = form->occurrenceText->textCursor().hasSelection();
             if (act) {
                 act(form);
             }
         });
-        ClickOn(form_->hbViewOccurrences);
-        opened_ = modal.Ran();
+        clickOn(form_->viewOccurrencesLink);
+        opened_ = modal.ran();
         return seen;
     }
 
@@ -71,9 +71,9 @@ protected:
 };
 
 TEST_F(OccurrencesTest, TheWindowListsTheLinesOfTheChosenWord) {
-    OpenWithDocument();
-    SelectWord("the - 3");
-    const Seen seen = View();
+    openWithDocument();
+    selectWord("the - 3");
+    const Seen seen = view();
     ASSERT_TRUE(opened_);
     EXPECT_EQ(seen.caption, QStringLiteral("3 occurrences of \"the\""));
     EXPECT_EQ(seen.label,
@@ -83,8 +83,9 @@ TEST_F(OccurrencesTest, TheWindowListsTheLinesOfTheChosenWord) {
     // the caption counts words; the box lists the lines that hold them, each from its first one
     EXPECT_EQ(seen.text, QStringLiteral("Line 1:\nThe theme of the day.\n\n"
                                         "Line 2:\nthe rain. THE end\n"));
-    EXPECT_EQ(OccurrenceWord, "the");
-    EXPECT_EQ(OccurrenceCount, 3);
+    // the word and the count from the selected line are what the analysis searched for
+    EXPECT_EQ(form_->analysis().occurrenceText(),
+              "Line 1:\r\nThe theme of the day.\r\n\r\nLine 2:\r\nthe rain. THE end\r\n\r\n");
     EXPECT_TRUE(seen.modal);
     EXPECT_TRUE(seen.hasFocus);
     EXPECT_EQ(seen.caret, 0);
@@ -93,8 +94,8 @@ TEST_F(OccurrencesTest, TheWindowListsTheLinesOfTheChosenWord) {
 }
 
 TEST_F(OccurrencesTest, EveryWholeWordOccurrenceIsBlueAndBold) {
-    OpenWithDocument();
-    SelectWord("the - 3");
+    openWithDocument();
+    selectWord("the - 3");
     struct Range {
         int block;
         int start;
@@ -112,8 +113,8 @@ TEST_F(OccurrencesTest, EveryWholeWordOccurrenceIsBlueAndBold) {
         {4, 14, 3, false}, // "end"
         {0, 0, 4, false},  // "Line" of a heading
     };
-    View([&](TForm2* form) {
-        QTextDocument* document = form->RichEdit1->document();
+    view([&](OccurrencesWindow* form) {
+        QTextDocument* document = form->occurrenceText->document();
         for (const Range& r : ranges) {
             const QTextBlock block = document->findBlockByNumber(r.block);
             for (int i = 0; i < r.length; ++i) {
@@ -135,17 +136,17 @@ TEST_F(OccurrencesTest, EveryWholeWordOccurrenceIsBlueAndBold) {
 }
 
 TEST_F(OccurrencesTest, EscapeClosesTheWindowWhenItIsReleased) {
-    OpenWithDocument();
-    SelectWord("the - 3");
+    openWithDocument();
+    selectWord("the - 3");
     bool openAfterPress = false;
     bool openAfterRelease = true;
     QString typed;
-    View([&](TForm2* form) {
-        QTest::keyClick(form->RichEdit1, Qt::Key_X); // other keys reach the text box
-        typed = form->RichEdit1->document()->firstBlock().text();
-        QTest::keyPress(form->RichEdit1, Qt::Key_Escape);
+    view([&](OccurrencesWindow* form) {
+        QTest::keyClick(form->occurrenceText, Qt::Key_X); // other keys reach the text box
+        typed = form->occurrenceText->document()->firstBlock().text();
+        QTest::keyPress(form->occurrenceText, Qt::Key_Escape);
         openAfterPress = form->isVisible();
-        QTest::keyRelease(form->RichEdit1, Qt::Key_Escape);
+        QTest::keyRelease(form->occurrenceText, Qt::Key_Escape);
         openAfterRelease = form->isVisible();
     });
     ASSERT_TRUE(opened_);
@@ -154,26 +155,24 @@ TEST_F(OccurrencesTest, EscapeClosesTheWindowWhenItIsReleased) {
     EXPECT_FALSE(openAfterRelease);
 
     // each opening is a fresh window: nothing typed before is there
-    const Seen again = View([&](TForm2* form) { ClickOn(form->hbClose); });
+    const Seen again = view([&](OccurrencesWindow* form) { clickOn(form->closeLink); });
     EXPECT_TRUE(again.text.startsWith(QStringLiteral("Line 1:")));
 }
 
 TEST_F(OccurrencesTest, TheWindowIsAFixedDialogWithoutCloseButton) {
-    OpenWithDocument();
-    SelectWord("the - 3");
-    QPointer<TForm2> startup = new TForm2;
-    Form2 = startup;
+    openWithDocument();
+    selectWord("the - 3");
     QSize size;
     bool fixed = false;
     Qt::WindowFlags flags;
     QColor background;
     bool closedByLink = false;
-    View([&](TForm2* form) {
+    view([&](OccurrencesWindow* form) {
         size = form->size();
         fixed = form->minimumSize() == form->maximumSize();
         flags = form->windowFlags();
         background = form->palette().color(QPalette::Window);
-        ClickOn(form->hbClose);
+        clickOn(form->closeLink);
         closedByLink = !form->isVisible();
     });
     ASSERT_TRUE(opened_);
@@ -184,29 +183,27 @@ TEST_F(OccurrencesTest, TheWindowIsAFixedDialogWithoutCloseButton) {
                           Qt::WindowMinMaxButtonsHint));
     EXPECT_EQ(background, QColor(201, 223, 245));
     EXPECT_TRUE(closedByLink);
-    // the window of the request is gone; the one made at start-up is left as it was
-    EXPECT_EQ(Form2.data(), startup.data());
-    EXPECT_FALSE(startup->isVisible());
-    delete startup.data();
+    // the window of the request is gone
+    EXPECT_TRUE(form_->findChildren<OccurrencesWindow*>().isEmpty());
 }
 
 TEST_F(OccurrencesTest, WithoutAChoiceThereIsNothingToShow) {
-    TForm1& f = OpenWithDocument();
+    MainWindow& f = openWithDocument();
     // no line selected: the user is told
-    View();
+    view();
     EXPECT_FALSE(opened_);
     EXPECT_EQ(dialogs_.information,
               std::vector<std::string>{"Please select a word to view occurrences of."});
 
     // an empty list: not even a message
-    f.lbWords->clear();
-    f.hbViewOccurrencesClick();
+    f.wordList->clear();
+    f.viewOccurrences();
     EXPECT_EQ(dialogs_.information.size(), 1u);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(OccurrencesTest, ALineThatIsNoWordListLineIsReported) {
-    TForm1& f = OpenWithDocument();
+    MainWindow& f = openWithDocument();
     struct Case {
         const char* line;
         bool reported;
@@ -219,9 +216,9 @@ TEST_F(OccurrencesTest, ALineThatIsNoWordListLineIsReported) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         dialogs_.errors.clear();
-        f.lbWords->addItem(QString::fromLatin1(c.line));
-        f.lbWords->setCurrentRow(f.lbWords->count() - 1);
-        View();
+        f.wordList->addItem(QString::fromLatin1(c.line));
+        f.wordList->setCurrentRow(f.wordList->count() - 1);
+        view();
         EXPECT_FALSE(opened_);
         if (c.reported) {
             ASSERT_EQ(dialogs_.errors.size(), 1u);
@@ -233,18 +230,18 @@ TEST_F(OccurrencesTest, ALineThatIsNoWordListLineIsReported) {
 }
 
 TEST_F(OccurrencesTest, AWorkingCopyThatCannotBeReadIsReported) {
-    OpenWithDocument();
-    SelectWord("the - 3");
-    platform::DeleteFile(PathOf("rawdoc.txt"));
-    std::filesystem::create_directory(PathOf("rawdoc.txt"));
-    View();
+    openWithDocument();
+    selectWord("the - 3");
+    platform::deleteFile(pathOf("rawdoc.txt"));
+    std::filesystem::create_directory(pathOf("rawdoc.txt"));
+    view();
     EXPECT_FALSE(opened_);
     ASSERT_EQ(dialogs_.errors.size(), 1u);
-    EXPECT_NE(dialogs_.errors[0].find(PathOf("rawdoc.txt")), std::string::npos);
+    EXPECT_NE(dialogs_.errors[0].find(pathOf("rawdoc.txt")), std::string::npos);
 
     // a missing one leaves the box empty, yet the window opens
-    std::filesystem::remove(PathOf("rawdoc.txt"));
-    const Seen seen = View();
+    std::filesystem::remove(pathOf("rawdoc.txt"));
+    const Seen seen = view();
     EXPECT_TRUE(opened_);
     EXPECT_EQ(seen.caption, QStringLiteral("3 occurrences of \"the\""));
     EXPECT_EQ(seen.text, QString());

@@ -1,6 +1,6 @@
 #include "app/ProgramFolder.h"
 
-#include "../platform_qt/TempFolder.h"
+#include "../support/TempFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,24 +12,24 @@
 
 namespace {
 
-TEST(ProgramFolder, TheExecutablesFolderWhenItCanBeWritten) {
+TEST(programFolder, TheExecutablesFolderWhenItCanBeWritten) {
     auto never = [] { return std::string("/not/used/"); };
     auto yes = [](const std::string&) { return true; };
-    EXPECT_EQ(ChooseProgramFolder("/opt/proselyn", yes, never), "/opt/proselyn/");
-    EXPECT_EQ(ChooseProgramFolder("/opt/proselyn/", yes, never), "/opt/proselyn/");
-    EXPECT_EQ(ChooseProgramFolder("/", yes, never), "/");
+    EXPECT_EQ(chooseProgramFolder("/opt/proselyn", yes, never), "/opt/proselyn/");
+    EXPECT_EQ(chooseProgramFolder("/opt/proselyn/", yes, never), "/opt/proselyn/");
+    EXPECT_EQ(chooseProgramFolder("/", yes, never), "/");
 
     const std::string exeFolder = QCoreApplication::applicationDirPath().toStdString();
-    EXPECT_EQ(LocateProgramFolder(), exeFolder + "/"); // the build folder is writable
+    EXPECT_EQ(locateProgramFolder(), exeFolder + "/"); // the build folder is writable
 }
 
-TEST(ProgramFolder, ElseTheUsersApplicationDataFolderWhichIsCreated) {
+TEST(programFolder, ElseTheUsersApplicationDataFolderWhichIsCreated) {
     std::string asked;
     auto no = [&](const std::string& folder) {
         asked = folder;
         return false;
     };
-    EXPECT_EQ(ChooseProgramFolder("/usr/bin", no, [] { return std::string("/home/u/data"); }),
+    EXPECT_EQ(chooseProgramFolder("/usr/bin", no, [] { return std::string("/home/u/data"); }),
               "/home/u/data/");
     EXPECT_EQ(asked, "/usr/bin/");
 
@@ -37,41 +37,41 @@ TEST(ProgramFolder, ElseTheUsersApplicationDataFolderWhichIsCreated) {
     TempFolder home;
     const QByteArray previous = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.path()));
-    const std::string data = ChooseProgramFolder("/usr/bin", no, &AppDataFolder);
+    const std::string data = chooseProgramFolder("/usr/bin", no, &appDataFolder);
     qputenv("XDG_DATA_HOME", previous);
     EXPECT_EQ(data.rfind(home.path() + "/", 0), 0u) << data;
     EXPECT_EQ(data.back(), '/');
     EXPECT_TRUE(QDir(QString::fromStdString(data)).exists()) << data;
 }
 
-TEST(ProgramFolder, WritabilityIsTriedNotGuessed) {
+TEST(programFolder, WritabilityIsTriedNotGuessed) {
     TempFolder folder;
-    EXPECT_TRUE(IsFolderWritable(folder.path()));
-    EXPECT_TRUE(IsFolderWritable(folder.path() + "/"));
+    EXPECT_TRUE(isFolderWritable(folder.path()));
+    EXPECT_TRUE(isFolderWritable(folder.path() + "/"));
     EXPECT_TRUE(QDir(QString::fromStdString(folder.path())).isEmpty()) << "the probe is removed";
-    EXPECT_FALSE(IsFolderWritable(folder.file("missing")));
-    EXPECT_FALSE(IsFolderWritable(""));
+    EXPECT_FALSE(isFolderWritable(folder.file("missing")));
+    EXPECT_FALSE(isFolderWritable(""));
 
     // A folder nobody can create files in, root included: the permission bits would let root
     // in, so only the probe file tells.
     if (::access("/proc", F_OK) == 0) {
-        EXPECT_FALSE(IsFolderWritable("/proc"));
+        EXPECT_FALSE(isFolderWritable("/proc"));
     }
     if (::geteuid() != 0) {
         ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
-        EXPECT_FALSE(IsFolderWritable(folder.path()));
+        EXPECT_FALSE(isFolderWritable(folder.path()));
         ::chmod(folder.path().c_str(), 0700);
     }
 }
 
-TEST(ProgramFolder, AReadOnlyExecutableFolderFallsBackToTheDataFolder) {
+TEST(programFolder, AReadOnlyExecutableFolderFallsBackToTheDataFolder) {
     if (::access("/proc", F_OK) != 0) {
         GTEST_SKIP() << "needs /proc as a folder where no file can be made";
     }
     TempFolder home;
     const QByteArray previous = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.path()));
-    const std::string chosen = ChooseProgramFolder("/proc", &IsFolderWritable, &AppDataFolder);
+    const std::string chosen = chooseProgramFolder("/proc", &isFolderWritable, &appDataFolder);
     qputenv("XDG_DATA_HOME", previous);
     EXPECT_EQ(chosen.rfind(home.path() + "/", 0), 0u) << chosen;
 }

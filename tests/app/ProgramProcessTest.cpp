@@ -5,7 +5,7 @@
 // of its own, so no two tests meet each other's single-instance guard. Every wait is bounded.
 #include "platform/core/TextFile.h"
 
-#include "../platform_qt/TempFolder.h"
+#include "../support/TempFolder.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,7 +30,7 @@ namespace {
 
 constexpr int WaitMs = 20000;
 
-template <typename Condition> bool WaitUntil(Condition condition, int ms = WaitMs) {
+template <typename Condition> bool waitUntil(Condition condition, int ms = WaitMs) {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
@@ -48,7 +48,7 @@ struct Output {
 };
 
 // A tool run to its end, e.g. xdotool or import.
-Output RunTool(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+Output runTool(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
     QProcess tool;
     tool.setProcessEnvironment(env);
     tool.start(program, args);
@@ -69,10 +69,10 @@ using DisplayPtr = std::unique_ptr<Display, decltype(&XCloseDisplay)>;
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directory(ProgramFolder());
-        std::filesystem::create_directory(Runtime());
-        std::filesystem::permissions(Runtime(), std::filesystem::perms::owner_all);
-        std::filesystem::copy_file(PROSELYN_EXECUTABLE, Executable());
+        std::filesystem::create_directory(programFolder());
+        std::filesystem::create_directory(runtime());
+        std::filesystem::permissions(runtime(), std::filesystem::perms::owner_all);
+        std::filesystem::copy_file(PROSELYN_EXECUTABLE, executable());
 
         // Xvfb chooses a free display and writes its number to descriptor 3 once it is ready.
         const std::string displayFile = folder_.file("display");
@@ -83,9 +83,9 @@ protected:
                      QString::fromStdString(displayFile)});
         ASSERT_TRUE(xvfb_.waitForStarted(WaitMs)) << "Xvfb cannot be started";
         std::string number;
-        ASSERT_TRUE(WaitUntil([&] {
+        ASSERT_TRUE(waitUntil([&] {
             const std::string text =
-                platform::FileExists(displayFile) ? platform::ReadFileBytes(displayFile) : "";
+                platform::fileExists(displayFile) ? platform::readFileBytes(displayFile) : "";
             if (text.find('\n') == std::string::npos) {
                 return false;
             }
@@ -99,7 +99,7 @@ protected:
         env_.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display_));
         env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env_.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
-        env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(Runtime()));
+        env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime()));
 
         x_.reset(XOpenDisplay(display_.c_str()));
         ASSERT_NE(x_, nullptr) << "cannot open " << display_;
@@ -120,25 +120,25 @@ protected:
         }
     }
 
-    std::string ProgramFolder() const { return folder_.file("program"); }
-    std::string Runtime() const { return folder_.file("runtime"); }
-    std::string Executable() const { return ProgramFolder() + "/proselyn"; }
+    std::string programFolder() const { return folder_.file("program"); }
+    std::string runtime() const { return folder_.file("runtime"); }
+    std::string executable() const { return programFolder() + "/proselyn"; }
 
-    QProcess& StartProgram() {
+    QProcess& startProgram() {
         auto program = std::make_unique<QProcess>();
         program->setProcessEnvironment(env_);
-        program->start(QString::fromStdString(Executable()), {});
+        program->start(QString::fromStdString(executable()), {});
         EXPECT_TRUE(program->waitForStarted(WaitMs));
         programs_.push_back(std::move(program));
         return *programs_.back();
     }
 
     // The program's main window, once it is on screen.
-    std::optional<Window> FindMainWindow() {
+    std::optional<Window> findMainWindow() {
         Window found = 0;
-        WaitUntil([&] {
+        waitUntil([&] {
             const Output search =
-                RunTool(QStringLiteral("xdotool"),
+                runTool(QStringLiteral("xdotool"),
                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                          QStringLiteral("--name"), QStringLiteral("^Proselyn")},
                         env_);
@@ -155,7 +155,7 @@ protected:
     }
 
     // The top-level windows from the bottom of the stack to its top.
-    std::vector<Window> Stacking() {
+    std::vector<Window> stacking() {
         Window root = 0;
         Window parent = 0;
         Window* children = nullptr;
@@ -168,15 +168,15 @@ protected:
         return order;
     }
 
-    bool IsAbove(Window upper, Window lower) {
-        const std::vector<Window> order = Stacking();
+    bool isAbove(Window upper, Window lower) {
+        const std::vector<Window> order = stacking();
         const auto u = std::find(order.begin(), order.end(), upper);
         const auto l = std::find(order.begin(), order.end(), lower);
         return u != order.end() && l != order.end() && u > l;
     }
 
     // Asks the window to close as a window manager does for the user (WM_DELETE_WINDOW).
-    void RequestClose(Window window) {
+    void requestClose(Window window) {
         XEvent event{};
         event.xclient.type = ClientMessage;
         event.xclient.window = window;
@@ -198,14 +198,14 @@ protected:
 };
 
 TEST_F(ProgramTest, StartsHandsOverAndClosesLikeADesktopProgram) {
-    QProcess& first = StartProgram();
-    const std::optional<Window> main = FindMainWindow();
+    QProcess& first = startProgram();
+    const std::optional<Window> main = findMainWindow();
     ASSERT_TRUE(main) << "no window of the program appeared: "
                       << first.readAllStandardError().toStdString();
 
     // Its picture holds more than one colour: something was drawn.
     const std::string shot = folder_.file("window.png");
-    const Output import = RunTool(
+    const Output import = runTool(
         QStringLiteral("import"),
         {QStringLiteral("-window"), QString::number(*main), QString::fromStdString(shot)}, env_);
     ASSERT_EQ(import.exitCode, 0);
@@ -225,28 +225,28 @@ TEST_F(ProgramTest, StartsHandsOverAndClosesLikeADesktopProgram) {
         XCreateSimpleWindow(x_.get(), DefaultRootWindow(x_.get()), 0, 0, 1024, 768, 0, 0, 0xFFFFFF);
     XMapRaised(x_.get(), cover);
     XSync(x_.get(), False);
-    ASSERT_TRUE(WaitUntil([&] { return IsAbove(cover, *main); }));
+    ASSERT_TRUE(waitUntil([&] { return isAbove(cover, *main); }));
 
-    QProcess& second = StartProgram();
+    QProcess& second = startProgram();
     ASSERT_TRUE(second.waitForFinished(WaitMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    EXPECT_TRUE(WaitUntil([&] { return IsAbove(*main, cover); }))
+    EXPECT_TRUE(waitUntil([&] { return isAbove(*main, cover); }))
         << "the running copy's window did not come to the front";
     EXPECT_EQ(first.state(), QProcess::Running);
 
     // Closing the window ends the program normally, and it keeps its settings.
-    RequestClose(*main);
+    requestClose(*main);
     ASSERT_TRUE(first.waitForFinished(WaitMs)) << "the program did not end when closed";
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
-    const std::string settings = ProgramFolder() + "/Proselyn.ini";
-    ASSERT_TRUE(platform::FileExists(settings));
-    const platform::Lines lines = platform::ReadLines(settings);
+    const std::string settings = programFolder() + "/Proselyn.ini";
+    ASSERT_TRUE(platform::fileExists(settings));
+    const platform::Lines lines = platform::readLines(settings);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0].substr(0, 11), "FormHeight=");
-    EXPECT_EQ(lines[5], "OpenDir=" + ProgramFolder() + "/");
-    EXPECT_FALSE(platform::PathExists(ProgramFolder() + "/rawdoc.txt"));
+    EXPECT_EQ(lines[5], "OpenDir=" + programFolder() + "/");
+    EXPECT_FALSE(platform::pathExists(programFolder() + "/rawdoc.txt"));
 }
 
 } // namespace

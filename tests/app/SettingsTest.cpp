@@ -1,11 +1,11 @@
-#include "app/Proselyn01.h"
+#include "app/Settings.h"
 #include "app/SettingsFile.h"
 
-#include "analysis/Proselyn_Funcs01.h"
+#include "platform/core/DecimalNumber.h"
 #include "platform/core/FileError.h"
 #include "platform/core/TextFile.h"
 
-#include "../platform_qt/TempFolder.h"
+#include "../support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +14,23 @@
 
 namespace {
 
-// Each test gets its own program folder and the variables as they stand before FormCreate.
+// Each test gets its own program folder and the values as they stand before the main window
+// reads its settings.
 class SettingsTest : public ::testing::Test {
 protected:
     SettingsTest() {
-        ProgramFolder = folder_.path() + "/";
-        IsLBSentence = true;
-        OpenDir = ProgramFolder;
-        PrintFont.clear();
-        PrintSize = 0;
-        PrintBold = false;
-        PrintItalic = false;
+        settings.openDir = programFolder;
+        settings.printFont.clear();
+        settings.printSize = 0;
     }
 
-    std::string Path() const { return ProgramFolder + "Proselyn.ini"; }
-    void WriteFile(const std::string& bytes) const { platform::WriteText(Path(), bytes); }
-    std::string FileBytes() const { return platform::ReadFileBytes(Path()); }
+    std::string path() const { return programFolder + "Proselyn.ini"; }
+    void writeFile(const std::string& bytes) const { platform::writeText(path(), bytes); }
+    std::string fileBytes() const { return platform::readFileBytes(path()); }
 
     TempFolder folder_;
+    const std::string programFolder = folder_.path() + "/";
+    Settings settings;
 };
 
 struct Read {
@@ -88,49 +87,47 @@ TEST_F(SettingsTest, ReadsEachKeyByItsRule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFile(c.content);
-        std::optional<bool> shown;
-        LoadSettings([&](bool value) { shown = value; });
+        writeFile(c.content);
+        loadSettings(programFolder, settings);
 
-        const std::string openDir = c.expected.openDir == "@" ? ProgramFolder : c.expected.openDir;
-        EXPECT_EQ(IsLBSentence, c.expected.isLBSentence);
-        EXPECT_EQ(shown, c.expected.isLBSentence);
-        EXPECT_EQ(OpenDir, openDir);
-        EXPECT_EQ(PrintBold, c.expected.printBold);
-        EXPECT_EQ(PrintFont, c.expected.printFont);
-        EXPECT_EQ(PrintSize, c.expected.printSize);
-        EXPECT_EQ(PrintItalic, c.expected.printItalic);
+        const std::string openDir = c.expected.openDir == "@" ? programFolder : c.expected.openDir;
+        EXPECT_EQ(settings.lineBreaksEndSentences, c.expected.isLBSentence);
+        EXPECT_EQ(settings.openDir, openDir);
+        EXPECT_EQ(settings.printBold, c.expected.printBold);
+        EXPECT_EQ(settings.printFont, c.expected.printFont);
+        EXPECT_EQ(settings.printSize, c.expected.printSize);
+        EXPECT_EQ(settings.printItalic, c.expected.printItalic);
     }
 }
 
 TEST_F(SettingsTest, AMissingFileIsCreatedWithTheSixDefaultLines) {
-    LoadSettings();
-    EXPECT_EQ(FileBytes(), "IsLBSentence=True\r\n"
+    loadSettings(programFolder, settings);
+    EXPECT_EQ(fileBytes(), "IsLBSentence=True\r\n"
                            "OpenDir=" +
-                               ProgramFolder +
+                               programFolder +
                                "\r\n"
                                "PrintBold=False\r\n"
                                "PrintFont=Arial\r\n"
                                "PrintItalic=False\r\n"
                                "PrintSize=10\r\n");
-    EXPECT_TRUE(IsLBSentence);
-    EXPECT_EQ(OpenDir, ProgramFolder);
-    EXPECT_EQ(PrintFont, "Arial");
-    EXPECT_EQ(PrintSize, 10);
-    EXPECT_FALSE(PrintBold);
-    EXPECT_FALSE(PrintItalic);
+    EXPECT_TRUE(settings.lineBreaksEndSentences);
+    EXPECT_EQ(settings.openDir, programFolder);
+    EXPECT_EQ(settings.printFont, "Arial");
+    EXPECT_EQ(settings.printSize, 10);
+    EXPECT_FALSE(settings.printBold);
+    EXPECT_FALSE(settings.printItalic);
 }
 
 TEST_F(SettingsTest, SavingWritesTheSixLinesSortedAndDropsEverythingElse) {
-    WriteFile("FormLeft=5\r\nZebra=1\r\nadded by hand\r\nIsLBSentence=True\r\n");
-    IsLBSentence = false;
-    OpenDir = "/srv/texts/";
-    PrintBold = true;
-    PrintFont = "Times New Roman";
-    PrintItalic = false;
-    PrintSize = -2;
-    SaveSettings();
-    EXPECT_EQ(FileBytes(), "IsLBSentence=False\r\n"
+    writeFile("FormLeft=5\r\nZebra=1\r\nadded by hand\r\nIsLBSentence=True\r\n");
+    settings.lineBreaksEndSentences = false;
+    settings.openDir = "/srv/texts/";
+    settings.printBold = true;
+    settings.printFont = "Times New Roman";
+    settings.printItalic = false;
+    settings.printSize = -2;
+    saveSettings(programFolder, settings);
+    EXPECT_EQ(fileBytes(), "IsLBSentence=False\r\n"
                            "OpenDir=/srv/texts/\r\n"
                            "PrintBold=True\r\n"
                            "PrintFont=Times New Roman\r\n"
@@ -139,16 +136,16 @@ TEST_F(SettingsTest, SavingWritesTheSixLinesSortedAndDropsEverythingElse) {
 }
 
 TEST_F(SettingsTest, AFileThatCannotBeMadeFailsAndLeavesTheValues) {
-    ProgramFolder = folder_.file("missing") + "/";
-    OpenDir = "/before/";
-    PrintFont = "Before";
-    EXPECT_THROW(LoadSettings(), platform::FileError);
-    EXPECT_EQ(OpenDir, "/before/");
-    EXPECT_EQ(PrintFont, "Before");
-    EXPECT_THROW(SaveSettings(), platform::FileError);
+    const std::string missing = folder_.file("missing") + "/";
+    settings.openDir = "/before/";
+    settings.printFont = "Before";
+    EXPECT_THROW(loadSettings(missing, settings), platform::FileError);
+    EXPECT_EQ(settings.openDir, "/before/");
+    EXPECT_EQ(settings.printFont, "Before");
+    EXPECT_THROW(saveSettings(missing, settings), platform::FileError);
 }
 
-TEST(ReadInt32, AcceptsSignedDecimalIntegersThatFit) {
+TEST(readInt32, AcceptsSignedDecimalIntegersThatFit) {
     struct Case {
         const char* text;
         std::optional<std::int32_t> value;
@@ -171,7 +168,7 @@ TEST(ReadInt32, AcceptsSignedDecimalIntegersThatFit) {
         {"abc", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReadInt32(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(platform::readInt32(c.text), c.value) << '"' << c.text << '"';
     }
 }
 

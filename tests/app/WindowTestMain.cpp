@@ -12,13 +12,13 @@ namespace {
 class ApplicationEnvironment : public ::testing::Environment {
 public:
     ApplicationEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
-    void SetUp() override { app_ = std::make_unique<TProselynApplication>(argc_, argv_); }
+    void SetUp() override { app_ = std::make_unique<ProselynApplication>(argc_, argv_); }
     void TearDown() override { app_.reset(); }
 
 private:
     int& argc_;
     char** argv_;
-    std::unique_ptr<TProselynApplication> app_;
+    std::unique_ptr<ProselynApplication> app_;
 };
 
 } // namespace

@@ -4,18 +4,18 @@
 
 #include <QDialog>
 
-std::vector<std::string> WindowTest::Listed() const {
+std::vector<std::string> WindowTest::listed() const {
     std::vector<std::string> names;
-    for (int row = 0; row < form_->lbFiles->count(); ++row) {
-        names.push_back(form_->lbFiles->NameAt(row));
+    for (int row = 0; row < form_->fileList->count(); ++row) {
+        names.push_back(form_->fileList->nameAt(row));
     }
     return names;
 }
 
-void WindowTest::Pick(const std::string& name) {
-    TFileListBox* list = form_->lbFiles;
+void WindowTest::pick(const std::string& name) {
+    FileListBox* list = form_->fileList;
     for (int row = 0; row < list->count(); ++row) {
-        if (list->NameAt(row) == name) {
+        if (list->nameAt(row) == name) {
             QListWidgetItem* entry = list->item(row);
             list->scrollToItem(entry);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -26,7 +26,7 @@ void WindowTest::Pick(const std::string& name) {
     ADD_FAILURE() << name << " is not listed";
 }
 
-std::vector<std::string> WindowTest::LinesOf(const QListWidget* list) {
+std::vector<std::string> WindowTest::linesOf(const QListWidget* list) {
     std::vector<std::string> lines;
     for (int row = 0; row < list->count(); ++row) {
         lines.push_back(list->item(row)->text().toStdString());
@@ -52,6 +52,6 @@ WhileModal::WhileModal(std::function<void(QWidget*)> act) : act_(std::move(act))
     timer_.start();
 }
 
-void ClickOn(QWidget* widget) {
+void clickOn(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }

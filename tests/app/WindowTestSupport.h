@@ -1,21 +1,22 @@
 #pragma once
 
-// What the window tests share: the program's state as a fresh start has it, a private program
-// folder, the dialogs answered in place of the user, and ways to act on a modal window.
-#include "analysis/Proselyn_Funcs01.h"
+// What the window tests share: a private program folder, the dialogs answered in place of the user,
+// and ways to act on a modal window.
 #include "app/ErrorHandler.h"
-#include "app/Proselyn01.h"
-#include "app/ShellDialogs.h"
+#include "app/FolderBrowser.h"
+#include "app/MainWindow.h"
 #include "platform/core/TextFile.h"
-#include "printing/PrintDialogs.h"
+#include "platform/qt/UserDialogs.h"
 
-#include "../platform_qt/TempFolder.h"
+#include "../support/RestoreOnExit.h"
+#include "../support/TempFolder.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -32,30 +33,30 @@
 class AnsweredDialogs {
 public:
     AnsweredDialogs() {
-        errors_ = SetErrorMessageFunction(
-            [this](QWidget*, const QString& text) { errors.push_back(text.toStdString()); });
-        information_ = SetInformationFunction(
-            [this](QWidget*, const QString& text) { information.push_back(text.toStdString()); });
-        picker_ = SetFolderPicker([this](const std::string& start, const std::string& title) {
+        UserDialogs& dialogs = userDialogs();
+        dialogs.showError = [this](QWidget*, const QString& text) {
+            errors.push_back(text.toStdString());
+        };
+        dialogs.showInformation = [this](QWidget*, const QString& text) {
+            information.push_back(text.toStdString());
+        };
+        dialogs.chooseFolder = [this](QWidget*, const std::string& start,
+                                      const std::string& title) {
             browsedFrom.push_back(start);
             browseTitle = title;
             return folderAnswer;
-        });
-        print_ = SetPrintDialogFunction([this](QWidget*, QPrinter&) {
+        };
+        dialogs.choosePrinter = [this](QWidget*, QPrinter&) {
             ++printDialogs;
             return false;
-        });
-        font_ = SetFontDialogFunction([this](QWidget*, const QFont& initial) {
+        };
+        dialogs.chooseFont = [this](QWidget*, const QFont& initial) {
             fontOffered = initial;
             return fontAnswer;
-        });
-    }
-    ~AnsweredDialogs() {
-        SetErrorMessageFunction(std::move(errors_));
-        SetInformationFunction(std::move(information_));
-        SetFolderPicker(std::move(picker_));
-        SetPrintDialogFunction(std::move(print_));
-        SetFontDialogFunction(std::move(font_));
+        };
+        dialogs.openUrl = [this](const QUrl& url) {
+            opened.push_back(url.toString().toStdString());
+        };
     }
     AnsweredDialogs(const AnsweredDialogs&) = delete;
     AnsweredDialogs& operator=(const AnsweredDialogs&) = delete;
@@ -68,46 +69,34 @@ public:
     int printDialogs = 0;
     std::optional<QFont> fontAnswer;
     std::optional<QFont> fontOffered;
+    std::vector<std::string> opened;
 
 private:
-    ErrorMessageFn errors_;
-    InformationFn information_;
-    FolderPicker picker_;
-    PrintDialogFn print_;
-    FontDialogFn font_;
+    // Declared first, so the system's dialogs come back after everything else is gone.
+    RestoreOnExit<UserDialogs> restore_{userDialogs()};
 };
 
-// A fresh start's state, a private program folder and answered dialogs for each test.
+// A private program folder and answered dialogs for each test; each window starts afresh.
 class WindowTest : public ::testing::Test {
 protected:
-    WindowTest() {
-        ResetAnalysisState();
-        ProgramFolder.clear();
-        IsLBSentence = true;
-        OpenDir.clear();
-        PrintFont.clear();
-        PrintSize = 0;
-        PrintBold = false;
-        PrintItalic = false;
-    }
     ~WindowTest() override {
         form_.reset();
         QApplication::processEvents();
     }
 
-    std::string Folder() const { return folder_.path() + "/"; }
-    std::string PathOf(const std::string& name) const { return folder_.file(name); }
+    std::string folder() const { return folder_.path() + "/"; }
+    std::string pathOf(const std::string& name) const { return folder_.file(name); }
 
-    std::string Write(const std::string& name, std::string_view bytes) const {
+    std::string write(const std::string& name, std::string_view bytes) const {
         const std::string path = folder_.file(name);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        platform::WriteText(path, bytes);
+        platform::writeText(path, bytes);
         return path;
     }
 
     // The main window made and shown on a program folder (by default the test's own).
-    TForm1& Open(std::optional<std::string> programFolder = std::nullopt) {
-        form_ = std::make_unique<TForm1>(programFolder.value_or(folder_.path()));
+    MainWindow& open(std::optional<std::string> programFolder = std::nullopt) {
+        form_ = std::make_unique<MainWindow>(programFolder.value_or(folder_.path()));
         form_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         QApplication::processEvents(); // the first showing's placement
@@ -115,17 +104,17 @@ protected:
     }
 
     // The names the file list shows, in order.
-    std::vector<std::string> Listed() const;
+    std::vector<std::string> listed() const;
 
     // Picks the entry with this name with the mouse, as a user does.
-    void Pick(const std::string& name);
+    void pick(const std::string& name);
 
     // The texts of a list's lines.
-    static std::vector<std::string> LinesOf(const QListWidget* list);
+    static std::vector<std::string> linesOf(const QListWidget* list);
 
     TempFolder folder_;
     AnsweredDialogs dialogs_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 // Runs act once the next modal window is on screen, inside its modal loop; closes the window
@@ -134,7 +123,7 @@ protected:
 class WhileModal {
 public:
     explicit WhileModal(std::function<void(QWidget* window)> act);
-    bool Ran() const { return ran_; }
+    bool ran() const { return ran_; }
 
 private:
     QTimer timer_;
@@ -143,4 +132,4 @@ private:
 };
 
 // Clicks a widget in its centre with the left button.
-void ClickOn(QWidget* widget);
+void clickOn(QWidget* widget);

@@ -16,14 +16,14 @@ extern char** environ;
 
 namespace {
 
-std::string Slurp(const std::string& path) {
+std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 } // namespace
 
-ToolRun RunTool(const std::vector<std::string>& args, const std::string& folder,
+ToolRun runTool(const std::vector<std::string>& args, const std::string& folder,
                 const std::string& outputPath) {
     const std::string outPath = outputPath.empty() ? folder + "/stdout.txt" : outputPath;
     const std::string errPath = folder + "/stderr.txt";
@@ -80,10 +80,10 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::string& folder,
         run.status = WEXITSTATUS(wstatus);
     }
     if (outputPath.empty()) {
-        run.out = Slurp(outPath);
+        run.out = slurp(outPath);
         ::unlink(outPath.c_str());
     }
-    run.err = Slurp(errPath);
+    run.err = slurp(errPath);
     ::unlink(errPath.c_str());
     return run;
 }

@@ -14,5 +14,5 @@ struct ToolRun {
 // temporary files too (TMPDIR). A run that has not ended after a minute is killed, so a hang
 // fails the test instead of blocking the suite.
 // Standard output goes to outputPath instead when one is given.
-ToolRun RunTool(const std::vector<std::string>& args, const std::string& folder,
+ToolRun runTool(const std::vector<std::string>& args, const std::string& folder,
                 const std::string& outputPath = {});

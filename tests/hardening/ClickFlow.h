@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "analysis/Proselyn_Funcs01.h"
+#include "analysis/DocumentAnalysis.h"
 #include "platform/core/FileError.h"
 
 // What the main window's click on a document asks of the analysis: clear the too-large flag,
@@ -14,13 +14,13 @@ struct ClickOutcome {
     std::string message;
 };
 
-inline ClickOutcome ClickDocument(const std::string& path) {
+inline ClickOutcome clickDocument(DocumentAnalysis& analysis, const std::string& path) {
     ClickOutcome outcome;
     try {
-        FileTooLarge = false;
-        ScanDocument(path);
-        if (!FileTooLarge) {
-            BuildWordFrequency();
+        analysis.clearFileTooLarge();
+        analysis.scanDocument(path);
+        if (!analysis.fileTooLarge()) {
+            analysis.buildWordFrequency();
         }
     } catch (const platform::FileError& e) {
         outcome.failed = true;

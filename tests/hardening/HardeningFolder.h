@@ -38,11 +38,11 @@ public:
         std::filesystem::remove_all(path_, ignored);
     }
 
-    const std::string& Path() const { return path_; }
-    std::string PathOf(std::string_view name) const { return path_ + "/" + std::string(name); }
+    const std::string& path() const { return path_; }
+    std::string pathOf(std::string_view name) const { return path_ + "/" + std::string(name); }
 
-    std::string Write(std::string_view name, std::string_view bytes) const {
-        const std::string path = PathOf(name);
+    std::string write(std::string_view name, std::string_view bytes) const {
+        const std::string path = pathOf(name);
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         EXPECT_TRUE(out.good()) << path;
@@ -55,7 +55,7 @@ private:
 
 // The names in a folder, sorted, without the filler of a SmallDisk: a test so tells that a
 // failed write left no temporary file behind.
-inline std::vector<std::string> NamesIn(const std::string& folder) {
+inline std::vector<std::string> namesIn(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().filename() != ".filler") {
@@ -66,7 +66,7 @@ inline std::vector<std::string> NamesIn(const std::string& folder) {
     return names;
 }
 
-inline std::string ReadBytes(const std::string& path) {
+inline std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }

@@ -34,7 +34,7 @@ RawPeer::~RawPeer() {
     }
 }
 
-std::size_t RawPeer::Send(std::string_view bytes) {
+std::size_t RawPeer::send(std::string_view bytes) {
     std::size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -49,11 +49,11 @@ std::size_t RawPeer::Send(std::string_view bytes) {
     return sent;
 }
 
-void RawPeer::EndSending() {
+void RawPeer::endSending() {
     ::shutdown(fd_, SHUT_WR);
 }
 
-std::optional<std::string> RawPeer::ReceiveUntilClosed() {
+std::optional<std::string> RawPeer::receiveUntilClosed() {
     std::string received;
     char buffer[4096];
     for (;;) {
@@ -72,7 +72,7 @@ std::optional<std::string> RawPeer::ReceiveUntilClosed() {
     }
 }
 
-bool RawPeer::ClosedByOtherEnd() const {
+bool RawPeer::closedByOtherEnd() const {
     char byte = 0;
     const ssize_t n = ::recv(fd_, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
     return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);

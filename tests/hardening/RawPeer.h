@@ -15,16 +15,16 @@ public:
     RawPeer& operator=(const RawPeer&) = delete;
     ~RawPeer();
 
-    bool Connected() const { return fd_ >= 0; }
+    bool connected() const { return fd_ >= 0; }
     // Sends as much of bytes as the other end takes; returns how much that was. Stops at the
     // first failure (the other end closed) or when the time runs out.
-    std::size_t Send(std::string_view bytes);
+    std::size_t send(std::string_view bytes);
     // Tells the other end that nothing more comes.
-    void EndSending();
+    void endSending();
     // Everything the other end sends until it closes; nullopt when it does not close in time.
-    std::optional<std::string> ReceiveUntilClosed();
+    std::optional<std::string> receiveUntilClosed();
     // Whether the other end has closed the connection, without waiting.
-    bool ClosedByOtherEnd() const;
+    bool closedByOtherEnd() const;
 
 private:
     int fd_ = -1;

@@ -16,12 +16,12 @@ constexpr gid_t kNoGroup = 65534;
 
 } // namespace
 
-bool RunsAsSuperuser() {
+bool runsAsSuperuser() {
     return ::geteuid() == 0;
 }
 
-std::string RunAsUser(const std::function<std::string()>& step, int timeoutSeconds) {
-    if (!RunsAsSuperuser()) {
+std::string runAsUser(const std::function<std::string()>& step, int timeoutSeconds) {
+    if (!runsAsSuperuser()) {
         return step();
     }
     int fds[2];
@@ -91,8 +91,8 @@ std::string RunAsUser(const std::function<std::string()>& step, int timeoutSecon
     return result;
 }
 
-void GiveToUser(const std::string& path) {
-    if (!RunsAsSuperuser()) {
+void giveToUser(const std::string& path) {
+    if (!runsAsSuperuser()) {
         return;
     }
     ::chown(path.c_str(), kNobody, kNoGroup);

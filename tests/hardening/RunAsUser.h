@@ -8,13 +8,13 @@
 // file with mode 000 or a folder without write permission means what it means for a user.
 
 // True when RunAsUser forks and changes user; false when the test runs as a user already.
-bool RunsAsSuperuser();
+bool runsAsSuperuser();
 
 // Runs step and returns what it returns: in this process for a user, in a child process that
 // has become "nobody" for the superuser. A child that crashes or does not end within
 // timeoutSeconds gives a text that says so.
-std::string RunAsUser(const std::function<std::string()>& step, int timeoutSeconds = 60);
+std::string runAsUser(const std::function<std::string()>& step, int timeoutSeconds = 60);
 
 // Hands path and everything under it to "nobody" when running as the superuser (so that the
 // user of RunAsUser owns it, as a user owns his own folders); does nothing otherwise.
-void GiveToUser(const std::string& path);
+void giveToUser(const std::string& path);

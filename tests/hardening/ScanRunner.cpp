@@ -11,7 +11,7 @@
 
 #include "HardeningFolder.h"
 
-ScanRun RunScanTool(const std::vector<std::string>& args, const std::string& tempFolder,
+ScanRun runScanTool(const std::vector<std::string>& args, const std::string& tempFolder,
                     const std::string& outputFolder) {
     const std::string outPath = outputFolder + "/scan.out";
     const std::string errPath = outputFolder + "/scan.err";
@@ -54,8 +54,8 @@ ScanRun RunScanTool(const std::vector<std::string>& args, const std::string& tem
     if (ended && WIFEXITED(status)) {
         run.status = WEXITSTATUS(status);
     }
-    run.out = ReadBytes(outPath);
-    run.err = ReadBytes(errPath);
+    run.out = readBytes(outPath);
+    run.err = readBytes(errPath);
     ::unlink(outPath.c_str());
     ::unlink(errPath.c_str());
     return run;

@@ -38,7 +38,7 @@ SmallDisk::~SmallDisk() {
     }
 }
 
-std::size_t SmallDisk::FreeBytes() const {
+std::size_t SmallDisk::freeBytes() const {
     struct statvfs fs {};
     if (::statvfs(mountPoint_.c_str(), &fs) != 0) {
         return 0;
@@ -46,8 +46,8 @@ std::size_t SmallDisk::FreeBytes() const {
     return static_cast<std::size_t>(fs.f_bavail) * fs.f_frsize;
 }
 
-bool SmallDisk::FillLeaving(std::size_t bytesLeft) {
-    const std::size_t free = FreeBytes();
+bool SmallDisk::fillLeaving(std::size_t bytesLeft) {
+    const std::size_t free = freeBytes();
     if (free <= bytesLeft) {
         return true;
     }
@@ -59,13 +59,13 @@ bool SmallDisk::FillLeaving(std::size_t bytesLeft) {
     const bool written =
         ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
     ::close(fd);
-    return written && FreeBytes() <= bytesLeft;
+    return written && freeBytes() <= bytesLeft;
 }
 
-void SmallDisk::Unfill() {
+void SmallDisk::unfill() {
     ::unlink((mountPoint_ + kFiller).c_str());
 }
 
-bool SmallDisk::TurnReadOnly() {
+bool SmallDisk::turnReadOnly() {
     return ::mount(nullptr, mountPoint_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }

@@ -5,7 +5,7 @@
 
 // A small file system of its own (tmpfs), mounted at a folder for the life of the object, so a
 // test can fill it up or turn it read-only. Mounting needs the superuser; elsewhere
-// Available() is false and SkipReason() says why, and the test skips.
+// available() is false and skipReason() says why, and the test skips.
 class SmallDisk {
 public:
     SmallDisk(std::string mountPoint, std::size_t bytes);
@@ -13,19 +13,19 @@ public:
     SmallDisk& operator=(const SmallDisk&) = delete;
     ~SmallDisk();
 
-    bool Available() const { return mounted_; }
-    const std::string& SkipReason() const { return skipReason_; }
-    const std::string& Path() const { return mountPoint_; }
+    bool available() const { return mounted_; }
+    const std::string& skipReason() const { return skipReason_; }
+    const std::string& path() const { return mountPoint_; }
 
     // Writes a filler file that leaves at most bytesLeft free; returns false when it could
     // not.
-    bool FillLeaving(std::size_t bytesLeft);
+    bool fillLeaving(std::size_t bytesLeft);
     // Removes the filler again.
-    void Unfill();
-    std::size_t FreeBytes() const;
+    void unfill();
+    std::size_t freeBytes() const;
 
     // The whole file system turns read-only, for the superuser too.
-    bool TurnReadOnly();
+    bool turnReadOnly();
 
 private:
     std::string mountPoint_;

@@ -7,11 +7,11 @@
 
 namespace {
 
-int Sign(int x) {
+int sign(int x) {
     return (x > 0) - (x < 0);
 }
 
-TEST(CompareNoCase, IgnoresCaseButNotAccentsOrPunctuation) {
+TEST(compareNoCase, IgnoresCaseButNotAccentsOrPunctuation) {
     struct Case {
         std::string a, b;
         int order;
@@ -33,34 +33,34 @@ TEST(CompareNoCase, IgnoresCaseButNotAccentsOrPunctuation) {
         {"", "", 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Sign(platform::CompareNoCase(c.a, c.b)), c.order) << c.a << " vs " << c.b;
-        EXPECT_EQ(Sign(platform::CompareNoCase(c.b, c.a)), -c.order) << c.b << " vs " << c.a;
-        EXPECT_EQ(platform::EqualNoCase(c.a, c.b), c.order == 0) << c.a << " vs " << c.b;
+        EXPECT_EQ(sign(platform::compareNoCase(c.a, c.b)), c.order) << c.a << " vs " << c.b;
+        EXPECT_EQ(sign(platform::compareNoCase(c.b, c.a)), -c.order) << c.b << " vs " << c.a;
+        EXPECT_EQ(platform::equalNoCase(c.a, c.b), c.order == 0) << c.a << " vs " << c.b;
     }
 }
 
-TEST(CompareNoCase, HandlesTextsLongerThanAShortWord) {
+TEST(compareNoCase, HandlesTextsLongerThanAShortWord) {
     const std::string a(1000, 'x');
     std::string b(1000, 'X');
-    EXPECT_TRUE(platform::EqualNoCase(a, b));
+    EXPECT_TRUE(platform::equalNoCase(a, b));
     b.back() = 'y';
-    EXPECT_LT(platform::CompareNoCase(a, b), 0);
+    EXPECT_LT(platform::compareNoCase(a, b), 0);
 }
 
-TEST(SortNoCase, SortsByTheCollatorAndKeepsEqualItemsInOrder) {
+TEST(sortNoCase, SortsByTheCollatorAndKeepsEqualItemsInOrder) {
     std::vector<std::string> items = {"b",  "A", "\xE9t\xE9", "a",         "B",
                                       "10", "9", "ete",       "\xC9T\xC9", "z"};
-    platform::SortNoCase(items);
+    platform::sortNoCase(items);
     const std::vector<std::string> expected = {"10", "9",   "A",         "a",         "b",
                                                "B",  "ete", "\xE9t\xE9", "\xC9T\xC9", "z"};
     EXPECT_EQ(items, expected);
 
     std::vector<std::string> none;
-    platform::SortNoCase(none);
+    platform::sortNoCase(none);
     EXPECT_TRUE(none.empty());
 }
 
-TEST(SortNoCase, AgreesWithCompareNoCaseOnAMixedList) {
+TEST(sortNoCase, AgreesWithCompareNoCaseOnAMixedList) {
     std::vector<std::string> items;
     for (const char* w : {"Zeta", "zebra", "\xE6on", "aeon",
                           "\x8A"
@@ -69,9 +69,9 @@ TEST(SortNoCase, AgreesWithCompareNoCaseOnAMixedList) {
                           "\x93quote\x94", "quote"}) {
         items.emplace_back(w);
     }
-    platform::SortNoCase(items);
+    platform::sortNoCase(items);
     for (std::size_t i = 1; i < items.size(); ++i) {
-        EXPECT_LE(platform::CompareNoCase(items[i - 1], items[i]), 0)
+        EXPECT_LE(platform::compareNoCase(items[i - 1], items[i]), 0)
             << items[i - 1] << " before " << items[i];
     }
 }

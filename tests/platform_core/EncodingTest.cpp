@@ -13,22 +13,22 @@ TEST(Cp1252, EveryByteSurvivesTheTripThroughUtf8) {
     for (int b = 0; b < 256; ++b) {
         all += static_cast<char>(b);
     }
-    const std::string utf8 = platform::Cp1252ToUtf8(all);
-    EXPECT_TRUE(platform::IsValidUtf8(utf8));
-    EXPECT_EQ(platform::Utf8ToCp1252(utf8), all);
+    const std::string utf8 = platform::cp1252ToUtf8(all);
+    EXPECT_TRUE(platform::isValidUtf8(utf8));
+    EXPECT_EQ(platform::utf8ToCp1252(utf8), all);
 }
 
 TEST(Cp1252, MapsTheWindowsRangeToItsCharacters) {
-    EXPECT_EQ(platform::Cp1252ToUtf8("\x80\x85\x91\x92\x96\x97\x9F"),
+    EXPECT_EQ(platform::cp1252ToUtf8("\x80\x85\x91\x92\x96\x97\x9F"),
               "\u20AC\u2026\u2018\u2019\u2013\u2014\u0178");
-    EXPECT_EQ(platform::Cp1252ToUtf8("\xE9\xA0\xFF"), "\u00E9\u00A0\u00FF");
-    EXPECT_EQ(platform::Cp1252ToUnicode(0x81), u'\u0081');
-    EXPECT_EQ(platform::UnicodeToCp1252(U'\u2122'), '\x99');
-    EXPECT_EQ(platform::UnicodeToCp1252(U'\u0080'), '?'); // a C1 control Windows-1252 lacks
-    EXPECT_EQ(platform::UnicodeToCp1252(U'\u0100'), '?');
+    EXPECT_EQ(platform::cp1252ToUtf8("\xE9\xA0\xFF"), "\u00E9\u00A0\u00FF");
+    EXPECT_EQ(platform::cp1252ToUnicode(0x81), u'\u0081');
+    EXPECT_EQ(platform::unicodeToCp1252(U'\u2122'), '\x99');
+    EXPECT_EQ(platform::unicodeToCp1252(U'\u0080'), '?'); // a C1 control Windows-1252 lacks
+    EXPECT_EQ(platform::unicodeToCp1252(U'\u0100'), '?');
 }
 
-TEST(Utf8ToCp1252, GivesOneQuestionMarkPerMissingCharOrBrokenSequence) {
+TEST(utf8ToCp1252, GivesOneQuestionMarkPerMissingCharOrBrokenSequence) {
     struct Case {
         std::string utf8;
         std::string cp1252;
@@ -47,11 +47,11 @@ TEST(Utf8ToCp1252, GivesOneQuestionMarkPerMissingCharOrBrokenSequence) {
         {"nul\0kept"s, "nul\0kept"s},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+        EXPECT_EQ(platform::utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
     }
 }
 
-TEST(IsValidUtf8, AcceptsOnlyWellFormedUtf8) {
+TEST(isValidUtf8, AcceptsOnlyWellFormedUtf8) {
     const std::pair<std::string, bool> cases[] = {
         {"", true},
         {"ascii", true},
@@ -68,11 +68,11 @@ TEST(IsValidUtf8, AcceptsOnlyWellFormedUtf8) {
         {"\xE9t\xE9", false},
     };
     for (const auto& [bytes, valid] : cases) {
-        EXPECT_EQ(platform::IsValidUtf8(bytes), valid) << bytes;
+        EXPECT_EQ(platform::isValidUtf8(bytes), valid) << bytes;
     }
 }
 
-TEST(DecodeDocumentBytes, FollowsTheEncodingRule) {
+TEST(decodeDocumentBytes, FollowsTheEncodingRule) {
     struct Case {
         std::string bytes;
         std::string text;
@@ -115,7 +115,7 @@ TEST(DecodeDocumentBytes, FollowsTheEncodingRule) {
          "a\0b"s}, // U+0000 stays a NUL for the NUL rule
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::DecodeDocumentBytes(c.bytes), c.text) << c.bytes;
+        EXPECT_EQ(platform::decodeDocumentBytes(c.bytes), c.text) << c.bytes;
     }
 }
 

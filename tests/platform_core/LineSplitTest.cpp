@@ -14,7 +14,7 @@ struct SplitCase {
     Lines lines;
 };
 
-TEST(SplitLines, CutsAtEveryKindOfBreakAndStopsAtNul) {
+TEST(splitLines, CutsAtEveryKindOfBreakAndStopsAtNul) {
     const SplitCase cases[] = {
         {"", {}},
         {"one", {"one"}},
@@ -34,32 +34,32 @@ TEST(SplitLines, CutsAtEveryKindOfBreakAndStopsAtNul) {
         {"tab\tand \xE9 stay\r\n", {"tab\tand \xE9 stay"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::SplitLines(c.text), c.lines) << "text: " << c.text;
+        EXPECT_EQ(platform::splitLines(c.text), c.lines) << "text: " << c.text;
     }
 }
 
-TEST(JoinLines, PutsCrLfAfterEveryLineTheLastIncluded) {
-    EXPECT_EQ(platform::JoinLines({}), "");
-    EXPECT_EQ(platform::JoinLines({""}), "\r\n");
-    EXPECT_EQ(platform::JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+TEST(joinLines, PutsCrLfAfterEveryLineTheLastIncluded) {
+    EXPECT_EQ(platform::joinLines({}), "");
+    EXPECT_EQ(platform::joinLines({""}), "\r\n");
+    EXPECT_EQ(platform::joinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
 
-TEST(NormalizeLineEnds, EqualsJoiningTheSplitLines) {
+TEST(normalizeLineEnds, EqualsJoiningTheSplitLines) {
     for (const std::string& text :
          {""s, "x"s, "a\rb\nc\r\nd"s, "a\r\n"s, "\n\n\r"s, "a\0b"s, "\0a"s, "last\r"s}) {
-        EXPECT_EQ(platform::NormalizeLineEnds(text),
-                  platform::JoinLines(platform::SplitLines(text)))
+        EXPECT_EQ(platform::normalizeLineEnds(text),
+                  platform::joinLines(platform::splitLines(text)))
             << "text: " << text;
     }
 }
 
-TEST(SplitLines, HandlesLongTextsWithManyShortLines) {
+TEST(splitLines, HandlesLongTextsWithManyShortLines) {
     // Two million breaks of mixed kinds: the cut must still be exact for each.
     std::string text;
     for (int i = 0; i < 500000; ++i) {
         text += "w\r\n\r\rx\n";
     }
-    const Lines lines = platform::SplitLines(text);
+    const Lines lines = platform::splitLines(text);
     ASSERT_EQ(lines.size(), 2000000u);
     EXPECT_EQ(lines[0], "w");
     EXPECT_EQ(lines[1], "");

@@ -1,7 +1,7 @@
 #include "platform/core/FileError.h"
 #include "platform/core/TextFile.h"
 
-#include "TempFolder.h"
+#include "../support/TempFolder.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ struct DocumentCase {
     Lines lines;
 };
 
-TEST(ReadDocumentLines, DecodesAndCutsEachKindOfFile) {
+TEST(readDocumentLines, DecodesAndCutsEachKindOfFile) {
     const DocumentCase cases[] = {
         {"lf-only.txt", {"one", "two", "", "four"}},
         {"cr-only.txt", {"one", "two", "", "four"}},
@@ -44,20 +44,20 @@ TEST(ReadDocumentLines, DecodesAndCutsEachKindOfFile) {
         {"binary-junk.bin", {"\x89PNG", "\x1A"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::ReadDocumentLines(FixturePath(c.fixture)), c.lines) << c.fixture;
+        EXPECT_EQ(platform::readDocumentLines(fixturePath(c.fixture)), c.lines) << c.fixture;
     }
 }
 
-TEST(ReadLines, TakesBytesAsTheyStandWithoutDetection) {
+TEST(readLines, TakesBytesAsTheyStandWithoutDetection) {
     // The working copy and settings are Windows-1252 already: UTF-8 must not be decoded.
-    EXPECT_EQ(platform::ReadLines(FixturePath("utf8-bom.txt")),
+    EXPECT_EQ(platform::readLines(fixturePath("utf8-bom.txt")),
               Lines{"\xEF\xBB\xBF"
                     "caf\xC3\xA9 \xE2\x80\x93 na\xC3\xAFve"});
-    EXPECT_EQ(platform::ReadLines(FixturePath("cr-only.txt")), (Lines{"one", "two", "", "four"}));
-    EXPECT_EQ(platform::ReadLines(FixturePath("nul-first.txt")), Lines{});
+    EXPECT_EQ(platform::readLines(fixturePath("cr-only.txt")), (Lines{"one", "two", "", "four"}));
+    EXPECT_EQ(platform::readLines(fixturePath("nul-first.txt")), Lines{});
 }
 
-TEST(ReadFileBytes, ReadsEveryByte) {
+TEST(readFileBytes, ReadsEveryByte) {
     TempFolder dir;
     std::string all;
     for (int round = 0; round < 300; ++round) { // larger than one read buffer
@@ -65,16 +65,16 @@ TEST(ReadFileBytes, ReadsEveryByte) {
             all += static_cast<char>(b);
         }
     }
-    WriteRaw(dir.file("all.bin"), all);
-    EXPECT_EQ(platform::ReadFileBytes(dir.file("all.bin")), all);
-    WriteRaw(dir.file("empty.txt"), "");
-    EXPECT_EQ(platform::ReadFileBytes(dir.file("empty.txt")), "");
+    writeRaw(dir.file("all.bin"), all);
+    EXPECT_EQ(platform::readFileBytes(dir.file("all.bin")), all);
+    writeRaw(dir.file("empty.txt"), "");
+    EXPECT_EQ(platform::readFileBytes(dir.file("empty.txt")), "");
 }
 
 // The message a failed read gives, or "" when it did not fail.
-std::string ReadError(const std::string& path) {
+std::string readError(const std::string& path) {
     try {
-        platform::ReadFileBytes(path);
+        platform::readFileBytes(path);
     } catch (const platform::FileError& e) {
         EXPECT_EQ(e.path(), path);
         return e.what();
@@ -82,29 +82,29 @@ std::string ReadError(const std::string& path) {
     return "";
 }
 
-TEST(ReadFileBytes, RefusesWhatIsNotAReadableRegularFile) {
+TEST(readFileBytes, RefusesWhatIsNotAReadableRegularFile) {
     TempFolder dir;
-    WriteRaw(dir.file("plain.txt"), "text");
+    writeRaw(dir.file("plain.txt"), "text");
     ASSERT_EQ(::mkfifo(dir.file("pipe.txt").c_str(), 0600), 0);
     std::filesystem::create_directory(dir.file("folder.txt"));
 
     const std::string missing = dir.file("missing.txt");
-    EXPECT_EQ(ReadError(missing), "Cannot open \"" + missing + "\": No such file or directory");
+    EXPECT_EQ(readError(missing), "Cannot open \"" + missing + "\": No such file or directory");
     const std::string folder = dir.file("folder.txt");
-    EXPECT_EQ(ReadError(folder), "Cannot read \"" + folder + "\": Is a directory");
+    EXPECT_EQ(readError(folder), "Cannot read \"" + folder + "\": Is a directory");
     // Nobody writes to the pipe: a blocking open or read would hang here.
     const std::string pipe = dir.file("pipe.txt");
-    EXPECT_EQ(ReadError(pipe), "Cannot read \"" + pipe + "\": not a regular file");
+    EXPECT_EQ(readError(pipe), "Cannot read \"" + pipe + "\": not a regular file");
     const std::string throughFile = dir.file("plain.txt") + "/inner.txt";
-    EXPECT_EQ(ReadError(throughFile), "Cannot open \"" + throughFile + "\": Not a directory");
+    EXPECT_EQ(readError(throughFile), "Cannot open \"" + throughFile + "\": Not a directory");
 
-    EXPECT_THROW(platform::ReadLines(pipe), platform::FileError);
-    EXPECT_THROW(platform::ReadDocumentLines(folder), platform::FileError);
+    EXPECT_THROW(platform::readLines(pipe), platform::FileError);
+    EXPECT_THROW(platform::readDocumentLines(folder), platform::FileError);
 }
 
 TEST(PathQueries, TellFilesFoldersAndNothingApart) {
     TempFolder dir;
-    WriteRaw(dir.file("a.txt"), "x");
+    writeRaw(dir.file("a.txt"), "x");
     std::filesystem::create_directory(dir.file("sub"));
     ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
 
@@ -118,22 +118,22 @@ TEST(PathQueries, TellFilesFoldersAndNothingApart) {
         {dir.file("a.txt/x"), false, false, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::FileExists(c.path), c.file) << c.path;
-        EXPECT_EQ(platform::DirectoryExists(c.path), c.folder) << c.path;
-        EXPECT_EQ(platform::PathExists(c.path), c.any) << c.path;
+        EXPECT_EQ(platform::fileExists(c.path), c.file) << c.path;
+        EXPECT_EQ(platform::directoryExists(c.path), c.folder) << c.path;
+        EXPECT_EQ(platform::pathExists(c.path), c.any) << c.path;
     }
 }
 
-TEST(DeleteFile, RemovesAFileAndAcceptsAMissingOne) {
+TEST(deleteFile, RemovesAFileAndAcceptsAMissingOne) {
     TempFolder dir;
-    WriteRaw(dir.file("a.txt"), "x");
-    platform::DeleteFile(dir.file("a.txt"));
-    EXPECT_FALSE(platform::PathExists(dir.file("a.txt")));
-    EXPECT_NO_THROW(platform::DeleteFile(dir.file("a.txt")));
+    writeRaw(dir.file("a.txt"), "x");
+    platform::deleteFile(dir.file("a.txt"));
+    EXPECT_FALSE(platform::pathExists(dir.file("a.txt")));
+    EXPECT_NO_THROW(platform::deleteFile(dir.file("a.txt")));
 
     std::filesystem::create_directory(dir.file("sub"));
-    EXPECT_THROW(platform::DeleteFile(dir.file("sub")), platform::FileError);
-    EXPECT_TRUE(platform::DirectoryExists(dir.file("sub")));
+    EXPECT_THROW(platform::deleteFile(dir.file("sub")), platform::FileError);
+    EXPECT_TRUE(platform::directoryExists(dir.file("sub")));
 }
 
 } // namespace

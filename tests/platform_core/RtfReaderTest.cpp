@@ -1,7 +1,7 @@
 #include "platform/core/RtfReader.h"
 #include "platform/core/FileError.h"
 
-#include "TempFolder.h"
+#include "../support/TempFolder.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +17,13 @@ struct RtfCase {
     std::string text;
 };
 
-void ExpectTexts(const RtfCase* begin, const RtfCase* end) {
+void expectTexts(const RtfCase* begin, const RtfCase* end) {
     for (const RtfCase* c = begin; c != end; ++c) {
-        EXPECT_EQ(platform::RtfToText(c->rtf), c->text) << "rtf: " << c->rtf;
+        EXPECT_EQ(platform::rtfToText(c->rtf), c->text) << "rtf: " << c->rtf;
     }
 }
 
-TEST(RtfToText, BreaksTabsAndSymbols) {
+TEST(rtfToText, BreaksTabsAndSymbols) {
     const RtfCase cases[] = {
         {R"({\rtf1 Hello\par World\par})", "Hello\r\nWorld\r\n"},
         {R"({\rtf1 Hello\par World})", "Hello\r\nWorld"},
@@ -40,10 +40,10 @@ TEST(RtfToText, BreaksTabsAndSymbols) {
         {R"({\rtf1\b bold\b0  and \i italic\i0})", "bold and italic"},
         {R"({\rtf1 \abcdefghijklmnopqrstuvwxyzabcdefghij123 x})", "x"},
     };
-    ExpectTexts(std::begin(cases), std::end(cases));
+    expectTexts(std::begin(cases), std::end(cases));
 }
 
-TEST(RtfToText, HexAndUnicodeCharacters) {
+TEST(rtfToText, HexAndUnicodeCharacters) {
     const RtfCase cases[] = {
         {R"({\rtf1 caf\'e9 \'93q\'94})", "caf\xE9 \x93q\x94"},
         {R"({\rtf1 caf\'E9})", "caf\xE9"},
@@ -70,10 +70,10 @@ TEST(RtfToText, HexAndUnicodeCharacters) {
         {R"({\rtf1\ansi\ansicpg1252 \'c0})", "\xC0"},
         {R"({\rtf1\ansi\ansicpg1251\u233 x\'e9})", "\xE9?"},
     };
-    ExpectTexts(std::begin(cases), std::end(cases));
+    expectTexts(std::begin(cases), std::end(cases));
 }
 
-TEST(RtfToText, SkipsDestinationsWithoutVisibleText) {
+TEST(rtfToText, SkipsDestinationsWithoutVisibleText) {
     const RtfCase cases[] = {
         {R"({\rtf1\ansi{\fonttbl{\f0\fswiss Arial;}{\f1 Times;}}{\colortbl;\red0\green0\blue0;})"
          R"({\stylesheet{\s0 Normal;}}{\info{\title T}{\author A}}Body})",
@@ -92,10 +92,10 @@ TEST(RtfToText, SkipsDestinationsWithoutVisibleText) {
         {R"({\rtf1{\*\themedata 50}{\*\latentstyles x}{\*\rsidtbl \rsid1}{\*\generator W;}ok})",
          "ok"},
     };
-    ExpectTexts(std::begin(cases), std::end(cases));
+    expectTexts(std::begin(cases), std::end(cases));
 }
 
-TEST(RtfToText, TakesOtherInputAsAPlainDocument) {
+TEST(rtfToText, TakesOtherInputAsAPlainDocument) {
     const RtfCase cases[] = {
         {"", ""},
         {"plain\ntext", "plain\r\ntext\r\n"},
@@ -106,10 +106,10 @@ TEST(RtfToText, TakesOtherInputAsAPlainDocument) {
         {"{\\RTF1 x}", "{\\RTF1 x}\r\n"},
         {"before\0after"s, "before\r\n"},
     };
-    ExpectTexts(std::begin(cases), std::end(cases));
+    expectTexts(std::begin(cases), std::end(cases));
 }
 
-TEST(RtfToText, MalformedInputStillGivesItsText) {
+TEST(rtfToText, MalformedInputStillGivesItsText) {
     const std::string deepOpen(100000, '{');
     const std::string deepClose(100000, '}');
     std::string fonts = R"({\rtf1{\fonttbl)";
@@ -140,12 +140,12 @@ TEST(RtfToText, MalformedInputStillGivesItsText) {
         {R"({\rtf1 ab\u)", "ab"},
         {"{\\rtf1 a\0b}"s, "ab"},
     };
-    ExpectTexts(std::begin(cases), std::end(cases));
+    expectTexts(std::begin(cases), std::end(cases));
 }
 
-TEST(ReadRtfFile, GivesTheVisibleTextOfAWordProcessorDocument) {
+TEST(readRtfFile, GivesTheVisibleTextOfAWordProcessorDocument) {
     // Saved by a word processor: heading, paragraph, bulleted list, table, closing line.
-    EXPECT_EQ(platform::ReadRtfFile(FixturePath("writer.rtf")),
+    EXPECT_EQ(platform::readRtfFile(fixturePath("writer.rtf")),
               "Seed Order\r\n"
               "Order early \x97 the best varieties sell out, and that\x92s a lesson learned "
               "twice.\r\n"
@@ -157,12 +157,12 @@ TEST(ReadRtfFile, GivesTheVisibleTextOfAWordProcessorDocument) {
               "9.\r\n");
 }
 
-TEST(ReadRtfFile, ReadsTheFileAndNamesItWhenItCannot) {
+TEST(readRtfFile, ReadsTheFileAndNamesItWhenItCannot) {
     TempFolder dir;
-    WriteRaw(dir.file("a.rtf"), R"({\rtf1 one\par two})");
-    EXPECT_EQ(platform::ReadRtfFile(dir.file("a.rtf")), "one\r\ntwo");
+    writeRaw(dir.file("a.rtf"), R"({\rtf1 one\par two})");
+    EXPECT_EQ(platform::readRtfFile(dir.file("a.rtf")), "one\r\ntwo");
     try {
-        platform::ReadRtfFile(dir.file("none.rtf"));
+        platform::readRtfFile(dir.file("none.rtf"));
         FAIL() << "a missing file was read";
     } catch (const platform::FileError& e) {
         EXPECT_EQ(e.path(), dir.file("none.rtf"));

@@ -19,7 +19,7 @@ const std::vector<std::string> kSettings = {
     "PrintBold=",
 };
 
-TEST(IndexOfName, FindsTheFirstLineWhoseNameMatchesWithoutCase) {
+TEST(indexOfName, FindsTheFirstLineWhoseNameMatchesWithoutCase) {
     struct Case {
         const char* key;
         std::optional<std::size_t> index;
@@ -27,7 +27,7 @@ TEST(IndexOfName, FindsTheFirstLineWhoseNameMatchesWithoutCase) {
     const Case cases[] = {
         {"IsLBSentence", 1},
         {"ISLBSENTENCE", 1},
-        {"PrintSize", std::nullopt}, // the name is "PrintSize " with its blank
+        {"PrintSize", std::nullopt}, // the name is "gPrintSize " with its blank
         {"PrintSize ", 2},
         {"OpenDir", 3},
         {"PrintFont", 4},
@@ -37,11 +37,11 @@ TEST(IndexOfName, FindsTheFirstLineWhoseNameMatchesWithoutCase) {
         {"Missing", std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::IndexOfName(kSettings, c.key), c.index) << c.key;
+        EXPECT_EQ(platform::indexOfName(kSettings, c.key), c.index) << c.key;
     }
 }
 
-TEST(ValueOf, GivesTheTextBehindTheFirstEqualsSignUntrimmed) {
+TEST(valueOf, GivesTheTextBehindTheFirstEqualsSignUntrimmed) {
     struct Case {
         const char* key;
         const char* value;
@@ -56,9 +56,9 @@ TEST(ValueOf, GivesTheTextBehindTheFirstEqualsSignUntrimmed) {
         {"Missing", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::ValueOf(kSettings, c.key), c.value) << c.key;
+        EXPECT_EQ(platform::valueOf(kSettings, c.key), c.value) << c.key;
     }
-    EXPECT_EQ(platform::ValueOf({}, "Any"), "");
+    EXPECT_EQ(platform::valueOf({}, "Any"), "");
 }
 
 } // namespace

@@ -5,16 +5,16 @@
 #include <string>
 #include <string_view>
 
-inline std::string FixturePath(const std::string& name) {
+inline std::string fixturePath(const std::string& name) {
     return std::string(CORE_FIXTURES) + "/" + name;
 }
 
-inline std::string ReadRaw(const std::string& path) {
+inline std::string readRaw(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline void WriteRaw(const std::string& path, std::string_view bytes) {
+inline void writeRaw(const std::string& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

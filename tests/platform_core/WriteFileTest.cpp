@@ -1,7 +1,7 @@
 #include "platform/core/FileError.h"
 #include "platform/core/TextFile.h"
 
-#include "TempFolder.h"
+#include "../support/TempFolder.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::string_literals;
 
-std::set<std::string> Entries(const std::filesystem::path& folder) {
+std::set<std::string> entries(const std::filesystem::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         names.insert(entry.path().filename().string());
@@ -26,9 +26,9 @@ std::set<std::string> Entries(const std::filesystem::path& folder) {
     return names;
 }
 
-std::string WriteError(const std::string& path, std::string_view text) {
+std::string writeError(const std::string& path, std::string_view text) {
     try {
-        platform::WriteText(path, text);
+        platform::writeText(path, text);
     } catch (const platform::FileError& e) {
         EXPECT_EQ(e.path(), path);
         return e.what();
@@ -36,7 +36,7 @@ std::string WriteError(const std::string& path, std::string_view text) {
     return "";
 }
 
-TEST(WriteText, PutsCrLfAfterEveryLineOnDisk) {
+TEST(writeText, PutsCrLfAfterEveryLineOnDisk) {
     TempFolder dir;
     struct Case {
         std::string text;
@@ -52,61 +52,61 @@ TEST(WriteText, PutsCrLfAfterEveryLineOnDisk) {
         {"\xE9t\xE9\t\x97", "\xE9t\xE9\t\x97\r\n"},
     };
     for (const auto& c : cases) {
-        platform::WriteText(dir.file("out.txt"), c.text);
-        EXPECT_EQ(ReadRaw(dir.file("out.txt")), c.bytes) << "text: " << c.text;
+        platform::writeText(dir.file("out.txt"), c.text);
+        EXPECT_EQ(readRaw(dir.file("out.txt")), c.bytes) << "text: " << c.text;
     }
-    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"out.txt"});
+    EXPECT_EQ(entries(dir.path()), std::set<std::string>{"out.txt"});
 }
 
-TEST(WriteLines, WritesEachLineFollowedByCrLf) {
+TEST(writeLines, WritesEachLineFollowedByCrLf) {
     TempFolder dir;
-    platform::WriteLines(dir.file("out.ini"), {"IsLBSentence=True", "", "OpenDir=/home/x"});
-    EXPECT_EQ(ReadRaw(dir.file("out.ini")), "IsLBSentence=True\r\n\r\nOpenDir=/home/x\r\n");
-    platform::WriteLines(dir.file("out.ini"), {});
-    EXPECT_EQ(ReadRaw(dir.file("out.ini")), "");
+    platform::writeLines(dir.file("out.ini"), {"IsLBSentence=True", "", "OpenDir=/home/x"});
+    EXPECT_EQ(readRaw(dir.file("out.ini")), "IsLBSentence=True\r\n\r\nOpenDir=/home/x\r\n");
+    platform::writeLines(dir.file("out.ini"), {});
+    EXPECT_EQ(readRaw(dir.file("out.ini")), "");
 }
 
-TEST(WriteText, ReplacesAnExistingFileAndKeepsItsMode) {
+TEST(writeText, ReplacesAnExistingFileAndKeepsItsMode) {
     TempFolder dir;
     const std::string path = dir.file("settings.ini");
-    WriteRaw(path, "old contents that are longer than the new ones\r\n");
+    writeRaw(path, "old contents that are longer than the new ones\r\n");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    platform::WriteText(path, "new");
-    EXPECT_EQ(ReadRaw(path), "new\r\n");
+    platform::writeText(path, "new");
+    EXPECT_EQ(readRaw(path), "new\r\n");
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"settings.ini"});
+    EXPECT_EQ(entries(dir.path()), std::set<std::string>{"settings.ini"});
 }
 
-TEST(WriteText, WritesThroughASymbolicLink) {
+TEST(writeText, WritesThroughASymbolicLink) {
     TempFolder dir;
-    WriteRaw(dir.file("real.txt"), "old");
+    writeRaw(dir.file("real.txt"), "old");
     std::filesystem::create_symlink("real.txt", dir.file("link.txt"));
-    platform::WriteText(dir.file("link.txt"), "new");
+    platform::writeText(dir.file("link.txt"), "new");
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.txt")));
-    EXPECT_EQ(ReadRaw(dir.file("real.txt")), "new\r\n");
+    EXPECT_EQ(readRaw(dir.file("real.txt")), "new\r\n");
 }
 
-TEST(WriteText, FailsNamingTheTargetAndLeavesNothingBehind) {
+TEST(writeText, FailsNamingTheTargetAndLeavesNothingBehind) {
     TempFolder dir;
-    WriteRaw(dir.file("plain.txt"), "plain");
+    writeRaw(dir.file("plain.txt"), "plain");
     std::filesystem::create_directory(dir.file("taken"));
-    WriteRaw(dir.file("taken/inside.txt"), "inside");
+    writeRaw(dir.file("taken/inside.txt"), "inside");
 
     const std::string noFolder = dir.file("missing/out.txt");
-    EXPECT_EQ(WriteError(noFolder, "x"),
+    EXPECT_EQ(writeError(noFolder, "x"),
               "Cannot write \"" + noFolder + "\": No such file or directory");
     const std::string folderIsFile = dir.file("plain.txt/out.txt");
-    EXPECT_EQ(WriteError(folderIsFile, "x"),
+    EXPECT_EQ(writeError(folderIsFile, "x"),
               "Cannot write \"" + folderIsFile + "\": Not a directory");
     // The temporary is written, then cannot take a folder's place.
     const std::string aFolder = dir.file("taken");
-    EXPECT_EQ(WriteError(aFolder, "x"), "Cannot write \"" + aFolder + "\": Is a directory");
+    EXPECT_EQ(writeError(aFolder, "x"), "Cannot write \"" + aFolder + "\": Is a directory");
 
-    EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"plain.txt", "taken"}));
-    EXPECT_EQ(Entries(dir.file("taken")), std::set<std::string>{"inside.txt"});
-    EXPECT_EQ(ReadRaw(dir.file("plain.txt")), "plain");
+    EXPECT_EQ(entries(dir.path()), (std::set<std::string>{"plain.txt", "taken"}));
+    EXPECT_EQ(entries(dir.file("taken")), std::set<std::string>{"inside.txt"});
+    EXPECT_EQ(readRaw(dir.file("plain.txt")), "plain");
 }
 
 // Lowers the file-size limit for the test process, so a write fails part-way even as root.
@@ -129,19 +129,19 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
-TEST(WriteText, AFailedWriteKeepsTheOldFile) {
+TEST(writeText, AFailedWriteKeepsTheOldFile) {
     TempFolder dir;
     const std::string path = dir.file("rawdoc.txt");
-    WriteRaw(path, "previous document\r\n");
+    writeRaw(path, "previous document\r\n");
     const std::string big(100000, 'w');
     std::string error;
     {
         FileSizeLimit limit(4096);
-        error = WriteError(path, big);
+        error = writeError(path, big);
     }
     EXPECT_EQ(error, "Cannot write \"" + path + "\": File too large");
-    EXPECT_EQ(ReadRaw(path), "previous document\r\n");
-    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"rawdoc.txt"});
+    EXPECT_EQ(readRaw(path), "previous document\r\n");
+    EXPECT_EQ(entries(dir.path()), std::set<std::string>{"rawdoc.txt"});
 }
 
 } // namespace

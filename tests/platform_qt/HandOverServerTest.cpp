@@ -1,7 +1,7 @@
 #include "platform/qt/HandOverServer.h"
 #include "platform/qt/HandOverClient.h"
 
-#include "TempFolder.h"
+#include "../support/TempFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,7 +33,7 @@ namespace {
 constexpr int ClientTimeoutMs = 5000;
 
 // Runs work on another thread while this one serves events, as the program's event loop does.
-template <typename T> T WhileServing(std::function<T()> work) {
+template <typename T> T whileServing(std::function<T()> work) {
     auto future = std::async(std::launch::async, std::move(work));
     while (future.wait_for(0ms) != std::future_status::ready) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -41,14 +41,14 @@ template <typename T> T WhileServing(std::function<T()> work) {
     return future.get();
 }
 
-void ServeFor(std::chrono::milliseconds time) {
+void serveFor(std::chrono::milliseconds time) {
     const auto end = std::chrono::steady_clock::now() + time;
     while (std::chrono::steady_clock::now() < end) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 }
 
-sockaddr_un AddressOf(const std::string& path) {
+sockaddr_un addressOf(const std::string& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
@@ -59,7 +59,7 @@ sockaddr_un AddressOf(const std::string& path) {
 class RawClient {
 public:
     explicit RawClient(const std::string& path) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
-        const sockaddr_un address = AddressOf(path);
+        const sockaddr_un address = addressOf(path);
         connected_ =
             ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     }
@@ -68,15 +68,15 @@ public:
     ~RawClient() { ::close(fd_); }
 
     bool connected() const { return connected_; }
-    void Send(const std::string& bytes) {
+    void send(const std::string& bytes) {
         ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL),
                   static_cast<ssize_t>(bytes.size()));
     }
-    void EndSending() { ::shutdown(fd_, SHUT_WR); }
+    void endSending() { ::shutdown(fd_, SHUT_WR); }
 
     // What the server sent until it closed the connection; nullopt when it did not close it in
     // time.
-    std::optional<std::string> ReceiveUntilClosed() {
+    std::optional<std::string> receiveUntilClosed() {
         std::string received;
         const auto end =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(ClientTimeoutMs);
@@ -117,18 +117,18 @@ protected:
 };
 
 TEST_F(HandOverServerTest, AnswersEachHandOverWithTheHandlersResult) {
-    server_.Listen(socketPath_);
+    server_.listen(socketPath_);
     const std::string text = "\"/usr/bin/proselyn\" " + std::string(280, 'a');
     ASSERT_EQ(text.size(), 300u);
 
-    const auto first = WhileServing<std::optional<std::int32_t>>([&] {
-        return SendHandOver(socketPath_, {5, text}, ClientTimeoutMs);
+    const auto first = whileServing<std::optional<std::int32_t>>([&] {
+        return sendHandOver(socketPath_, {5, text}, ClientTimeoutMs);
     });
     EXPECT_EQ(first, 1);
 
     answer_ = -3;
-    const auto second = WhileServing<std::optional<std::int32_t>>([&] {
-        return SendHandOver(socketPath_, {0, ""}, ClientTimeoutMs);
+    const auto second = whileServing<std::optional<std::int32_t>>([&] {
+        return sendHandOver(socketPath_, {0, ""}, ClientTimeoutMs);
     });
     EXPECT_EQ(second, -3);
 
@@ -138,25 +138,25 @@ TEST_F(HandOverServerTest, AnswersEachHandOverWithTheHandlersResult) {
 }
 
 TEST_F(HandOverServerTest, PutsTogetherAMessageThatArrivesInPieces) {
-    server_.Listen(socketPath_);
-    const std::string message = EncodeHandOver({0, "piece by piece"});
-    const auto answer = WhileServing<std::optional<std::string>>([&] {
+    server_.listen(socketPath_);
+    const std::string message = encodeHandOver({0, "piece by piece"});
+    const auto answer = whileServing<std::optional<std::string>>([&] {
         RawClient client(socketPath_);
         for (std::size_t at = 0; at < message.size(); at += 3) {
-            client.Send(message.substr(at, 3));
+            client.send(message.substr(at, 3));
             std::this_thread::sleep_for(20ms);
         }
-        return client.ReceiveUntilClosed();
+        return client.receiveUntilClosed();
     });
-    EXPECT_EQ(answer, EncodeHandOverResult(1));
+    EXPECT_EQ(answer, encodeHandOverResult(1));
     ASSERT_EQ(received_.size(), 1u);
     EXPECT_EQ(received_[0].text, "piece by piece");
 }
 
 TEST_F(HandOverServerTest, DropsBadHandOversWithoutTheHandler) {
-    server_.Listen(socketPath_);
-    const std::string whole = EncodeHandOver({0, "abc"});
-    std::string oversizedHeader = EncodeHandOver({0, ""});
+    server_.listen(socketPath_);
+    const std::string whole = encodeHandOver({0, "abc"});
+    std::string oversizedHeader = encodeHandOver({0, ""});
     oversizedHeader[4] = 1; // announces 1 MiB + 1 bytes
     oversizedHeader[6] = 0x10;
     struct Case {
@@ -172,20 +172,20 @@ TEST_F(HandOverServerTest, DropsBadHandOversWithoutTheHandler) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto reply = WhileServing<std::optional<std::string>>([&] {
+        const auto reply = whileServing<std::optional<std::string>>([&] {
             RawClient client(socketPath_);
             EXPECT_TRUE(client.connected());
-            client.Send(c.bytes);
-            client.EndSending();
-            return client.ReceiveUntilClosed();
+            client.send(c.bytes);
+            client.endSending();
+            return client.receiveUntilClosed();
         });
         EXPECT_EQ(reply, std::string()) << "closed without an answer";
     }
     EXPECT_TRUE(received_.empty());
 
     // and the server still serves
-    const auto answer = WhileServing<std::optional<std::int32_t>>([&] {
-        return SendHandOver(socketPath_, {0, "after"}, ClientTimeoutMs);
+    const auto answer = whileServing<std::optional<std::int32_t>>([&] {
+        return sendHandOver(socketPath_, {0, "after"}, ClientTimeoutMs);
     });
     EXPECT_EQ(answer, 1);
     ASSERT_EQ(received_.size(), 1u);
@@ -193,51 +193,51 @@ TEST_F(HandOverServerTest, DropsBadHandOversWithoutTheHandler) {
 }
 
 TEST_F(HandOverServerTest, ASenderThatStopsHalfWayBlocksNobodyAndIsDroppedInTime) {
-    server_.SetReceiveTimeout(300);
-    server_.Listen(socketPath_);
+    server_.setReceiveTimeout(300);
+    server_.listen(socketPath_);
     RawClient hung(socketPath_);
     ASSERT_TRUE(hung.connected());
-    hung.Send(EncodeHandOver({0, "never finished"}).substr(0, 10));
-    ServeFor(50ms);
+    hung.send(encodeHandOver({0, "never finished"}).substr(0, 10));
+    serveFor(50ms);
 
-    const auto answer = WhileServing<std::optional<std::int32_t>>([&] {
-        return SendHandOver(socketPath_, {0, "meanwhile"}, ClientTimeoutMs);
+    const auto answer = whileServing<std::optional<std::int32_t>>([&] {
+        return sendHandOver(socketPath_, {0, "meanwhile"}, ClientTimeoutMs);
     });
     EXPECT_EQ(answer, 1);
 
     const auto hungReply =
-        WhileServing<std::optional<std::string>>([&] { return hung.ReceiveUntilClosed(); });
+        whileServing<std::optional<std::string>>([&] { return hung.receiveUntilClosed(); });
     EXPECT_EQ(hungReply, std::string()) << "dropped without an answer";
     ASSERT_EQ(received_.size(), 1u);
     EXPECT_EQ(received_[0].text, "meanwhile");
 }
 
 // A socket file that a killed copy left behind: bound, never listened on, not removed.
-void LeaveStaleSocket(const std::string& path) {
+void leaveStaleSocket(const std::string& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const sockaddr_un address = AddressOf(path);
+    const sockaddr_un address = addressOf(path);
     ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     ::close(fd);
 }
 
 TEST_F(HandOverServerTest, SocketIsOwnerOnlyReplacesAStaleOneAndGoesWithTheServer) {
-    LeaveStaleSocket(socketPath_);
+    leaveStaleSocket(socketPath_);
     {
         HandOverServer server([](const HandOver&) { return 1; });
-        server.Listen(socketPath_);
+        server.listen(socketPath_);
         struct stat st {};
         ASSERT_EQ(::lstat(socketPath_.c_str(), &st), 0);
         EXPECT_TRUE(S_ISSOCK(st.st_mode));
         EXPECT_EQ(st.st_mode & 0777, 0600u);
-        const auto answer = WhileServing<std::optional<std::int32_t>>([&] {
-            return SendHandOver(socketPath_, {0, "x"}, ClientTimeoutMs);
+        const auto answer = whileServing<std::optional<std::int32_t>>([&] {
+            return sendHandOver(socketPath_, {0, "x"}, ClientTimeoutMs);
         });
         EXPECT_EQ(answer, 1);
     }
     EXPECT_NE(::access(socketPath_.c_str(), F_OK), 0);
 }
 
-int ErrorCodeOf(const std::function<void()>& action, const std::string& path) {
+int errorCodeOf(const std::function<void()>& action, const std::string& path) {
     try {
         action();
     } catch (const std::system_error& e) {
@@ -249,32 +249,32 @@ int ErrorCodeOf(const std::function<void()>& action, const std::string& path) {
 
 TEST_F(HandOverServerTest, FailuresCarryTheSystemsReason) {
     const std::string inMissingFolder = folder_.file("missing/s");
-    EXPECT_EQ(ErrorCodeOf([&] { server_.Listen(inMissingFolder); }, inMissingFolder), ENOENT);
+    EXPECT_EQ(errorCodeOf([&] { server_.listen(inMissingFolder); }, inMissingFolder), ENOENT);
 
     // Something that is not a socket is never removed to make room.
     const std::string plainFile = folder_.file("plain");
     ASSERT_TRUE(QFile(QString::fromStdString(plainFile)).open(QIODevice::WriteOnly));
     HandOverServer other([](const HandOver&) { return 1; });
-    EXPECT_EQ(ErrorCodeOf([&] { other.Listen(plainFile); }, plainFile), EADDRINUSE);
+    EXPECT_EQ(errorCodeOf([&] { other.listen(plainFile); }, plainFile), EADDRINUSE);
     EXPECT_EQ(::access(plainFile.c_str(), F_OK), 0);
 
-    EXPECT_EQ(ErrorCodeOf([&] { SendHandOver(folder_.file("none"), {}); }, folder_.file("none")),
+    EXPECT_EQ(errorCodeOf([&] { sendHandOver(folder_.file("none"), {}); }, folder_.file("none")),
               ENOENT);
     const std::string stale = folder_.file("stale");
-    LeaveStaleSocket(stale);
-    EXPECT_EQ(ErrorCodeOf([&] { SendHandOver(stale, {}); }, stale), ECONNREFUSED);
+    leaveStaleSocket(stale);
+    EXPECT_EQ(errorCodeOf([&] { sendHandOver(stale, {}); }, stale), ECONNREFUSED);
 }
 
 TEST_F(HandOverServerTest, AnotherUserIsRefusedEvenWhenTheFileWouldLetHimIn) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "needs root to act as another user";
     }
-    server_.Listen(socketPath_);
+    server_.listen(socketPath_);
     // Open the folder and the socket to everybody, so that only the credential check is left.
     ASSERT_EQ(::chmod(folder_.path().c_str(), 0711), 0);
     ASSERT_EQ(::chmod(socketPath_.c_str(), 0666), 0);
 
-    const std::string message = EncodeHandOver({0, "from another user"});
+    const std::string message = encodeHandOver({0, "from another user"});
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -283,7 +283,7 @@ TEST_F(HandOverServerTest, AnotherUserIsRefusedEvenWhenTheFileWouldLetHimIn) {
             ::_exit(10);
         }
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const sockaddr_un address = AddressOf(socketPath_);
+        const sockaddr_un address = addressOf(socketPath_);
         if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             ::_exit(11);
         }
@@ -315,13 +315,13 @@ TEST_F(HandOverServerTest, AnotherUserIsRefusedEvenWhenTheFileWouldLetHimIn) {
     EXPECT_TRUE(received_.empty());
 }
 
-TEST(PeerIsThisUser, TrueForOurOwnConnectionFalseForNoSocket) {
+TEST(peerIsThisUser, TrueForOurOwnConnectionFalseForNoSocket) {
     int fds[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
-    EXPECT_TRUE(PeerIsThisUser(fds[0]));
+    EXPECT_TRUE(peerIsThisUser(fds[0]));
     ::close(fds[0]);
     ::close(fds[1]);
-    EXPECT_FALSE(PeerIsThisUser(-1));
+    EXPECT_FALSE(peerIsThisUser(-1));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/qt/LockFile.h"
 
-#include "TempFolder.h"
+#include "../support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,32 +19,32 @@ TEST(LockFile, OneHolderAtATimeAndOwnerOnlyFile) {
     TempFolder folder;
     const std::string path = folder.file("x.lock");
 
-    auto first = LockFile::Acquire(path, 0);
+    auto first = LockFile::acquire(path, 0);
     ASSERT_TRUE(first);
-    EXPECT_TRUE(first->IsHeld());
+    EXPECT_TRUE(first->isHeld());
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    EXPECT_FALSE(LockFile::Acquire(path, 0));
-    EXPECT_FALSE(LockFile::Acquire(path, 50));
+    EXPECT_FALSE(LockFile::acquire(path, 0));
+    EXPECT_FALSE(LockFile::acquire(path, 50));
 
-    first->Release();
-    EXPECT_FALSE(first->IsHeld());
-    EXPECT_TRUE(LockFile::Acquire(path, 0));
+    first->release();
+    EXPECT_FALSE(first->isHeld());
+    EXPECT_TRUE(LockFile::acquire(path, 0));
 }
 
 TEST(LockFile, AWaitingCallerGetsTheLockWhenTheHolderLetsGo) {
     TempFolder folder;
     const std::string path = folder.file("x.lock");
-    auto holder = LockFile::Acquire(path, 0);
+    auto holder = LockFile::acquire(path, 0);
     ASSERT_TRUE(holder);
 
     std::thread releaser([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        holder->Release();
+        holder->release();
     });
-    const auto waited = LockFile::Acquire(path, 10000);
+    const auto waited = LockFile::acquire(path, 10000);
     releaser.join();
     EXPECT_TRUE(waited);
 }
@@ -52,17 +52,17 @@ TEST(LockFile, AWaitingCallerGetsTheLockWhenTheHolderLetsGo) {
 TEST(LockFile, MovingKeepsTheLock) {
     TempFolder folder;
     const std::string path = folder.file("x.lock");
-    auto acquired = LockFile::Acquire(path, 0);
+    auto acquired = LockFile::acquire(path, 0);
     ASSERT_TRUE(acquired);
     LockFile moved = std::move(*acquired);
-    EXPECT_FALSE(acquired->IsHeld());
-    EXPECT_TRUE(moved.IsHeld());
-    EXPECT_FALSE(LockFile::Acquire(path, 0));
+    EXPECT_FALSE(acquired->isHeld());
+    EXPECT_TRUE(moved.isHeld());
+    EXPECT_FALSE(LockFile::acquire(path, 0));
 }
 
-int ErrorOf(const std::string& path) {
+int errorOf(const std::string& path) {
     try {
-        LockFile::Acquire(path, 0);
+        LockFile::acquire(path, 0);
     } catch (const std::system_error& e) {
         EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
         return e.code().value();
@@ -72,12 +72,12 @@ int ErrorOf(const std::string& path) {
 
 TEST(LockFile, RefusesFilesItCannotTrust) {
     TempFolder folder;
-    EXPECT_EQ(ErrorOf(folder.file("missing/x.lock")), ENOENT);
+    EXPECT_EQ(errorOf(folder.file("missing/x.lock")), ENOENT);
 
     // A link planted at the lock's name is not followed.
     const std::string link = folder.file("link.lock");
     ASSERT_EQ(::symlink(folder.file("target").c_str(), link.c_str()), 0);
-    EXPECT_EQ(ErrorOf(link), ELOOP);
+    EXPECT_EQ(errorOf(link), ELOOP);
 }
 
 TEST(LockFile, RefusesAFileOfAnotherUser) {
@@ -86,9 +86,9 @@ TEST(LockFile, RefusesAFileOfAnotherUser) {
     }
     TempFolder folder;
     const std::string path = folder.file("other.lock");
-    LockFile::Acquire(path, 0);
+    LockFile::acquire(path, 0);
     ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
-    EXPECT_EQ(ErrorOf(path), EACCES);
+    EXPECT_EQ(errorOf(path), EACCES);
 }
 
 } // namespace

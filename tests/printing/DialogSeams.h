@@ -1,34 +1,42 @@
 #pragma once
 
-#include "printing/PrintDialogs.h"
+#include "platform/qt/UserDialogs.h"
+#include "tests/support/RestoreOnExit.h"
 
 #include <QPrinter>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
-#include <utility>
+#include <optional>
+#include <string>
 
-// Answers the print dialogs for the duration of a test.
-class ScopedDialogs {
-public:
-    ScopedDialogs(InformationFn information, PrintDialogFn print, FontDialogFn font = {})
-        : information_(SetInformationFunction(std::move(information))),
-          print_(SetPrintDialogFunction(std::move(print))),
-          font_(SetFontDialogFunction(font ? std::move(font) : FontDialogFn(Unexpected))) {}
-    ~ScopedDialogs() {
-        SetInformationFunction(std::move(information_));
-        SetPrintDialogFunction(std::move(print_));
-        SetFontDialogFunction(std::move(font_));
-    }
-    ScopedDialogs(const ScopedDialogs&) = delete;
-    ScopedDialogs& operator=(const ScopedDialogs&) = delete;
-
-private:
-    static std::optional<QFont> Unexpected(QWidget*, const QFont&) {
+// A set of dialogs in which every one fails the test when it opens. A test puts it in use
+// (keeping a RestoreOnExit of userDialogs()) and then answers only the dialogs it expects, so
+// no test ever waits on a real dialog.
+inline UserDialogs unexpectedDialogs() {
+    UserDialogs dialogs;
+    dialogs.showError = [](QWidget*, const QString& text) {
+        ADD_FAILURE() << "error shown: " << text.toStdString();
+    };
+    dialogs.showInformation = [](QWidget*, const QString& text) {
+        ADD_FAILURE() << "message shown: " << text.toStdString();
+    };
+    dialogs.chooseFolder = [](QWidget*, const std::string&,
+                              const std::string&) -> std::optional<std::string> {
+        ADD_FAILURE() << "folder browser opened";
+        return std::nullopt;
+    };
+    dialogs.chooseFont = [](QWidget*, const QFont&) -> std::optional<QFont> {
         ADD_FAILURE() << "font dialog opened";
         return std::nullopt;
-    }
-    InformationFn information_;
-    PrintDialogFn print_;
-    FontDialogFn font_;
-};
+    };
+    dialogs.choosePrinter = [](QWidget*, QPrinter&) {
+        ADD_FAILURE() << "print dialog opened";
+        return false;
+    };
+    dialogs.openUrl = [](const QUrl& url) {
+        ADD_FAILURE() << "web address opened: " << url.toString().toStdString();
+    };
+    return dialogs;
+}

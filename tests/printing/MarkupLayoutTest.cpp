@@ -11,39 +11,39 @@ namespace {
 
 using Texts = std::vector<DrawnText>;
 
-DrawnText Blank(int page, int slot) {
+DrawnText blank(int page, int slot) {
     return {page, 50, slot * 20, QStringLiteral(" "), 10, false, false, false};
 }
 
 } // namespace
 
 TEST_F(RecordedPrintTest, EmptyListPrintsOnePageWithHeaderAndNumber) {
-    Print({});
+    print({});
     const Texts expected = {
-        Blank(1, 0),
-        Blank(1, 1),
+        blank(1, 0),
+        blank(1, 1),
         {1, 427, 40, QStringLiteral("Report"), 16, false, false, false},
-        Blank(1, 3),
-        Blank(1, 4),
-        Blank(1, 5),
-        Blank(1, 6),
-        Blank(1, 56),
-        Blank(1, 57),
+        blank(1, 3),
+        blank(1, 4),
+        blank(1, 5),
+        blank(1, 6),
+        blank(1, 56),
+        blank(1, 57),
         {1, 445, 58 * 20, QStringLiteral("Page 1"), 10, false, false, false},
     };
     EXPECT_EQ(printer.drawn, expected);
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"BeginDoc", "EndDoc"}));
-    EXPECT_EQ(printer.title, QStringLiteral("Report"));
-    EXPECT_FALSE(printer.printing);
-    EXPECT_TRUE(PrintProgress.isNull());
+    EXPECT_EQ(printer.jobTitle, QStringLiteral("Report"));
+    EXPECT_FALSE(printer.jobRunning);
+    EXPECT_FALSE(progress.isVisible());
 }
 
 TEST_F(RecordedPrintTest, WithoutPageNumbersNoFooterIsDrawn) {
-    Print(NumberedLines(50), TestFont(10), false);
-    EXPECT_TRUE(Drawn(QStringLiteral("Page 1")).empty());
-    EXPECT_TRUE(Drawn(QStringLiteral("Page 2")).empty());
+    print(numberedLines(50), testFont(10), false);
+    EXPECT_TRUE(drawn(QStringLiteral("Page 1")).empty());
+    EXPECT_TRUE(drawn(QStringLiteral("Page 2")).empty());
     // Only the header's blanks remain on the last page.
-    EXPECT_EQ(OnPage(2).size(), 7u + 1u);
+    EXPECT_EQ(onPage(2).size(), 7u + 1u);
 }
 
 struct PageCountCase {
@@ -61,11 +61,11 @@ class PageCount : public RecordedPrintTest, public ::testing::WithParamInterface
 // more page that holds only its header and number.
 TEST_P(PageCount, PagesAndPageNumberSlots) {
     const PageCountCase c = GetParam();
-    Print(NumberedLines(c.lines));
-    EXPECT_EQ(Pages(), c.pages);
+    print(numberedLines(c.lines));
+    EXPECT_EQ(pages(), c.pages);
     EXPECT_EQ(std::count(printer.calls.begin(), printer.calls.end(), "NewPage"), c.pages - 1);
     for (int page = 1; page <= c.pages; ++page) {
-        const DrawnText number = Only(QStringLiteral("Page %1").arg(page));
+        const DrawnText number = only(QStringLiteral("Page %1").arg(page));
         EXPECT_EQ(number.page, page);
         EXPECT_EQ(number.y, (page == 1 ? 58 : 59) * 20) << "page " << page;
         EXPECT_EQ(number.x, page < 10 ? 445 : 440);
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(RecordedPrint, PageCount,
                                            PageCountCase{549, 12}));
 
 TEST_F(RecordedPrintTest, BodyLinesRunFromSlot7ToTheLastBodySlotOfTheirPage) {
-    Print(NumberedLines(100));
+    print(numberedLines(100));
     struct Where {
         const char* line;
         int page;
@@ -88,68 +88,68 @@ TEST_F(RecordedPrintTest, BodyLinesRunFromSlot7ToTheLastBodySlotOfTheirPage) {
     };
     for (const Where& w : {Where{"L1", 1, 7}, Where{"L49", 1, 55}, Where{"L50", 2, 7},
                            Where{"L99", 2, 56}, Where{"L100", 3, 7}}) {
-        const DrawnText d = Only(QString::fromLatin1(w.line));
+        const DrawnText d = only(QString::fromLatin1(w.line));
         EXPECT_EQ(d.page, w.page) << w.line;
         EXPECT_EQ(d.y, w.slot * 20) << w.line;
         EXPECT_EQ(d.x, 50) << w.line;
     }
     // Footer blanks sit right under the last body line of a full page.
-    const Texts page1 = OnPage(1);
-    const DrawnText lastBody = Only(QStringLiteral("L49"));
-    EXPECT_NE(std::find(page1.begin(), page1.end(), Blank(1, 56)), page1.end());
-    EXPECT_NE(std::find(page1.begin(), page1.end(), Blank(1, 57)), page1.end());
+    const Texts page1 = onPage(1);
+    const DrawnText lastBody = only(QStringLiteral("L49"));
+    EXPECT_NE(std::find(page1.begin(), page1.end(), blank(1, 56)), page1.end());
+    EXPECT_NE(std::find(page1.begin(), page1.end(), blank(1, 57)), page1.end());
     EXPECT_EQ(lastBody.y + 20, 56 * 20);
 }
 
 TEST_F(RecordedPrintTest, LaterPageHeaderHasTheTitleAtBaseSizeAndFourBlanks) {
-    Print(NumberedLines(49));
-    const Texts page2 = OnPage(2);
+    print(numberedLines(49));
+    const Texts page2 = onPage(2);
     const Texts expected = {
-        Blank(2, 0),
-        Blank(2, 1),
+        blank(2, 0),
+        blank(2, 1),
         {2, 445, 40, QStringLiteral("Report"), 10, false, false, false},
-        Blank(2, 3),
-        Blank(2, 4),
-        Blank(2, 5),
-        Blank(2, 6),
-        Blank(2, 57),
-        Blank(2, 58),
+        blank(2, 3),
+        blank(2, 4),
+        blank(2, 5),
+        blank(2, 6),
+        blank(2, 57),
+        blank(2, 58),
         {2, 445, 59 * 20, QStringLiteral("Page 2"), 10, false, false, false},
     };
     EXPECT_EQ(page2, expected);
-    const Texts titles = Drawn(QStringLiteral("Report"));
+    const Texts titles = drawn(QStringLiteral("Report"));
     ASSERT_EQ(titles.size(), 2u);
     EXPECT_EQ(titles[0].size, 16); // enlarged on page 1 only
 }
 
 TEST_F(RecordedPrintTest, FontSoLargeThatEveryPageHoldsOneBodyLine) {
     // 100 points: line height 200, 6 lines per page.
-    Print(NumberedLines(3), TestFont(100));
-    EXPECT_EQ(Pages(), 4);
+    print(numberedLines(3), testFont(100));
+    EXPECT_EQ(pages(), 4);
     for (int i = 1; i <= 3; ++i) {
-        const DrawnText d = Only(QStringLiteral("L%1").arg(i));
+        const DrawnText d = only(QStringLiteral("L%1").arg(i));
         EXPECT_EQ(d.page, i);
         EXPECT_EQ(d.y, 7 * 200);
     }
-    EXPECT_EQ(Only(QStringLiteral("Page 4")).y, 9 * 200);
+    EXPECT_EQ(only(QStringLiteral("Page 4")).y, 9 * 200);
 }
 
 TEST_F(RecordedPrintTest, LineSpacingMultipliesTheEvenedHeight) {
     // 21 made even is 20, times 1.5 is 30: 40 lines per page, so page 1 holds 29 body lines.
-    Print(NumberedLines(30), TestFont(10), true, 1.5f);
-    EXPECT_EQ(Only(QStringLiteral("L29")).page, 1);
-    EXPECT_EQ(Only(QStringLiteral("L29")).y, 35 * 30);
-    EXPECT_EQ(Only(QStringLiteral("L30")).page, 2);
-    EXPECT_EQ(Only(QStringLiteral("Page 1")).y, 38 * 30);
+    print(numberedLines(30), testFont(10), true, 1.5f);
+    EXPECT_EQ(only(QStringLiteral("L29")).page, 1);
+    EXPECT_EQ(only(QStringLiteral("L29")).y, 35 * 30);
+    EXPECT_EQ(only(QStringLiteral("L30")).page, 2);
+    EXPECT_EQ(only(QStringLiteral("Page 1")).y, 38 * 30);
 }
 
 TEST_F(RecordedPrintTest, LineHeightBelowOneIsTreatedAsOne) {
     for (float spacing : {0.0f, 0.01f, std::numeric_limits<float>::quiet_NaN()}) {
         printer.drawn.clear();
-        Print({QStringLiteral("only")}, TestFont(10), true, spacing);
+        print({QStringLiteral("only")}, testFont(10), true, spacing);
         // 1200 lines of one unit: the number lands on slot 1198.
-        EXPECT_EQ(Only(QStringLiteral("only")).y, 7) << spacing;
-        EXPECT_EQ(Only(QStringLiteral("Page 1")).y, 1198) << spacing;
+        EXPECT_EQ(only(QStringLiteral("only")).y, 7) << spacing;
+        EXPECT_EQ(only(QStringLiteral("Page 1")).y, 1198) << spacing;
     }
 }
 
@@ -167,13 +167,13 @@ class ColumnPositions : public RecordedPrintTest,
                         public ::testing::WithParamInterface<ColumnCase> {};
 
 TEST_P(ColumnPositions, ThreeColumnsStartAtMarginAndThirdsOfTheRest) {
-    printer.pageWidth = GetParam().pageWidth;
-    Print({QStringLiteral("<columns/>|one\ttwo\tthree")});
-    EXPECT_EQ(Only(QStringLiteral("one")).x, 50);
-    EXPECT_EQ(Only(QStringLiteral("two")).x, GetParam().column2);
-    EXPECT_EQ(Only(QStringLiteral("three")).x, GetParam().column3);
+    printer.paperWidth = GetParam().pageWidth;
+    print({QStringLiteral("<columns/>|one\ttwo\tthree")});
+    EXPECT_EQ(only(QStringLiteral("one")).x, 50);
+    EXPECT_EQ(only(QStringLiteral("two")).x, GetParam().column2);
+    EXPECT_EQ(only(QStringLiteral("three")).x, GetParam().column3);
     for (const char* text : {"one", "two", "three"}) {
-        EXPECT_EQ(Only(QString::fromLatin1(text)).y, 7 * 20);
+        EXPECT_EQ(only(QString::fromLatin1(text)).y, 7 * 20);
     }
 }
 
@@ -201,9 +201,9 @@ class Markup : public RecordedPrintTest, public ::testing::WithParamInterface<Ma
 
 TEST_P(Markup, TagsStyleTheirLineOnly) {
     const MarkupCase c = GetParam();
-    Print({QString::fromUtf8(c.line), QStringLiteral("next")});
+    print({QString::fromUtf8(c.line), QStringLiteral("next")});
     std::vector<DrawnText> slot7;
-    for (const DrawnText& d : OnPage(1)) {
+    for (const DrawnText& d : onPage(1)) {
         if (d.y == 7 * 20) {
             slot7.push_back(d);
         }
@@ -217,7 +217,7 @@ TEST_P(Markup, TagsStyleTheirLineOnly) {
         EXPECT_EQ(slot7[i].underline, c.underline) << c.line;
         EXPECT_EQ(slot7[i].size, 10) << c.line;
     }
-    const DrawnText next = Only(QStringLiteral("next"));
+    const DrawnText next = only(QStringLiteral("next"));
     EXPECT_EQ(next.y, 8 * 20);
     EXPECT_FALSE(next.bold || next.italic || next.underline) << c.line;
 }
@@ -255,23 +255,23 @@ INSTANTIATE_TEST_SUITE_P(
                    false}));
 
 TEST_F(RecordedPrintTest, BoldBaseFontStaysBoldAndGainsTheTags) {
-    Print({QStringLiteral("<i/>|slanted"), QStringLiteral("plain")}, TestFont(10, true));
-    const DrawnText slanted = Only(QStringLiteral("slanted"));
+    print({QStringLiteral("<i/>|slanted"), QStringLiteral("plain")}, testFont(10, true));
+    const DrawnText slanted = only(QStringLiteral("slanted"));
     EXPECT_TRUE(slanted.bold);
     EXPECT_TRUE(slanted.italic);
-    const DrawnText plain = Only(QStringLiteral("plain"));
+    const DrawnText plain = only(QStringLiteral("plain"));
     EXPECT_TRUE(plain.bold);
     EXPECT_FALSE(plain.italic);
-    EXPECT_TRUE(Only(QStringLiteral("Page 1")).bold);
-    const DrawnText title = Drawn(QStringLiteral("Report")).front();
+    EXPECT_TRUE(only(QStringLiteral("Page 1")).bold);
+    const DrawnText title = drawn(QStringLiteral("Report")).front();
     EXPECT_TRUE(title.bold);
     EXPECT_EQ(title.size, 16);
 }
 
 TEST_F(RecordedPrintTest, CentredTextMayStartLeftOfThePage) {
     const QString wide(120, QLatin1Char('W')); // 1920 wide at 16 points, 1200 at 10
-    PrintMarkupText(wide, NumberedLines(49), true, 1.0f, TestFont(10));
-    const std::vector<DrawnText> titles = Drawn(wide);
+    printMarkupText(progress, wide, numberedLines(49), true, 1.0f, testFont(10));
+    const std::vector<DrawnText> titles = drawn(wide);
     ASSERT_EQ(titles.size(), 2u);
     EXPECT_EQ(titles[0].x, -485); // (1000 - 1920 - 50) / 2
     EXPECT_EQ(titles[1].x, -125); // (1000 - 1200 - 50) / 2
@@ -279,20 +279,20 @@ TEST_F(RecordedPrintTest, CentredTextMayStartLeftOfThePage) {
 
 TEST_F(RecordedPrintTest, ProgressLabelNamesThePageBeingPrinted) {
     std::vector<QString> labels;
-    auto note = [&] { labels.push_back(PrintProgress->lblPrintProgress->text()); };
+    auto note = [&] { labels.push_back(progress.progressLabel->text()); };
     printer.onNewPage = note;
     printer.onEndDoc = note;
-    Print(NumberedLines(120));
+    print(numberedLines(120));
     EXPECT_EQ(labels, (std::vector<QString>{QStringLiteral("Printing page 1..."),
                                             QStringLiteral("Printing page 2+..."),
                                             QStringLiteral("Printing page 3+...")}));
-    EXPECT_TRUE(PrintProgress.isNull());
+    EXPECT_FALSE(progress.isVisible());
 }
 
 TEST_F(RecordedPrintTest, ProgressWindowIsShownWhilePrinting) {
     bool visible = false;
-    printer.onEndDoc = [&] { visible = PrintProgress && PrintProgress->isVisible(); };
-    Print({});
+    printer.onEndDoc = [&] { visible = progress.isVisible(); };
+    print({});
     EXPECT_TRUE(visible);
-    EXPECT_TRUE(PrintProgress.isNull());
+    EXPECT_FALSE(progress.isVisible());
 }

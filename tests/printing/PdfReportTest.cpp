@@ -18,7 +18,7 @@
 
 namespace {
 
-QString PdfText(const QString& pdf) {
+QString pdfText(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"),
                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -31,8 +31,8 @@ QString PdfText(const QString& pdf) {
 }
 
 // pdftotext ends every page with a form feed.
-QStringList PdfPages(const QString& pdf) {
-    QStringList pages = PdfText(pdf).split(QLatin1Char('\f'));
+QStringList pdfPages(const QString& pdf) {
+    QStringList pages = pdfText(pdf).split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) {
         pages.removeLast();
     }
@@ -40,7 +40,7 @@ QStringList PdfPages(const QString& pdf) {
 }
 
 // Word list lines "wordNN - count", N from 1, in Windows-1252.
-std::string Words(int n, const char* stem) {
+std::string words(int n, const char* stem) {
     std::string text;
     for (int i = 1; i <= n; ++i) {
         text += stem + std::to_string(100 + i) + " - " + std::to_string(2 + i % 5) + "\r\n";
@@ -51,8 +51,9 @@ std::string Words(int n, const char* stem) {
 class PdfPrint : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    QPrinter& printer = platform::SystemPrinterLayer().Device();
+    QPrinter& printer = platform::systemPrinterLayer().device();
     QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    PrintProgressDialog progress;
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -63,7 +64,7 @@ protected:
         printer.setCopyCount(1);
     }
 
-    QStringList FilesInDir() const {
+    QStringList filesInDir() const {
         return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 };
@@ -71,30 +72,34 @@ protected:
 } // namespace
 
 TEST_F(PdfPrint, ReportReadsBackWithTitleHeadingsColumnsAndPageNumbers) {
-    const QFont font = TestFont(10);
-    const std::string atoz = Words(150, "alpha") + "caf\xe9 - 2\r\n"; // 151 lines: 51 rows
-    const std::string byFrequency = Words(90, "beta");                // 30 rows
+    const QFont font = testFont(10);
+    const std::string atoz = words(150, "alpha") + "caf\xe9 - 2\r\n"; // 151 lines: 51 rows
+    const std::string byFrequency = words(90, "beta");                // 30 rows
     const QString stats = QStringLiteral("Chars: 5120\r\nWords: 1024\r\nSentences: 64");
     const QString readability = QStringLiteral("Reading age: 12\r\nReadability: Fairly easy");
     std::vector<QString> messages;
-    ScopedDialogs dialogs([&](QWidget*, const QString& m) { messages.push_back(m); },
-                          [](QWidget*, QPrinter&) { return true; });
+    const RestoreOnExit<UserDialogs> restoreDialogs(userDialogs());
+    userDialogs() = unexpectedDialogs();
+    userDialogs().showInformation = [&](QWidget*, const QString& m) { messages.push_back(m); };
+    userDialogs().choosePrinter = [](QWidget*, QPrinter&) { return true; };
 
-    PrintStatisticsReport(nullptr, stats, readability, atoz, byFrequency, "/home/ann/sample.txt",
-                          font);
+    QPointer<PrintProgressDialog> running;
+    printStatisticsReport(nullptr, stats, readability, atoz, byFrequency, "/home/ann/sample.txt",
+                          font, running);
     EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(running.isNull()); // the finished print no longer holds the command
 
     // The pages the layout predicts for these metrics: page 1 holds LinesPerPage - 11 body
     // lines, later pages LinesPerPage - 10, and a line that fills a page starts another.
     const int lineHeight = QFontMetrics(font, &printer).height() / 2 * 2;
     const int linesPerPage = printer.height() / lineHeight;
-    const int n = static_cast<int>(ComposeReport(stats, readability, atoz, byFrequency).size());
+    const int n = static_cast<int>(composeReport(stats, readability, atoz, byFrequency).size());
     const int first = linesPerPage - 11;
     const int later = linesPerPage - 10;
     const int expectedPages = 1 + (n >= first ? 1 + (n - first) / later : 0);
     ASSERT_GE(expectedPages, 2) << "the report should need more than one page";
 
-    const QStringList pages = PdfPages(pdf);
+    const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), expectedPages);
     for (int i = 0; i < pages.size(); ++i) {
         EXPECT_TRUE(pages[i].contains(QStringLiteral("Proselyn: sample.txt"))) << "page " << i + 1;
@@ -130,7 +135,7 @@ TEST_F(PdfPrint, ReportReadsBackWithTitleHeadingsColumnsAndPageNumbers) {
                                         QRegularExpression::MultilineOption)));
     EXPECT_TRUE(all.contains(QRegularExpression(
         QStringLiteral("beta101 - \\d\\s{2,}beta131 - \\d\\s{2,}beta161 - \\d"))));
-    EXPECT_EQ(FilesInDir(), QStringList{QStringLiteral("report.pdf")});
+    EXPECT_EQ(filesInDir(), QStringList{QStringLiteral("report.pdf")});
 }
 
 TEST_F(PdfPrint, CancelLeavesNoFileAndAnEarlierFileUntouched) {
@@ -139,11 +144,11 @@ TEST_F(PdfPrint, CancelLeavesNoFileAndAnEarlierFileUntouched) {
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
         earlier.write("earlier");
     }
-    QTimer::singleShot(0, [] { PrintProgress->btnCancel->click(); });
-    EXPECT_NO_THROW(
-        PrintMarkupText(QStringLiteral("T"), NumberedLines(300), true, 1.0f, TestFont(10)));
-    EXPECT_FALSE(platform::SystemPrinterLayer().Printing());
-    EXPECT_EQ(FilesInDir(), QStringList{QStringLiteral("report.pdf")});
+    QTimer::singleShot(0, [this] { progress.cancelButton->click(); });
+    EXPECT_NO_THROW(printMarkupText(progress, QStringLiteral("T"), numberedLines(300), true, 1.0f,
+                                    testFont(10)));
+    EXPECT_FALSE(platform::systemPrinterLayer().printing());
+    EXPECT_EQ(filesInDir(), QStringList{QStringLiteral("report.pdf")});
     QFile earlier(pdf);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
@@ -155,12 +160,13 @@ TEST_F(PdfPrint, PrintingReplacesAnEarlierFile) {
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
         earlier.write("earlier");
     }
-    PrintMarkupText(QStringLiteral("Second"), {QStringLiteral("hello")}, true, 1.0f, TestFont(10));
-    const QStringList pages = PdfPages(pdf);
+    printMarkupText(progress, QStringLiteral("Second"), {QStringLiteral("hello")}, true, 1.0f,
+                    testFont(10));
+    const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("hello")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1")));
-    EXPECT_EQ(FilesInDir(), QStringList{QStringLiteral("report.pdf")});
+    EXPECT_EQ(filesInDir(), QStringList{QStringLiteral("report.pdf")});
 }
 
 TEST_F(PdfPrint, CopiesAskedForArePrintedIntoTheFile) {
@@ -171,8 +177,8 @@ TEST_F(PdfPrint, CopiesAskedForArePrintedIntoTheFile) {
     for (const Case& c : {Case{true, {1, 2, 1, 2}}, Case{false, {1, 1, 2, 2}}}) {
         printer.setCopyCount(2);
         printer.setCollateCopies(c.collate);
-        PrintMarkupText(QStringLiteral("T"), NumberedLines(60), true, 1.0f, TestFont(10));
-        const QStringList pages = PdfPages(pdf);
+        printMarkupText(progress, QStringLiteral("T"), numberedLines(60), true, 1.0f, testFont(10));
+        const QStringList pages = pdfPages(pdf);
         ASSERT_EQ(pages.size(), static_cast<qsizetype>(c.pageNumbers.size()));
         for (std::size_t i = 0; i < c.pageNumbers.size(); ++i) {
             const QRegularExpression number(
@@ -195,25 +201,26 @@ TEST_F(PdfPrint, UnwritableTargetsAreRefusedNamingTheFile) {
         printer.setOutputFileName(c.target);
         printer.setOutputFormat(QPrinter::PdfFormat);
         try {
-            PrintMarkupText(QStringLiteral("T"), {QStringLiteral("x")}, true, 1.0f, TestFont(10));
+            printMarkupText(progress, QStringLiteral("T"), {QStringLiteral("x")}, true, 1.0f,
+                            testFont(10));
             ADD_FAILURE() << "printed to " << c.target.toStdString();
         } catch (const platform::PrinterError& e) {
             const QString message = QString::fromUtf8(e.what());
             EXPECT_TRUE(message.contains(QDir::toNativeSeparators(c.target))) << e.what();
             EXPECT_TRUE(message.contains(QString::fromLatin1(c.reason))) << e.what();
         }
-        EXPECT_FALSE(platform::SystemPrinterLayer().Printing());
-        EXPECT_TRUE(PrintProgress.isNull());
+        EXPECT_FALSE(platform::systemPrinterLayer().printing());
+        EXPECT_FALSE(progress.isVisible());
     }
-    EXPECT_TRUE(FilesInDir().isEmpty());
+    EXPECT_TRUE(filesInDir().isEmpty());
 }
 
 TEST_F(PdfPrint, PdfWithoutAFileNameIsNoPrinter) {
     printer.setOutputFileName(QString());
     printer.setOutputFormat(QPrinter::PdfFormat);
     try {
-        platform::SystemPrinterLayer().BeginDoc();
-        platform::SystemPrinterLayer().Abort();
+        platform::systemPrinterLayer().beginDoc();
+        platform::systemPrinterLayer().abort();
         FAIL() << "a job began with nowhere to print";
     } catch (const platform::PrinterError& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("no printer"))) << e.what();
@@ -221,37 +228,37 @@ TEST_F(PdfPrint, PdfWithoutAFileNameIsNoPrinter) {
 }
 
 TEST_F(PdfPrint, OneJobAtATimeAndDrawingOnlyInAJob) {
-    platform::QtPrinterLayer& layer = platform::SystemPrinterLayer();
-    EXPECT_THROW(layer.TextOut(0, 0, QStringLiteral("x")), platform::PrinterError);
-    EXPECT_THROW(layer.NewPage(), platform::PrinterError);
-    layer.BeginDoc();
-    EXPECT_TRUE(layer.Printing());
-    EXPECT_EQ(layer.PageNumber(), 1);
-    EXPECT_THROW(layer.BeginDoc(), platform::PrinterError);
-    layer.NewPage();
-    EXPECT_EQ(layer.PageNumber(), 2);
-    layer.Abort();
-    EXPECT_FALSE(layer.Printing());
-    layer.Abort(); // nothing to abort: nothing happens
-    EXPECT_TRUE(FilesInDir().isEmpty());
+    platform::QtPrinterLayer& layer = platform::systemPrinterLayer();
+    EXPECT_THROW(layer.textOut(0, 0, QStringLiteral("x")), platform::PrinterError);
+    EXPECT_THROW(layer.newPage(), platform::PrinterError);
+    layer.beginDoc();
+    EXPECT_TRUE(layer.printing());
+    EXPECT_EQ(layer.pageNumber(), 1);
+    EXPECT_THROW(layer.beginDoc(), platform::PrinterError);
+    layer.newPage();
+    EXPECT_EQ(layer.pageNumber(), 2);
+    layer.abort();
+    EXPECT_FALSE(layer.printing());
+    layer.abort(); // nothing to abort: nothing happens
+    EXPECT_TRUE(filesInDir().isEmpty());
 }
 
 TEST_F(PdfPrint, FontKeepsItsPointSizeAtThePrintersResolution) {
-    platform::QtPrinterLayer& layer = platform::SystemPrinterLayer();
-    layer.SetFont(TestFont(10));
-    EXPECT_EQ(layer.FontSize(), 10);
+    platform::QtPrinterLayer& layer = platform::systemPrinterLayer();
+    layer.setFont(testFont(10));
+    EXPECT_EQ(layer.fontSize(), 10);
     // Ten points at the printer's resolution, not at the screen's.
     const int tenPoints = printer.resolution() * 10 / 72;
-    EXPECT_GE(layer.TextHeight(QStringLiteral("M")), tenPoints);
-    EXPECT_LT(layer.TextHeight(QStringLiteral("M")), 2 * tenPoints);
-    const int width = layer.TextWidth(QStringLiteral("MMMMM"));
-    layer.SetFontSize(20);
-    EXPECT_EQ(layer.FontSize(), 20);
-    EXPECT_NEAR(layer.TextWidth(QStringLiteral("MMMMM")), 2 * width, width / 10);
-    layer.SetBold(true);
-    layer.SetItalic(true);
-    layer.SetUnderline(true);
-    EXPECT_TRUE(layer.Bold() && layer.Italic() && layer.Underline());
-    EXPECT_GT(layer.PageWidth(), 0);
-    EXPECT_GT(layer.PageHeight(), layer.PageWidth());
+    EXPECT_GE(layer.textHeight(QStringLiteral("M")), tenPoints);
+    EXPECT_LT(layer.textHeight(QStringLiteral("M")), 2 * tenPoints);
+    const int width = layer.textWidth(QStringLiteral("MMMMM"));
+    layer.setFontSize(20);
+    EXPECT_EQ(layer.fontSize(), 20);
+    EXPECT_NEAR(layer.textWidth(QStringLiteral("MMMMM")), 2 * width, width / 10);
+    layer.setBold(true);
+    layer.setItalic(true);
+    layer.setUnderline(true);
+    EXPECT_TRUE(layer.bold() && layer.italic() && layer.underline());
+    EXPECT_GT(layer.pageWidth(), 0);
+    EXPECT_GT(layer.pageHeight(), layer.pageWidth());
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "RecordingPrinter.h"
-#include "printing/PrintProgress01.h"
+#include "printing/MarkupPrinter.h"
+#include "printing/PrintProgressDialog.h"
 
 #include <QFont>
 #include <QStringList>
@@ -10,7 +11,7 @@
 
 #include <vector>
 
-inline QFont TestFont(int points, bool bold = false) {
+inline QFont testFont(int points, bool bold = false) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(points);
     font.setBold(bold);
@@ -18,7 +19,7 @@ inline QFont TestFont(int points, bool bold = false) {
 }
 
 // "L1" to "Ln".
-inline QStringList NumberedLines(int n) {
+inline QStringList numberedLines(int n) {
     QStringList lines;
     for (int i = 1; i <= n; ++i) {
         lines << QStringLiteral("L%1").arg(i);
@@ -26,19 +27,21 @@ inline QStringList NumberedLines(int n) {
     return lines;
 }
 
-// Prints on a recording printer installed for the test.
+// Prints on a recording printer installed for the test, with a progress window of its own.
 class RecordedPrintTest : public ::testing::Test {
 protected:
     RecordingPrinter printer;
     ScopedPrinter installed{&printer};
+    PrintProgressDialog progress;
 
-    void Print(const QStringList& lines, const QFont& font = TestFont(10),
+    void print(const QStringList& lines, const QFont& font = testFont(10),
                bool showPageNumbers = true, float lineSpacing = 1.0f) {
-        PrintMarkupText(QStringLiteral("Report"), lines, showPageNumbers, lineSpacing, font);
+        printMarkupText(progress, QStringLiteral("Report"), lines, showPageNumbers, lineSpacing,
+                        font);
     }
 
     // Every drawing of text, in order.
-    std::vector<DrawnText> Drawn(const QString& text) const {
+    std::vector<DrawnText> drawn(const QString& text) const {
         std::vector<DrawnText> found;
         for (const DrawnText& d : printer.drawn) {
             if (d.text == text) {
@@ -49,13 +52,13 @@ protected:
     }
 
     // The one drawing of text; fails the test when there is not exactly one.
-    DrawnText Only(const QString& text) const {
-        const std::vector<DrawnText> found = Drawn(text);
+    DrawnText only(const QString& text) const {
+        const std::vector<DrawnText> found = drawn(text);
         EXPECT_EQ(found.size(), 1u) << text.toStdString();
         return found.empty() ? DrawnText{} : found.front();
     }
 
-    std::vector<DrawnText> OnPage(int page) const {
+    std::vector<DrawnText> onPage(int page) const {
         std::vector<DrawnText> found;
         for (const DrawnText& d : printer.drawn) {
             if (d.page == page) {
@@ -65,7 +68,7 @@ protected:
         return found;
     }
 
-    int Pages() const { return printer.drawn.empty() ? 0 : printer.drawn.back().page; }
+    int pages() const { return printer.drawn.empty() ? 0 : printer.drawn.back().page; }
 };
 
 inline void PrintTo(const DrawnText& d, std::ostream* os) {

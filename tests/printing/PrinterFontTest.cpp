@@ -6,7 +6,7 @@
 
 namespace {
 
-QFont DialogFontWithEverything() {
+QFont dialogFontWithEverything() {
     QFont font(QStringLiteral("MS Sans Serif"), 8);
     font.setBold(true);
     font.setItalic(true);
@@ -20,15 +20,15 @@ class PrinterFontCommand : public ::testing::Test {
 protected:
     std::optional<QFont> answer;
     std::optional<QFont> shown;
-    ScopedDialogs dialogs{[](QWidget*, const QString&) { ADD_FAILURE() << "message shown"; },
-                          [](QWidget*, QPrinter&) {
-                              ADD_FAILURE() << "print dialog opened";
-                              return false;
-                          },
-                          [this](QWidget*, const QFont& initial) {
-                              shown = initial;
-                              return answer;
-                          }};
+    RestoreOnExit<UserDialogs> restoreDialogs{userDialogs()};
+
+    PrinterFontCommand() {
+        userDialogs() = unexpectedDialogs();
+        userDialogs().chooseFont = [this](QWidget*, const QFont& initial) {
+            shown = initial;
+            return answer;
+        };
+    }
 };
 
 } // namespace
@@ -43,11 +43,11 @@ TEST(PrinterFont, PreselectionTakesNameSizeAndOnlyTheSettingsStyles) {
                           Case{{"DejaVu Serif", 14, true, false}, true, false},
                           Case{{"Liberation Mono", 9, false, true}, false, true},
                           Case{{"Arial", 12, true, true}, true, true}}) {
-        const QFont font = PreselectedPrintFont(c.settings, DialogFontWithEverything());
-        EXPECT_EQ(font.family().toStdString(), c.settings.PrintFont);
-        EXPECT_EQ(font.pointSize(), c.settings.PrintSize);
-        EXPECT_EQ(font.bold(), c.bold) << c.settings.PrintFont;
-        EXPECT_EQ(font.italic(), c.italic) << c.settings.PrintFont;
+        const QFont font = preselectedPrintFont(c.settings, dialogFontWithEverything());
+        EXPECT_EQ(font.family().toStdString(), c.settings.printFont);
+        EXPECT_EQ(font.pointSize(), c.settings.printSize);
+        EXPECT_EQ(font.bold(), c.bold) << c.settings.printFont;
+        EXPECT_EQ(font.italic(), c.italic) << c.settings.printFont;
         EXPECT_FALSE(font.underline());
         EXPECT_FALSE(font.strikeOut());
         EXPECT_EQ(font.capitalization(), QFont::SmallCaps); // not part of the settings: kept
@@ -55,7 +55,7 @@ TEST(PrinterFont, PreselectionTakesNameSizeAndOnlyTheSettingsStyles) {
 }
 
 TEST(PrinterFont, NameIsWindows1252InTheSettings) {
-    const QFont font = PreselectedPrintFont({"Caf\xe9 Sans", 10, false, false}, QFont());
+    const QFont font = preselectedPrintFont({"Caf\xe9 Sans", 10, false, false}, QFont());
     EXPECT_EQ(font.family(), QString::fromUtf8("Caf\xc3\xa9 Sans"));
 }
 
@@ -65,9 +65,9 @@ TEST_F(PrinterFontCommand, ConfirmedChoiceSetsTheFourSettingsAndKeepsTheWholeFon
     chosen.setUnderline(true);
     answer = chosen;
     const PrintFontSettings before{"Arial", 10, false, true};
-    const PrinterFontChoice result = ChoosePrinterFont(nullptr, before, DialogFontWithEverything());
+    const PrinterFontChoice result = choosePrinterFont(nullptr, before, dialogFontWithEverything());
     ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(*shown, PreselectedPrintFont(before, DialogFontWithEverything()));
+    EXPECT_EQ(*shown, preselectedPrintFont(before, dialogFontWithEverything()));
     EXPECT_TRUE(result.confirmed);
     EXPECT_EQ(result.settings, (PrintFontSettings{"Caf\xe9 Serif", 14, true, false}));
     EXPECT_EQ(result.font, chosen);
@@ -77,10 +77,10 @@ TEST_F(PrinterFontCommand, ConfirmedChoiceSetsTheFourSettingsAndKeepsTheWholeFon
 TEST_F(PrinterFontCommand, CancelKeepsTheSettingsAndSwitchesToTheirFont) {
     answer = std::nullopt;
     const PrintFontSettings before{"DejaVu Sans", 12, true, false};
-    const PrinterFontChoice result = ChoosePrinterFont(nullptr, before, DialogFontWithEverything());
+    const PrinterFontChoice result = choosePrinterFont(nullptr, before, dialogFontWithEverything());
     EXPECT_FALSE(result.confirmed);
     EXPECT_EQ(result.settings, before);
-    EXPECT_EQ(result.font, PreselectedPrintFont(before, DialogFontWithEverything()));
+    EXPECT_EQ(result.font, preselectedPrintFont(before, dialogFontWithEverything()));
     EXPECT_EQ(result.font.family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(result.font.pointSize(), 12);
     EXPECT_TRUE(result.font.bold());

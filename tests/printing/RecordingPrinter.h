@@ -27,11 +27,11 @@ struct DrawnText {
 
 class RecordingPrinter : public platform::PrinterLayer {
 public:
-    int pageWidth = 1000;
-    int pageHeight = 1200;
-    bool printing = false;
+    int paperWidth = 1000;
+    int paperHeight = 1200;
+    bool jobRunning = false;
     int page = 0;
-    QString title;
+    QString jobTitle;
     QFont font;
     std::vector<DrawnText> drawn;
     std::vector<std::string> calls; // "BeginDoc", "NewPage", "EndDoc", "Abort"
@@ -41,62 +41,62 @@ public:
     std::function<void()> onEndDoc;
     bool failBeginDoc = false;
 
-    void BeginDoc() override {
+    void beginDoc() override {
         calls.push_back("BeginDoc");
         if (failBeginDoc) {
             throw platform::PrinterError("no printer here");
         }
-        if (printing) {
+        if (jobRunning) {
             throw platform::PrinterError("A print job is already in progress.");
         }
-        printing = true;
+        jobRunning = true;
         page = 1;
     }
-    void SetTitle(const QString& t) override { title = t; }
-    QString Title() const override { return title; }
-    void NewPage() override {
+    void setTitle(const QString& t) override { jobTitle = t; }
+    QString title() const override { return jobTitle; }
+    void newPage() override {
         calls.push_back("NewPage");
         if (onNewPage) {
             onNewPage();
         }
         QCoreApplication::processEvents();
-        if (printing) {
+        if (jobRunning) {
             ++page;
         }
     }
-    void EndDoc() override {
+    void endDoc() override {
         calls.push_back("EndDoc");
         if (onEndDoc) {
             onEndDoc();
         }
         QCoreApplication::processEvents();
-        printing = false;
+        jobRunning = false;
     }
-    void Abort() override {
+    void abort() override {
         calls.push_back("Abort");
-        printing = false;
+        jobRunning = false;
     }
-    bool Printing() const override { return printing; }
-    int PageNumber() const override { return page; }
-    int PageWidth() const override { return pageWidth; }
-    int PageHeight() const override { return pageHeight; }
+    bool printing() const override { return jobRunning; }
+    int pageNumber() const override { return page; }
+    int pageWidth() const override { return paperWidth; }
+    int pageHeight() const override { return paperHeight; }
 
-    void SetFont(const QFont& f) override { font = f; }
-    int FontSize() const override { return font.pointSize(); }
-    void SetFontSize(int points) override { font.setPointSize(points); }
-    bool Bold() const override { return font.bold(); }
-    void SetBold(bool on) override { font.setBold(on); }
-    bool Italic() const override { return font.italic(); }
-    void SetItalic(bool on) override { font.setItalic(on); }
-    bool Underline() const override { return font.underline(); }
-    void SetUnderline(bool on) override { font.setUnderline(on); }
+    void setFont(const QFont& f) override { font = f; }
+    int fontSize() const override { return font.pointSize(); }
+    void setFontSize(int points) override { font.setPointSize(points); }
+    bool bold() const override { return font.bold(); }
+    void setBold(bool on) override { font.setBold(on); }
+    bool italic() const override { return font.italic(); }
+    void setItalic(bool on) override { font.setItalic(on); }
+    bool underline() const override { return font.underline(); }
+    void setUnderline(bool on) override { font.setUnderline(on); }
 
-    int TextWidth(const QString& text) const override {
+    int textWidth(const QString& text) const override {
         return static_cast<int>(text.size()) * font.pointSize();
     }
-    int TextHeight(const QString&) const override { return 2 * font.pointSize() + 1; }
-    void TextOut(int x, int y, const QString& text) override {
-        if (!printing) {
+    int textHeight(const QString&) const override { return 2 * font.pointSize() + 1; }
+    void textOut(int x, int y, const QString& text) override {
+        if (!jobRunning) {
             throw platform::PrinterError("No print job is in progress.");
         }
         drawn.push_back(DrawnText{page, x, y, text, font.pointSize(), font.bold(), font.italic(),
@@ -108,8 +108,8 @@ public:
 class ScopedPrinter {
 public:
     explicit ScopedPrinter(platform::PrinterLayer* layer)
-        : previous_(platform::SetPrinter(layer)) {}
-    ~ScopedPrinter() { platform::SetPrinter(previous_); }
+        : previous_(platform::setPrinter(layer)) {}
+    ~ScopedPrinter() { platform::setPrinter(previous_); }
     ScopedPrinter(const ScopedPrinter&) = delete;
     ScopedPrinter& operator=(const ScopedPrinter&) = delete;
 

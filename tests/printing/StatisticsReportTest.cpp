@@ -1,9 +1,9 @@
 #include "DialogSeams.h"
 #include "PrintTestSupport.h"
 
+#include "ProductInfo.h"
 #include "platform/qt/QtPrinterLayer.h"
 #include "printing/PrintStatisticsReport.h"
-#include "printing/ProductInfo.h"
 #include "printing/StatisticsReport.h"
 
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string WordList(int n) {
+std::string wordList(int n) {
     std::string text;
     for (int i = 1; i <= n; ++i) {
         text += "w" + std::to_string(i) + "\r\n";
@@ -33,7 +33,7 @@ void PrintTo(const BlockCase& c, std::ostream* os) {
 class ThreeColumns : public ::testing::TestWithParam<BlockCase> {};
 
 TEST_P(ThreeColumns, FillsColumnByColumn) {
-    EXPECT_EQ(ThreeColumnBlock(WordList(GetParam().lines)), GetParam().rows);
+    EXPECT_EQ(threeColumnBlock(wordList(GetParam().lines)), GetParam().rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,13 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "<columns/>|w4\tw8\t"}}));
 
 TEST(Report, ThreeColumnBlockAcceptsAnyLineBreakAndNoFinalBreak) {
-    EXPECT_EQ(ThreeColumnBlock("a - 2\nb - 2\rc - 3"),
+    EXPECT_EQ(threeColumnBlock("a - 2\nb - 2\rc - 3"),
               (std::vector<std::string>{"<columns/>|a - 2\tb - 2\tc - 3"}));
-    EXPECT_TRUE(ThreeColumnBlock("").empty());
+    EXPECT_TRUE(threeColumnBlock("").empty());
 }
 
 TEST(Report, ComposesHeadingsLabelsColumnsAndSignature) {
-    const QStringList lines = ComposeReport(QStringLiteral("Chars: 40\r\nWords: 9"),
+    const QStringList lines = composeReport(QStringLiteral("Chars: 40\r\nWords: 9"),
                                             QStringLiteral("Reading age: 7\r\nReadability: Primer"),
                                             "apple - 2\r\nbanana - 3\r\ncaf\xe9 - 2\r\n",
                                             "banana - 3\r\napple - 2\r\ncaf\xe9 - 2\r\n");
@@ -89,7 +89,7 @@ TEST(Report, ComposesHeadingsLabelsColumnsAndSignature) {
 
 TEST(Report, EmptyLabelStillTakesALine) {
     const QStringList lines =
-        ComposeReport(QString(), QStringLiteral("R"), "a - 2\r\n", "a - 2\r\n");
+        composeReport(QString(), QStringLiteral("R"), "a - 2\r\n", "a - 2\r\n");
     EXPECT_EQ(lines.mid(0, 5),
               (QStringList{QStringLiteral("<b/><u/>|Statistics"), QString(), QString(), QString(),
                            QStringLiteral("<b/><u/>|Flesch-Kincaid Readability Rating")}));
@@ -105,7 +105,7 @@ TEST(Report, TitleIsTheDocumentsFileName) {
           Case{"notes.rtf", QStringLiteral("Proselyn: notes.rtf")},
           Case{"/d/caf\xc3\xa9.htm", QString::fromUtf8("Proselyn: caf\xc3\xa9.htm")},
           Case{"", QStringLiteral("Proselyn: ")}}) {
-        EXPECT_EQ(ReportTitle(c.path), c.title) << c.path;
+        EXPECT_EQ(reportTitle(c.path), c.title) << c.path;
     }
 }
 
@@ -116,17 +116,26 @@ protected:
     int printDialogs = 0;
     bool printAnswer = true;
     QPrinter* dialogPrinter = nullptr;
-    ScopedDialogs dialogs{[this](QWidget*, const QString& text) { messages.push_back(text); },
-                          [this](QWidget*, QPrinter& p) {
-                              ++printDialogs;
-                              dialogPrinter = &p;
-                              return printAnswer;
-                          }};
+    // The command's hold on the running print, as the main window keeps it.
+    QPointer<PrintProgressDialog> running;
+    RestoreOnExit<UserDialogs> restoreDialogs{userDialogs()};
 
-    void Run(const std::string& atoz, const std::string& byFrequency) {
-        PrintStatisticsReport(nullptr, QStringLiteral("Chars: 40\r\nWords: 9"),
+    PrintReportCommand() {
+        userDialogs() = unexpectedDialogs();
+        userDialogs().showInformation = [this](QWidget*, const QString& text) {
+            messages.push_back(text);
+        };
+        userDialogs().choosePrinter = [this](QWidget*, QPrinter& p) {
+            ++printDialogs;
+            dialogPrinter = &p;
+            return printAnswer;
+        };
+    }
+
+    void run(const std::string& atoz, const std::string& byFrequency) {
+        printStatisticsReport(nullptr, QStringLiteral("Chars: 40\r\nWords: 9"),
                               QStringLiteral("Reading age: 7"), atoz, byFrequency,
-                              "/docs/essay.txt", TestFont(10));
+                              "/docs/essay.txt", testFont(10), running);
     }
 };
 
@@ -134,7 +143,7 @@ TEST_F(PrintReportCommand, EmptyWordListAsksForADocument) {
     for (const auto& [atoz, byFrequency] :
          {std::pair<std::string, std::string>{"", ""}, {"", "a - 2\r\n"}, {"a - 2\r\n", ""}}) {
         messages.clear();
-        Run(atoz, byFrequency);
+        run(atoz, byFrequency);
         EXPECT_EQ(messages,
                   std::vector<QString>{QStringLiteral("Please select a document to scan.")});
     }
@@ -144,34 +153,46 @@ TEST_F(PrintReportCommand, EmptyWordListAsksForADocument) {
 
 TEST_F(PrintReportCommand, CancelledPrintDialogPrintsNothing) {
     printAnswer = false;
-    Run("a - 2\r\n", "a - 2\r\n");
+    run("a - 2\r\n", "a - 2\r\n");
     EXPECT_EQ(printDialogs, 1);
-    EXPECT_EQ(dialogPrinter, &platform::SystemPrinterLayer().Device());
+    EXPECT_EQ(dialogPrinter, &platform::systemPrinterLayer().device());
     EXPECT_TRUE(printer.calls.empty());
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(PrintReportCommand, ConfirmedPrintDialogPrintsTheReport) {
-    Run("apple - 2\r\nbanana - 3\r\n", "banana - 3\r\napple - 2\r\n");
+    bool heldWhilePrinting = false;
+    printer.onEndDoc = [&] { heldWhilePrinting = running && running->isVisible(); };
+    run("apple - 2\r\nbanana - 3\r\n", "banana - 3\r\napple - 2\r\n");
+    EXPECT_TRUE(heldWhilePrinting);
+    EXPECT_TRUE(running.isNull());
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"BeginDoc", "EndDoc"}));
-    EXPECT_EQ(printer.title, QStringLiteral("Proselyn: essay.txt"));
-    const DrawnText heading = Only(QStringLiteral("Statistics"));
+    EXPECT_EQ(printer.jobTitle, QStringLiteral("Proselyn: essay.txt"));
+    const DrawnText heading = only(QStringLiteral("Statistics"));
     EXPECT_TRUE(heading.bold && heading.underline);
     EXPECT_EQ(heading.y, 7 * 20);
-    EXPECT_EQ(Only(QStringLiteral("Words: 9")).y, 9 * 20);
-    EXPECT_EQ(Drawn(QStringLiteral("apple - 2")).size(), 2u);
-    EXPECT_EQ(Only(QStringLiteral("Page 1")).y, 58 * 20);
-    EXPECT_EQ(Only(QString::fromUtf8(product::MakerWebAddress.data(),
+    EXPECT_EQ(only(QStringLiteral("Words: 9")).y, 9 * 20);
+    EXPECT_EQ(drawn(QStringLiteral("apple - 2")).size(), 2u);
+    EXPECT_EQ(only(QStringLiteral("Page 1")).y, 58 * 20);
+    EXPECT_EQ(only(QString::fromUtf8(product::MakerWebAddress.data(),
                                      static_cast<qsizetype>(product::MakerWebAddress.size())))
                   .x,
               50);
 }
 
+// Busy is either a job on the printer or a report still held by the command.
 TEST_F(PrintReportCommand, RefusedWhileAReportIsPrinting) {
-    printer.printing = true;
-    Run("a - 2\r\n", "a - 2\r\n");
-    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral(
-                            "A report is being printed. Please wait until it has finished.")});
+    for (const bool jobOnPrinter : {true, false}) {
+        PrintProgressDialog earlier;
+        printer.jobRunning = jobOnPrinter;
+        running = jobOnPrinter ? nullptr : &earlier;
+        messages.clear();
+        run("a - 2\r\n", "a - 2\r\n");
+        EXPECT_EQ(messages, std::vector<QString>{QStringLiteral(
+                                "A report is being printed. Please wait until it has finished.")})
+            << (jobOnPrinter ? "job on the printer" : "report held");
+        EXPECT_EQ(running.data(), jobOnPrinter ? nullptr : &earlier);
+    }
     EXPECT_EQ(printDialogs, 0);
     EXPECT_TRUE(printer.calls.empty());
 }

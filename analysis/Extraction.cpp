@@ -1,0 +1,64 @@
+#include "analysis/Extraction.h"
+
+#include "analysis/AsciiCase.h"
+#include "analysis/HtmlText.h"
+
+#include <algorithm>
+
+#include "analysis/StringSearch.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/RtfReader.h"
+#include "platform/core/TextFile.h"
+
+namespace {
+
+// The statistics pass stops eleven characters before the end, so every text but a web page's
+// carries ten blanks behind its last line break.
+constexpr std::string_view kBlankTail = "          ";
+
+std::string foldedExtension(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.rfind('/');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) {
+        return {};
+    }
+    return asciiLowered(path.substr(dot));
+}
+
+} // namespace
+
+DocumentKind kindOfPath(std::string_view path) {
+    const std::string ext = foldedExtension(path);
+    if (ext == ".rtf") {
+        return DocumentKind::RichText;
+    }
+    if (ext == ".htm" || ext == ".html") {
+        return DocumentKind::WebPage;
+    }
+    return DocumentKind::PlainText;
+}
+
+std::optional<std::string> extractDocumentText(const std::string& path) {
+    if (!platform::pathExists(path)) {
+        return std::nullopt;
+    }
+    const DocumentKind kind = kindOfPath(path);
+    std::string text;
+    if (kind == DocumentKind::RichText) {
+        text = platform::readRtfFile(path);
+    } else {
+        // The lines of the document joined with CR LF, built without a string per line: a
+        // long document is held as few times as possible.
+        text = platform::normalizeLineEnds(
+            platform::decodeDocumentBytes(platform::readFileBytes(path)));
+        if (text.empty()) { // no lines at all: an empty file, or a NUL first
+            return std::nullopt;
+        }
+    }
+    text += kBlankTail;
+    if (kind == DocumentKind::WebPage) {
+        cutToBody(text);
+        stripHtml(text);
+    }
+    return text;
+}

@@ -1,0 +1,203 @@
+#include "analysis/WordLists.h"
+
+#include "analysis/AsciiCase.h"
+#include "platform/core/DecimalNumber.h"
+#include "platform/core/Encoding.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+#include "analysis/StringSearch.h"
+#include "platform/core/Collation.h"
+#include "platform/core/TextFile.h"
+
+namespace {
+
+// Characters that may stand right behind a counted word: blanks, line ends and punctuation.
+// A word followed by anything else (a bracket, a tab, an accented letter) is left out whole.
+constexpr std::string_view kWordTerminators = " \r\n!\",.:;?";
+
+bool isWordTerminator(char c) {
+    return kWordTerminators.find(c) != std::string_view::npos;
+}
+
+std::string decimal(std::int64_t value) {
+    std::array<char, 24> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), end);
+}
+
+struct WordCount {
+    std::string_view word;
+    std::int32_t count;
+};
+
+// Counts of the words of one text, in an open-addressing table of small fixed-size slots that
+// point into the text. A text of distinct tokens (every word new) then costs one slot and one
+// probe per word, with no allocation per word and no scattered nodes to visit or free.
+class WordCounter {
+public:
+    explicit WordCounter(std::string_view text) : text_(text), slots_(1024) {}
+
+    void add(std::size_t offset, std::size_t length) {
+        const std::string_view word = text_.substr(offset, length);
+        const std::uint32_t hash = hashOf(word);
+        std::size_t i = hash & (slots_.size() - 1);
+        for (;; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[i];
+            if (slot.count == 0) {
+                slot = {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length),
+                        hash, 1};
+                if (++used_ * 10 > slots_.size() * 7) {
+                    grow();
+                }
+                return;
+            }
+            if (slot.hash == hash && slot.length == length &&
+                text_.compare(slot.offset, slot.length, word) == 0) {
+                ++slot.count;
+                return;
+            }
+        }
+    }
+
+    // The words counted at least twice, in byte order (a shorter prefix first): the order of
+    // the word-count list built by ordered insertion.
+    std::vector<WordCount> repeated() const {
+        std::vector<WordCount> repeated;
+        for (const Slot& slot : slots_) {
+            if (slot.count >= 2) {
+                repeated.push_back({text_.substr(slot.offset, slot.length), slot.count});
+            }
+        }
+        std::sort(repeated.begin(), repeated.end(),
+                  [](const WordCount& a, const WordCount& b) { return a.word < b.word; });
+        return repeated;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
+        std::uint32_t hash = 0;
+        std::int32_t count = 0; // 0 marks a free slot
+    };
+
+    static std::uint32_t hashOf(std::string_view word) {
+        std::uint32_t h = 2166136261u; // FNV-1a: words are short, and this is cheap per byte
+        for (const char c : word) {
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        }
+        return h ^ (h >> 15);
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.count != 0) {
+                std::size_t i = slot.hash & mask;
+                while (slots_[i].count != 0) {
+                    i = (i + 1) & mask;
+                }
+                slots_[i] = slot;
+            }
+        }
+    }
+
+    std::string_view text_;
+    std::vector<Slot> slots_; // a power of two, at most 70% full
+    std::size_t used_ = 0;
+};
+
+// Counts every word of the text; the views point into lowered, which must outlive the result.
+std::vector<WordCount> countWords(std::string_view lowered) {
+    WordCounter counter(lowered);
+    const std::size_t size = lowered.size();
+    std::size_t i = 0;
+    while (i < size) {
+        if (!isWordChar(static_cast<unsigned char>(lowered[i]))) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < size && isWordChar(static_cast<unsigned char>(lowered[i]))) {
+            ++i;
+        }
+        if (start > 0 && lowered[start - 1] == ' ' && i < size && isWordTerminator(lowered[i])) {
+            counter.add(start, i - start);
+        }
+    }
+    return counter.repeated();
+}
+
+// "00007|word": counts of up to five digits sort by value when the whole key is compared as
+// text, and equal counts then sort by word.
+std::string frequencyKey(const WordCount& wc) {
+    std::string key;
+    for (const std::int32_t limit : {10, 100, 1000, 10000}) {
+        if (wc.count < limit) {
+            key += '0';
+        }
+    }
+    key += decimal(wc.count);
+    key += '|';
+    key += wc.word;
+    return key;
+}
+
+} // namespace
+
+bool isWordChar(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           c == '\'' || c == '-' || c == '`';
+}
+
+WordLists computeWordLists(std::string_view joinedText) {
+    const std::string lowered = asciiLowered(joinedText);
+
+    const std::vector<WordCount> repeated = countWords(lowered);
+
+    WordLists lists;
+    std::vector<std::string> keys;
+    keys.reserve(repeated.size());
+    for (const WordCount& wc : repeated) {
+        lists.aToZ += wc.word;
+        lists.aToZ += " - ";
+        lists.aToZ += decimal(wc.count);
+        lists.aToZ += "\r\n";
+        keys.push_back(frequencyKey(wc));
+    }
+    platform::sortNoCase(keys);
+    lists.byFrequency.reserve(lists.aToZ.size());
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        std::string countText;
+        std::string word;
+        splitAtFirst(*key, "|", countText, word);
+        std::int64_t count = 0;
+        std::from_chars(countText.data(), countText.data() + countText.size(), count);
+        lists.byFrequency += word;
+        lists.byFrequency += " - ";
+        lists.byFrequency += decimal(count);
+        lists.byFrequency += "\r\n";
+    }
+    return lists;
+}
+
+WordAndCount splitWordListLine(std::string_view line) {
+    std::string word;
+    std::string countText;
+    splitAtFirst(line, " - ", word, countText);
+    const std::optional<std::int32_t> count = platform::readInt32(countText);
+    if (!count) {
+        throw std::invalid_argument("\"" + platform::cp1252ToUtf8(countText) +
+                                    "\" is not a valid whole number (in the word list line \"" +
+                                    platform::cp1252ToUtf8(line) + "\").");
+    }
+    return {word, *count};
+}

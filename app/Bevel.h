@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// A sunken line along the top edge of its area, separating parts of a window.
+class Bevel : public QWidget {
+public:
+    explicit Bevel(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,35 @@
+#include "app/FileTypeFilter.h"
+
+#include "app/FileListBox.h"
+
+FileTypeFilter::FileTypeFilter(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::currentIndexChanged, this, &FileTypeFilter::applyFilter);
+}
+
+void FileTypeFilter::setFilters(const Filters& filters) {
+    filters_ = filters;
+    const QSignalBlocker quiet(this);
+    clear();
+    for (const auto& [text, patterns] : filters_) {
+        addItem(text);
+    }
+    setCurrentIndex(filters_.empty() ? -1 : 0);
+}
+
+void FileTypeFilter::setFileList(FileListBox* fileList) {
+    fileList_ = fileList;
+}
+
+std::string FileTypeFilter::mask() const {
+    const int index = currentIndex();
+    if (index < 0 || index >= static_cast<int>(filters_.size())) {
+        return {};
+    }
+    return filters_[static_cast<std::size_t>(index)].second;
+}
+
+void FileTypeFilter::applyFilter() {
+    if (fileList_ != nullptr && currentIndex() >= 0) {
+        fileList_->setMask(mask());
+    }
+}

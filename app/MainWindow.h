@@ -1,0 +1,102 @@
+#pragma once
+
+#include "analysis/DocumentAnalysis.h"
+#include "app/Settings.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class Bevel;
+class FileListBox;
+class FileTypeFilter;
+class LinkLabel;
+class PrintProgressDialog;
+
+// The main window: the document list, the statistics and word lists of the selected document,
+// the line-break option and the link commands. Its components keep their designed places.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // programFolder: where the settings and the working copy go; empty means the program's own
+    // (locateProgramFolder). initialise runs before the constructor returns.
+    explicit MainWindow(std::string programFolder = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    FileListBox* fileList;
+    FileTypeFilter* fileTypeFilter;
+    QPushButton* browseButton;
+    QTabWidget* pages;
+    QWidget* documentTab;
+    QLabel* statisticsHeading;
+    QLabel* statisticsLabel;
+    QLabel* readabilityHeading;
+    QLabel* readabilityLabel;
+    QWidget* wordFrequencyTab;
+    QRadioButton* sortAtoZ;
+    QRadioButton* sortByFrequency;
+    QListWidget* wordList;
+    LinkLabel* viewOccurrencesLink;
+    Bevel* linkBevel;
+    QCheckBox* lineBreaksEndSentences;
+    LinkLabel* printReportLink;
+    LinkLabel* printerFontLink;
+    LinkLabel* aboutLink;
+
+    // The print font (the font dialog's font): "MS Sans Serif" 8 point until the Printer Font
+    // command is first used.
+    QFont printFont;
+
+    // What the window keeps between runs, and the analysis of the selected document.
+    const Settings& settings() const { return settings_; }
+    const DocumentAnalysis& analysis() const { return analysis_; }
+    // Where the settings and the working copy go; ends in "/".
+    const std::string& programFolder() const { return programFolder_; }
+
+    void initialise();
+    void prepareFirstShow();
+    void shutDown();
+    void scanSelectedDocument();
+    void changeSortOrder();
+    void toggleLineBreaksEndSentences();
+    void browseForFolder();
+    void restoreAndBringToFront();
+    void removeAdjacentDuplicates();
+    void viewOccurrences();
+    void printReport();
+    void choosePrinterFont();
+    void showAbout();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createDocumentList();
+    void createDocumentTab();
+    void createWordFrequencyTab();
+    void createCommandRow();
+    void nameControls();
+    void fitLinks();
+    void showWordList();
+    void setLinks(bool visible, bool enabled);
+
+    std::string programFolder_;
+    Settings settings_;
+    DocumentAnalysis analysis_;
+    QPointer<PrintProgressDialog> printProgress_;
+    bool awaitingFirstExpose_ = false;
+    bool shown_ = false;
+    bool destroyed_ = false;
+};

@@ -1,0 +1,101 @@
+// The main window's life: creation, first showing, closing, a later start handing over, and
+// the folder it lists.
+#include "app/MainWindow.h"
+
+#include "app/FileListBox.h"
+#include "app/FolderBrowser.h"
+#include "app/ProgramFolder.h"
+#include "app/WindowPlacement.h"
+#include "controls/LinkLabel.h"
+#include "platform/core/Paths.h"
+#include "platform/core/TextFile.h"
+#include "platform/qt/Cursors.h"
+
+#include <QApplication>
+#include <QCheckBox>
+
+namespace {
+
+constexpr const char* PositionPrefix = "Form";
+
+} // namespace
+
+void MainWindow::initialise() {
+    platform::installHandCursor();
+    programFolder_ = programFolder_.empty() ? locateProgramFolder()
+                                            : platform::withTrailingSlash(programFolder_);
+    analysis_ = DocumentAnalysis(programFolder_ + std::string(WorkingCopyName));
+    settings_.openDir = programFolder_;
+    loadSettings(programFolder_, settings_);
+    lineBreaksEndSentences->setChecked(settings_.lineBreaksEndSentences);
+    printReportLink->hide();
+    printerFontLink->hide();
+    viewOccurrencesLink->hide();
+    if (settings_.printFont.empty()) {
+        settings_.printFont = "Arial";
+    }
+    if (settings_.printSize < 1) {
+        settings_.printSize = 10;
+    }
+    fileList->setDirectory(settings_.openDir);
+    if (fileList->count() > 0) {
+        removeAdjacentDuplicates();
+    }
+}
+
+void MainWindow::prepareFirstShow() {
+    loadFormPosition(this, settingsPath(programFolder_), PositionPrefix);
+    fitLinks(); // the scaled fonts may have grown a little more than the scaled places
+}
+
+void MainWindow::shutDown() {
+    destroyed_ = true; // once, even when a step fails
+    const std::string& workingCopy = analysis_.workingCopyPath();
+    if (platform::fileExists(workingCopy)) {
+        platform::deleteFile(workingCopy);
+    }
+    saveSettings(programFolder_, settings_);
+    // After the settings: saving them rewrites the file without the position keys.
+    saveFormPosition(this, settingsPath(programFolder_), PositionPrefix);
+}
+
+void MainWindow::restoreAndBringToFront() {
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+    }
+    // The window the user last worked in: an open dialog rather than the window it blocks.
+    QWidget* front = QApplication::activeModalWidget();
+    if (front == nullptr) {
+        front = this;
+    }
+    front->raise();
+    front->activateWindow();
+}
+
+void MainWindow::removeAdjacentDuplicates() {
+    for (int i = fileList->count() - 2; i >= 0; --i) {
+        if (fileList->nameAt(i) == fileList->nameAt(i + 1)) {
+            delete fileList->takeItem(i + 1);
+        }
+    }
+}
+
+void MainWindow::browseForFolder() {
+    const std::optional<std::string> choice =
+        ::browseForFolder(this, settings_.openDir, "Please select a folder.");
+    if (!choice) {
+        return;
+    }
+    const std::string& chosen = *choice;
+    fileList->clear();
+    if (!platform::directoryExists(chosen)) {
+        return;
+    }
+    fileList->setDirectory(chosen);
+    if (fileList->count() == 0) {
+        return; // the folder stays, so the next start and the next Browse begin where they were
+    }
+    removeAdjacentDuplicates();
+    settings_.openDir = platform::withTrailingSlash(chosen);
+}

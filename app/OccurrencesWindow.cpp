@@ -1,0 +1,134 @@
+#include "app/OccurrencesWindow.h"
+#include "app/ErrorHandler.h"
+
+#include "app/WindowFont.h"
+#include "app/WindowPlacement.h"
+#include "controls/LinkLabel.h"
+#include "platform/core/TextFile.h"
+#include "platform/qt/Cp1252Text.h"
+#include "platform/qt/EscapeKey.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+// The lines of the occurrence text; the line break after the last line adds no line.
+QString linesOf(const std::string& text) {
+    QStringList lines;
+    for (const std::string& line : platform::splitLines(text)) {
+        lines << platform::fromCp1252(line);
+    }
+    return lines.join(u'\n');
+}
+
+void highlightWholeWords(QTextDocument* document, const QString& word) {
+    if (word.isEmpty()) {
+        return;
+    }
+    QTextCharFormat highlight;
+    highlight.setForeground(QColor(0, 0, 255));
+    highlight.setFontWeight(QFont::Bold);
+    highlight.setFontItalic(false);
+    highlight.setFontUnderline(false);
+    highlight.setFontStrikeOut(false);
+    int start = 0;
+    for (;;) {
+        QTextCursor found = document->find(word, start, QTextDocument::FindWholeWords);
+        if (found.isNull()) {
+            break;
+        }
+        found.mergeCharFormat(highlight);
+        start = found.selectionEnd();
+    }
+}
+
+} // namespace
+
+OccurrencesWindow::OccurrencesWindow(const std::string& word, std::int32_t count,
+                                     const std::string& occurrenceText, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setFont(designFont());
+    setFixedSize(603, 314);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(201, 223, 245));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    this->occurrenceText = new QTextEdit(this);
+    this->occurrenceText->setGeometry(12, 44, 577, 237);
+    this->occurrenceText->setLineWrapMode(QTextEdit::WidgetWidth);
+    this->occurrenceText->setAcceptRichText(false);
+    this->occurrenceText->setTabChangesFocus(false);
+
+    occurrencesHeading = new QLabel(this);
+    occurrencesHeading->setGeometry(12, 8, 577, 25);
+    occurrencesHeading->setWordWrap(true);
+    occurrencesHeading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    closeLink = new LinkLabel(QStringLiteral("Close"), this);
+    closeLink->setGeometry(288, 290, 27, 14);
+    connect(closeLink, &LinkLabel::clicked, this,
+            reportingErrors(this, &OccurrencesWindow::closeWindow));
+
+    // The window sees the keys before the control that has the keyboard.
+    closeLink->setObjectName(QStringLiteral("closeLink"));
+    occurrencesHeading->setObjectName(QStringLiteral("occurrencesHeading"));
+    this->occurrenceText->setObjectName(QStringLiteral("occurrenceText"));
+    this->occurrenceText->installEventFilter(this);
+    this->occurrenceText->setFocus();
+
+    const QString shownWord = platform::fromCp1252(word);
+    occurrencesHeading->setText(
+        QStringLiteral("Due to wordwrap in the source document, a \"line\" may be an entire "
+                       "paragraph and multiple instances of \"") +
+        shownWord + QStringLiteral("\" may occur in the same \"line\"."));
+    setWindowTitle(QString::number(count) + QStringLiteral(" occurrences of \"") + shownWord +
+                   u'"');
+    this->occurrenceText->setPlainText(linesOf(occurrenceText));
+    highlightWholeWords(this->occurrenceText->document(), shownWord);
+    QTextCursor caret(this->occurrenceText->document());
+    caret.setPosition(0);
+    this->occurrenceText->setTextCursor(caret);
+}
+
+void OccurrencesWindow::closeWindow() {
+    done(QDialog::Accepted);
+}
+
+void OccurrencesWindow::keyReleased(int key) {
+    if (key == Qt::Key_Escape) {
+        done(QDialog::Accepted);
+    }
+}
+
+void OccurrencesWindow::keyPressEvent(QKeyEvent* event) {
+    // A dialog closes on the press of Escape; this window waits for its release.
+    if (!handleEscapeRelease(event, [this] { keyReleased(Qt::Key_Escape); })) {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void OccurrencesWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!handleEscapeRelease(event, [this] { keyReleased(Qt::Key_Escape); })) {
+        QDialog::keyReleaseEvent(event);
+    }
+}
+
+bool OccurrencesWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Escape is the window's, not the text box's.
+    if (handleEscapeRelease(event, [this] { keyReleased(Qt::Key_Escape); })) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void showOccurrences(QWidget* owner, const std::string& word, std::int32_t count,
+                     const std::string& occurrenceText) {
+    OccurrencesWindow window(word, count, occurrenceText, owner);
+    centerFormOver(owner, &window);
+    window.exec();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QTextEdit;
+class LinkLabel;
+
+// The occurrences window: every line of the working copy that holds a word, with each
+// occurrence of the word in blue bold type. Made for one showing, modal, destroyed after it.
+class OccurrencesWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // word: Windows-1252; count: the number that stood beside it in the word list;
+    // occurrenceText: the listed lines, Windows-1252 with CR LF line ends.
+    OccurrencesWindow(const std::string& word, std::int32_t count,
+                      const std::string& occurrenceText, QWidget* owner = nullptr);
+
+    LinkLabel* closeLink;
+    QLabel* occurrencesHeading;
+    QTextEdit* occurrenceText;
+
+    void closeWindow();
+    // Releasing Escape closes the window, wherever the keyboard input goes.
+    void keyReleased(int key);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Shows the lines of word in a fresh window centred over owner until the user closes it.
+void showOccurrences(QWidget* owner, const std::string& word, std::int32_t count,
+                     const std::string& occurrenceText);

@@ -1,0 +1,21 @@
+#include "app/Settings.h"
+
+#include "app/SettingsFile.h"
+#include "platform/core/TextFile.h"
+
+std::string settingsPath(const std::string& programFolder) {
+    return programFolder + std::string(SettingsFileName);
+}
+
+void loadSettings(const std::string& programFolder, Settings& settings) {
+    const std::string path = settingsPath(programFolder);
+    if (!platform::fileExists(path)) {
+        platform::writeLines(path,
+                             defaultSettingsLines(programFolder, settings.lineBreaksEndSentences));
+    }
+    settings = parseSettings(platform::readLines(path), programFolder);
+}
+
+void saveSettings(const std::string& programFolder, const Settings& settings) {
+    platform::writeLines(settingsPath(programFolder), settingsLines(settings));
+}

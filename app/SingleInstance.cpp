@@ -1,0 +1,121 @@
+#include "app/SingleInstance.h"
+
+#include "platform/qt/HandOverClient.h"
+#include "platform/qt/HandOverServer.h"
+#include "platform/qt/LockFile.h"
+#include "platform/qt/RuntimeFolder.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <iostream>
+#include <memory>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace {
+
+// Shared by every start of the program, so that they find each other.
+constexpr const char* UniqueApplicationName = "Unique application name";
+constexpr const char* GuardClassName = "TInstanceManager";
+
+// How long a later start waits for its turn to hand over.
+constexpr int OwnershipWaitMs = 5000;
+
+std::string fileNameOf(std::string name) {
+    for (char& c : name) {
+        if (c == ' ') {
+            c = '-';
+        }
+    }
+    return name;
+}
+
+} // namespace
+
+// The running copy's guard: the instance lock and the hand-over socket, from start() to the
+// object's end. The server belongs to the application object, so it never outlives the event
+// loop it depends on.
+struct SingleInstance::Guard {
+    platform::LockFile instanceLock;
+    QPointer<platform::HandOverServer> server;
+};
+
+SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
+
+SingleInstance::~SingleInstance() {
+    // The socket goes before the lock, so a new copy never finds our socket file unowned.
+    if (guard_) {
+        delete guard_->server.data();
+        guard_.reset();
+    }
+}
+
+GuardPaths guardPathsIn(const std::string& runtimeFolder) {
+    const std::string base = runtimeFolder + "/" + fileNameOf(UniqueApplicationName) + "." +
+                             GuardClassName + "." + std::to_string(::geteuid());
+    return {base + ".lock", base + ".handover.lock", base + ".socket"};
+}
+
+std::string commandLineFromArgs(const std::vector<std::string>& args) {
+    std::string line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (i > 0) {
+            line += ' ';
+        }
+        if (i == 0 || arg.find(' ') != std::string::npos) {
+            line += '"' + arg + '"';
+        } else {
+            line += arg;
+        }
+    }
+    return line;
+}
+
+std::int32_t SingleInstance::receiveHandOver(std::uint32_t number, const std::string& text) {
+    emit handOverReceived(number, text);
+    return 1;
+}
+
+bool SingleInstance::isRunningCopy() const {
+    return guard_ != nullptr;
+}
+
+std::optional<int> SingleInstance::start(int argc, char** argv) {
+    if (isRunningCopy()) {
+        return std::nullopt; // already the running copy; handing over to itself would block
+    }
+    try {
+        const GuardPaths paths = guardPathsIn(platform::perUserRuntimeFolder());
+
+        // Every decision is taken while holding the hand-over lock: a later start that cannot
+        // get it in time counts as handed over: a copy is busy deciding, and one more window would
+        // not help.
+        auto ownership = platform::LockFile::acquire(paths.handOverLock, OwnershipWaitMs);
+        if (!ownership) {
+            return 0;
+        }
+
+        if (auto instanceLock = platform::LockFile::acquire(paths.instanceLock, 0)) {
+            auto server = std::make_unique<platform::HandOverServer>(
+                [this](const platform::HandOver& h) { return receiveHandOver(h.data, h.text); });
+            server->listen(paths.socket);
+            server->setParent(QCoreApplication::instance());
+            guard_ = std::make_unique<Guard>(Guard{std::move(*instanceLock), server.release()});
+            return std::nullopt; // the ownership is released as it goes out of scope
+        }
+
+        // A copy is running.
+        const std::vector<std::string> args(argv, argv + argc);
+        const auto result = platform::sendHandOver(paths.socket, {0, commandLineFromArgs(args)});
+        if (result && *result > 0) {
+            return 0;
+        }
+        return std::nullopt; // refused: go on as an independent copy, without a guard
+    } catch (const std::system_error& e) {
+        std::cerr << "Proselyn: " << e.what() << " (error " << e.code().value() << ")\n";
+        return 1;
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One copy of the program at a time. A later start hands its command line to the running copy,
+// which emits handOverReceived, and ends.
+//
+// The guard's files, all in the per-user runtime folder:
+//  - "<name>.lock": held (flock) by the running copy for as long as it runs; the kernel drops
+//    it when the process dies, so a crash never blocks later starts;
+//  - "<name>.handover.lock": the right to decide, held by the first copy until it listens and
+//    by a later start while it hands over, so later starts take turns;
+//  - "<name>.socket": the hand-over socket (owner-only, peers checked by credentials).
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SingleInstance(QObject* parent = nullptr);
+    // Stops receiving hand-overs and frees the lock.
+    ~SingleInstance() override;
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // The guard. main() calls it right after constructing the QApplication (the running copy's
+    // socket needs the application's event loop; the later start's side needs none) and before
+    // creating any window. nullopt: this process goes on (as the running copy, or as an
+    // independent copy when the running copy refused the hand-over). Otherwise main() returns
+    // the value at once: 0 after a hand-over, non-zero after a failure whose reason went to
+    // stderr. Calling it again in the running copy changes nothing.
+    std::optional<int> start(int argc, char** argv);
+
+    // Whether this copy receives hand-overs (it is the running copy).
+    bool isRunningCopy() const;
+
+    // Handles one received hand-over: emits handOverReceived and answers 1.
+    std::int32_t receiveHandOver(std::uint32_t number, const std::string& text);
+
+signals:
+    // A later start handed over its command line (number: the hand-over's data word).
+    void handOverReceived(std::uint32_t number, const std::string& commandLine);
+
+private:
+    struct Guard;
+    std::unique_ptr<Guard> guard_;
+};
+
+// The process's command line rebuilt from argv: the program path in double quotes, then each
+// argument after one blank, in double quotes when it holds a blank.
+std::string commandLineFromArgs(const std::vector<std::string>& args);
+
+// The three files of the guard for this user in runtimeFolder.
+struct GuardPaths {
+    std::string instanceLock;
+    std::string handOverLock;
+    std::string socket;
+};
+GuardPaths guardPathsIn(const std::string& runtimeFolder);

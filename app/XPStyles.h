@@ -1,5 +1,0 @@
-#pragma once
-
-// The look of the program's windows. Called once the application object exists and before the
-// first window is made.
-void InitXPStyles();

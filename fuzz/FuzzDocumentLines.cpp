@@ -1,0 +1,43 @@
+// Reading a document as lines with the encoding rule, through a real file: byte-order marks
+// with nothing or half a unit behind them, broken and overlong UTF-8, NUL bytes anywhere,
+// every mix of CR and LF.
+#include "FuzzSupport.h"
+
+#include "platform/core/Encoding.h"
+#include "platform/core/TextFile.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+const ScratchDir& scratch() {
+    static const ScratchDir dir;
+    return dir;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string path = scratch().folder() + "document.txt";
+    scratch().put(path, bytes);
+
+    const platform::Lines lines = platform::readDocumentLines(path);
+    for (const std::string& line : lines) {
+        FUZZ_CHECK(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
+    }
+    const std::string decoded = platform::decodeDocumentBytes(bytes);
+    FUZZ_CHECK(platform::joinLines(lines) == platform::normalizeLineEnds(decoded));
+    // The forms that reuse their argument's buffer give what the copying forms give.
+    FUZZ_CHECK(platform::decodeDocumentBytes(std::string(bytes)) == decoded);
+    FUZZ_CHECK(platform::normalizeLineEnds(std::string(decoded)) ==
+               platform::normalizeLineEnds(std::string_view(decoded)));
+    FUZZ_CHECK(platform::splitLines(platform::joinLines(lines)) == lines);
+
+    // Windows-1252 text survives the trip through UTF-8 that the windows and proselyn-scan make.
+    const std::string utf8 = platform::cp1252ToUtf8(decoded);
+    FUZZ_CHECK(platform::isValidUtf8(utf8));
+    FUZZ_CHECK(platform::utf8ToCp1252(utf8) == decoded);
+    return 0;
+}

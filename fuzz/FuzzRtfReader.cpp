@@ -1,0 +1,21 @@
+// The rich-text reader over any bytes: groups nested or unbalanced without end, control words
+// of any length and parameter, cut-off escapes, \bin counts beyond the input, code pages ICU
+// does not know.
+#include "FuzzSupport.h"
+
+#include "platform/core/Encoding.h"
+#include "platform/core/RtfReader.h"
+#include "platform/core/TextFile.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string text = platform::rtfToText(bytes);
+    if (!bytes.starts_with("{\\rtf")) {
+        // Anything else is a plain document with CR LF line ends.
+        FUZZ_CHECK(text == platform::normalizeLineEnds(platform::decodeDocumentBytes(bytes)));
+    }
+    return 0;
+}
