@@ -5,9 +5,11 @@
 #include "app/FileListBox.h"
 #include "app/FolderBrowser.h"
 #include "app/ProgramFolder.h"
+#include "app/SettingsFile.h"
 #include "app/WindowPlacement.h"
 #include "controls/LinkLabel.h"
 #include "platform/core/Paths.h"
+#include "platform/core/TemporaryFiles.h"
 #include "platform/core/TextFile.h"
 #include "platform/qt/Cursors.h"
 
@@ -25,6 +27,10 @@ void MainWindow::initialise() {
     programFolder_ = programFolder_.empty() ? locateProgramFolder()
                                             : platform::withTrailingSlash(programFolder_);
     analysis_ = DocumentAnalysis(programFolder_ + std::string(WorkingCopyName));
+    // What a killed copy left half-written is of no use to anyone; this copy holds the
+    // single-instance guard, so no other copy is writing there now.
+    platform::removeStaleTemporaryFiles(
+        programFolder_, {std::string(WorkingCopyName), std::string(SettingsFileName)});
     settings_.openDir = programFolder_;
     loadSettings(programFolder_, settings_);
     lineBreaksEndSentences->setChecked(settings_.lineBreaksEndSentences);

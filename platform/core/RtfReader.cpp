@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -228,6 +231,12 @@ constexpr std::size_t kMaxWordLength = 32;
 constexpr std::int64_t kParameterLimit = 1'000'000'000'000;
 // A fallback run longer than this is not one a writer would produce.
 constexpr std::int64_t kMaxFallback = 10;
+// Nesting kept on the group stack. Real documents nest a few dozen groups deep. Groups deeper
+// than this get no stack entry: their text still counts, and each of them closes back to the
+// state of the deepest kept group (so a destination or \uc inside one ends with it, though a
+// change made in one over-deep group and meant for a deeper one ends early). A file of nothing
+// but opening braces thus costs a bounded stack instead of memory in proportion to its size.
+constexpr std::size_t kMaxGroupDepth = 10'000;
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -255,7 +264,7 @@ struct GroupState {
 };
 
 // One pass over the bytes with an explicit stack of group states, so that nesting depth
-// costs memory in proportion to the input and never the call stack.
+// never costs the call stack, and a bounded one (kMaxGroupDepth).
 class RtfText {
 public:
     explicit RtfText(std::string_view rtf) : in_(rtf), bytes_(identityTable()) {
@@ -267,11 +276,22 @@ public:
             const char c = in_[pos_++];
             switch (c) {
             case '{':
-                stack_.push_back(state_);
                 pendingFallback_ = 0;
+                if (droppedDepth_ > 0 || stack_.size() == kMaxGroupDepth) {
+                    if (droppedDepth_++ == 0) {
+                        deepestKept_ = state_;
+                    }
+                    break;
+                }
+                stack_.push_back(state_);
                 break;
             case '}':
                 pendingFallback_ = 0;
+                if (droppedDepth_ > 0) {
+                    --droppedDepth_;
+                    state_ = deepestKept_;
+                    break;
+                }
                 if (stack_.empty()) {
                     break; // a stray closing brace
                 }
@@ -379,11 +399,38 @@ private:
     }
 
     void controlWord() {
+        const std::string_view name = readWordName();
+        const auto [hasParameter, parameter] = readParameter();
+        if (pos_ < in_.size() && in_[pos_] == ' ') {
+            ++pos_; // the delimiter belongs to the word
+        }
+        if (name.size() > kMaxWordLength) {
+            return;
+        }
+        const Word* word = findWord(name);
+        if (word != nullptr && word->action == Action::Binary) {
+            skipBinary(parameter);
+            return;
+        }
+        if (pendingFallback_ > 0) {
+            --pendingFallback_;
+            return;
+        }
+        if (word != nullptr) {
+            apply(*word, hasParameter, parameter);
+        }
+    }
+
+    std::string_view readWordName() {
         const std::size_t start = pos_;
         while (pos_ < in_.size() && isLetter(in_[pos_])) {
             ++pos_;
         }
-        const std::string_view name = in_.substr(start, pos_ - start);
+        return in_.substr(start, pos_ - start);
+    }
+
+    // The optional signed number after a control word, saturated far from overflow.
+    std::pair<bool, std::int64_t> readParameter() {
         bool negative = false;
         if (pos_ + 1 < in_.size() && in_[pos_] == '-' && isDigit(in_[pos_ + 1])) {
             negative = true;
@@ -396,36 +443,27 @@ private:
             parameter = std::min(parameter * 10 + (in_[pos_] - '0'), kParameterLimit);
             ++pos_;
         }
-        if (negative) {
-            parameter = -parameter;
-        }
-        if (pos_ < in_.size() && in_[pos_] == ' ') {
-            ++pos_; // the delimiter belongs to the word
-        }
-        if (name.size() > kMaxWordLength) {
-            return;
-        }
-        const Word* word = findWord(name);
-        if (word != nullptr && word->action == Action::Binary) {
-            // Raw bytes follow, whatever the group; never trust the count beyond the input.
-            if (parameter > 0) {
-                pos_ += static_cast<std::size_t>(std::min<std::int64_t>(
-                    parameter, static_cast<std::int64_t>(in_.size() - pos_)));
-            }
-            return;
+        return {hasParameter, negative ? -parameter : parameter};
+    }
+
+    // Raw bytes follow, whatever the group; never trust the count beyond the input. The whole
+    // run stands for one character, so it is one unit of a \uN fallback.
+    void skipBinary(std::int64_t count) {
+        if (count > 0) {
+            pos_ += static_cast<std::size_t>(
+                std::min<std::int64_t>(count, static_cast<std::int64_t>(in_.size() - pos_)));
         }
         if (pendingFallback_ > 0) {
             --pendingFallback_;
-            return;
         }
-        if (word == nullptr) {
-            return;
-        }
-        if (word->action == Action::Destination) {
+    }
+
+    void apply(const Word& word, bool hasParameter, std::int64_t parameter) {
+        if (word.action == Action::Destination) {
             state_.skip = true;
             return;
         }
-        if (word->action == Action::UnicodeSkip) {
+        if (word.action == Action::UnicodeSkip) {
             state_.fallback =
                 std::clamp<std::int64_t>(hasParameter ? parameter : 1, 0, kMaxFallback);
             return;
@@ -433,7 +471,7 @@ private:
         if (state_.skip) {
             return;
         }
-        switch (word->action) {
+        switch (word.action) {
         case Action::Break:
             emit("\r\n");
             break;
@@ -441,7 +479,7 @@ private:
             emit('\t');
             break;
         case Action::Char:
-            emit(word->byte);
+            emit(word.byte);
             break;
         case Action::Unicode:
             unicodeChar(parameter);
@@ -485,11 +523,19 @@ private:
         }
     }
 
+    // A document may switch code pages at every word; each table is built once per read.
+    // Code pages ICU does not know are remembered too, so they are not looked up again.
     void useCodePage(int codePage) {
         if (codePage == 1252) {
             bytes_ = identityTable();
-        } else if (const auto table = codePageToCp1252Table(codePage)) {
-            bytes_ = *table;
+            return;
+        }
+        auto found = codePages_.find(codePage);
+        if (found == codePages_.end()) {
+            found = codePages_.emplace(codePage, codePageToCp1252Table(codePage)).first;
+        }
+        if (found->second) {
+            bytes_ = *found->second;
         }
     }
 
@@ -509,6 +555,9 @@ private:
     std::int64_t pendingFallback_ = 0;
     bool afterHighSurrogate_ = false;
     std::array<char, 256> bytes_; // the document's code page to Windows-1252
+    std::unordered_map<int, std::optional<std::array<char, 256>>> codePages_;
+    std::size_t droppedDepth_ = 0; // groups open beyond kMaxGroupDepth
+    GroupState deepestKept_;       // the state every group beyond it returns to on closing
 };
 
 } // namespace

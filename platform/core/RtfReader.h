@@ -11,7 +11,8 @@ namespace platform {
 // destinations (\*, font and colour tables, stylesheet, info, pictures, ...) give nothing.
 // Input that does not start with "{\rtf" is taken in as a plain document: decoded by the
 // encoding rule (DecodeDocumentBytes) and returned with CR LF after every line.
-// Never recurses per group, so malformed or deeply nested input cannot exhaust the stack.
+// Never recurses per group, so malformed or deeply nested input cannot exhaust the stack; groups
+// nested more than 10,000 deep share the state of the deepest one kept, so memory stays bounded.
 std::string rtfToText(std::string_view rtf);
 
 // Reads the file and converts it; raises FileError naming the file when it cannot be read.

@@ -1,12 +1,15 @@
 #include "platform/core/TextFile.h"
 
+#include "platform/core/DocumentLimits.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/FileError.h"
+#include "platform/core/TemporaryFiles.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +18,16 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
+
+// The working copy holds a document with CR LF line ends: a document of lone LFs comes out up
+// to twice its size, and the copy must still read back.
+constexpr std::int64_t kMaxWorkingFileBytes = 2 * MaxDocumentFileBytes + 2;
+
+FileError tooLarge(const std::string& path, std::int64_t size, std::int64_t maxBytes) {
+    return FileError("read", path,
+                     "the file holds " + std::to_string(size) + " bytes, more than the " +
+                         std::to_string(maxBytes) + " bytes a document may have");
+}
 
 // A failed system call inside the replace steps; turned into a FileError naming the target.
 struct SystemFailure {
@@ -93,36 +106,47 @@ void writeAll(int fd, std::string_view data) {
     }
 }
 
-// The file that a write really replaces: a symbolic link keeps pointing at its file.
-std::string resolveTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            std::string resolved(real);
-            std::free(real);
-            return resolved;
+// Creates the temporary beside target, named by temporaryPrefixFor. Created with mode 0666
+// so the kernel applies the user's umask (and a folder's default ACL) as to any new file;
+// O_EXCL | O_NOFOLLOW: a name planted meanwhile, link or not, is never written through.
+int createTemporary(const std::string& folder, const std::string& name, std::string& temp) {
+    static constexpr std::string_view kChars =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = folder + temporaryPrefixFor(name);
+        for (std::size_t i = 0; i < temporarySuffixLength; ++i) {
+            temp += kChars[random() % kChars.size()];
+        }
+        const int fd =
+            ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
         }
     }
-    return path;
+    errno = EEXIST;
+    return -1;
 }
 
-// Writes content to a temporary file beside target, then renames it over target; throws the
-// errno of the first failure, after removing the temporary.
+// Writes content to a temporary file beside target, then renames it over target (over a
+// symbolic link named target too: the link goes, the file it pointed at is never touched); throws
+// the errno of the first failure, after removing the temporary.
 void replaceFile(const std::string& target, std::string_view content, WriteMode writeMode) {
     const std::size_t slash = target.rfind('/');
     const std::string folder =
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp = folder + "." + name + ".XXXXXX";
-    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
+    std::string temp;
+    Fd fd(createTemporary(folder, name, temp));
     if (fd.get() < 0) {
         throw SystemFailure{errno};
     }
     try {
+        // A file being replaced keeps its mode; a link is replaced itself, not its file, so it
+        // has none to keep and the new file gets the umask's.
         struct stat st {};
-        const mode_t mode =
-            ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? (st.st_mode & 07777) : 0644;
-        if (::fchmod(fd.get(), mode) != 0) {
+        if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            ::fchmod(fd.get(), st.st_mode & 07777) != 0) {
             throw SystemFailure{errno};
         }
         writeAll(fd.get(), content);
@@ -215,7 +239,11 @@ std::string normalizeLineEnds(std::string&& text) {
     return normalizeLineEnds(std::string_view(text));
 }
 
-std::string readFileBytes(const std::string& path) {
+namespace {
+
+// Reads a regular file whole, refusing it before any memory is taken when it holds more than
+// maxBytes (and while reading, should it grow past that after the size was checked).
+std::string readFileBytesUpTo(const std::string& path, std::int64_t maxBytes) {
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
@@ -231,13 +259,19 @@ std::string readFileBytes(const std::string& path) {
     if (!S_ISREG(st.st_mode)) {
         throw FileError("read", path, "not a regular file");
     }
+    if (st.st_size > maxBytes) {
+        throw tooLarge(path, st.st_size, maxBytes);
+    }
     std::string bytes;
     // One byte more than the file holds, so the read that finds the end needs no larger buffer.
     bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t have = 0;
     for (;;) {
         if (have == bytes.size()) {
-            // The file may have grown since fstat; keep reading until the end.
+            // The file may have grown since fstat; keep reading until the end or the limit.
+            if (static_cast<std::int64_t>(have) > maxBytes) {
+                throw tooLarge(path, static_cast<std::int64_t>(have), maxBytes);
+            }
             bytes.resize(have + 65536);
         }
         const ssize_t n = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
@@ -252,12 +286,21 @@ std::string readFileBytes(const std::string& path) {
         }
         have += static_cast<std::size_t>(n);
     }
+    if (static_cast<std::int64_t>(have) > maxBytes) {
+        throw tooLarge(path, static_cast<std::int64_t>(have), maxBytes);
+    }
     bytes.resize(have);
     return bytes;
 }
 
+} // namespace
+
+std::string readFileBytes(const std::string& path) {
+    return readFileBytesUpTo(path, MaxDocumentFileBytes);
+}
+
 Lines readLines(const std::string& path) {
-    return splitLines(readFileBytes(path));
+    return splitLines(readFileBytesUpTo(path, kMaxWorkingFileBytes));
 }
 
 Lines readDocumentLines(const std::string& path) {
@@ -271,7 +314,7 @@ void writeText(const std::string& path, std::string_view text, WriteMode mode) {
         text = normalized;
     }
     try {
-        replaceFile(resolveTarget(path), text, mode);
+        replaceFile(path, text, mode);
     } catch (const SystemFailure& failure) {
         throw FileError::fromErrno("write", path, failure.err);
     }
@@ -279,7 +322,7 @@ void writeText(const std::string& path, std::string_view text, WriteMode mode) {
 
 void writeLines(const std::string& path, const Lines& lines) {
     try {
-        replaceFile(resolveTarget(path), joinLines(lines), WriteMode::Durable);
+        replaceFile(path, joinLines(lines), WriteMode::Durable);
     } catch (const SystemFailure& failure) {
         throw FileError::fromErrno("write", path, failure.err);
     }

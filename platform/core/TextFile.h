@@ -25,10 +25,13 @@ std::string normalizeLineEnds(std::string&& text);
 bool hasNormalizedLineEnds(std::string_view text);
 
 // Reads the whole file as bytes. Only regular files are read: a folder or a pipe named like a
-// document is refused at once (never waited on). Raises FileError naming the file.
+// document is refused at once (never waited on), and so is a file of more than
+// MaxDocumentFileBytes (DocumentLimits.h), before any memory is taken for it. Raises FileError
+// naming the file.
 std::string readFileBytes(const std::string& path);
 
-// Reads a file whose bytes are Windows-1252 as they stand (the working copy, settings).
+// Reads a file whose bytes are Windows-1252 as they stand (the working copy, settings). Its
+// limit is twice a document's: the working copy of a document of lone LFs has CR LF ends.
 Lines readLines(const std::string& path);
 
 // Reads a document (any kind but rich text): the bytes are decoded by the encoding rule
@@ -40,7 +43,9 @@ Lines readDocumentLines(const std::string& path);
 // atomically (temporary file in the same folder, then rename): a failure leaves the previous
 // file as it was and no temporary file behind. A durable write also flushes the file to the
 // disk before the rename, so a power cut cannot leave it empty; a scratch file (the working
-// copy, rewritten at every document) skips that wait.
+// copy, rewritten at every document) skips that wait. A new file gets the mode the umask
+// leaves of 0666, a replaced one keeps its mode. A symbolic link at path is itself replaced by
+// the file: what it pointed at is never written.
 enum class WriteMode { Durable, Scratch };
 void writeText(const std::string& path, std::string_view text, WriteMode mode = WriteMode::Durable);
 // Writes every line as it stands followed by CR LF (JoinLines), replaced the same way.

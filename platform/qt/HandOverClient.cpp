@@ -1,5 +1,7 @@
 #include "HandOverClient.h"
 
+#include "HandOverServer.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -102,6 +104,13 @@ std::optional<std::int32_t> sendHandOver(const std::string& path, const HandOver
     } while (r != 0 && errno == EINTR);
     if (r != 0) {
         throw reachError(errno, path);
+    }
+    // The command line may name private documents: tell it only to our own running copy, not
+    // to whoever managed to listen at the path.
+    if (!peerIsThisUser(socket.fd())) {
+        throw std::system_error(EACCES, std::generic_category(),
+                                "The program listening at \"" + path +
+                                    "\" is not the running copy of this user");
     }
 
     if (!sendAll(socket.fd(), encodeHandOver(handOver), path)) {

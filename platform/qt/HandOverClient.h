@@ -14,7 +14,8 @@ namespace platform {
 // long as it takes: the running copy answers when its user-interface thread gets to it, which
 // may be after a long scan. nullopt when the running copy closed the connection without an
 // answer (it dropped the hand-over) or the wait ran out. Raises std::system_error with the
-// operating system's reason when no running copy listens at path.
+// operating system's reason when no running copy listens at path, and with EACCES, before
+// anything is sent, when the listener is a process of another user.
 std::optional<std::int32_t> sendHandOver(const std::string& path, const HandOver& handOver,
                                          int answerTimeoutMs = -1);
 

@@ -442,4 +442,16 @@ TEST_F(MainWindowTest, ThePrinterFontLinkKeepsTheChoiceInTheSettings) {
     EXPECT_TRUE(dialogs_.errors.empty());
 }
 
+TEST_F(MainWindowTest, TheStartRemovesTemporariesAKilledCopyLeftAndNothingElse) {
+    write(".rawdoc.txt.a1B2c3", "half a document");
+    write(".Proselyn.ini.Zz9yX8", "half the settings");
+    write(".rawdoc.txt.toolong7", "not one of ours");
+    write("rawdoc.txt.a1B2c3", "not one of ours");
+    open();
+    EXPECT_FALSE(std::filesystem::exists(pathOf(".rawdoc.txt.a1B2c3")));
+    EXPECT_FALSE(std::filesystem::exists(pathOf(".Proselyn.ini.Zz9yX8")));
+    EXPECT_TRUE(std::filesystem::exists(pathOf(".rawdoc.txt.toolong7")));
+    EXPECT_TRUE(std::filesystem::exists(pathOf("rawdoc.txt.a1B2c3")));
+}
+
 } // namespace

@@ -287,6 +287,18 @@ TEST_F(ScanToolTest, FilesThatCannotBeScannedAreNamedAndTheOthersStillScanned) {
     EXPECT_EQ(lines[0].rfind("{\"path\":\"" + good + "\"", 0), 0u);
 }
 
+TEST_F(ScanToolTest, AFileBeyondTheDocumentSizeIsRefusedWithBothSizes) {
+    // Sparse, 65 MiB and a byte: no test machine's memory or disk is touched by it.
+    const std::string path = writeFile("huge.txt", "");
+    ASSERT_EQ(::truncate(path.c_str(), (65 << 20) + 1), 0);
+    const ToolRun run = invoke({"--json", path, fixture("go-home.txt")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "proselyn-scan: " + path +
+                           ": the file holds 68157441 bytes, more than the 67108864 bytes a "
+                           "document may have\n");
+    EXPECT_EQ(linesOf(run.out).size(), 1u); // the other file is still scanned
+}
+
 TEST_F(ScanToolTest, AnUnreadableFileIsNamedWithTheReason) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "the superuser can read every file";

@@ -1,3 +1,4 @@
+#include "platform/core/DocumentLimits.h"
 #include "platform/core/FileError.h"
 #include "platform/core/TextFile.h"
 
@@ -7,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 #include <string>
 
@@ -100,6 +104,34 @@ TEST(readFileBytes, RefusesWhatIsNotAReadableRegularFile) {
 
     EXPECT_THROW(platform::readLines(pipe), platform::FileError);
     EXPECT_THROW(platform::readDocumentLines(folder), platform::FileError);
+}
+
+// A sparse file: its size without its blocks on the disk.
+void makeSparse(const std::string& path, std::int64_t size) {
+    writeRaw(path, "");
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(size)), 0) << path;
+}
+
+TEST(readFileBytes, RefusesAFileAboveTheDocumentLimitNamingBothSizes) {
+    TempFolder dir;
+    const std::string big = dir.file("big.txt");
+    makeSparse(big, platform::MaxDocumentFileBytes + 1);
+    EXPECT_EQ(readError(big), "Cannot read \"" + big +
+                                  "\": the file holds 67108865 bytes, more "
+                                  "than the 67108864 bytes a document may have");
+    EXPECT_THROW(platform::readDocumentLines(big), platform::FileError);
+    // 4 GiB: far past any 32-bit count, and far past what the test machine would allocate.
+    const std::string huge = dir.file("huge.txt");
+    makeSparse(huge, std::int64_t{4} << 30);
+    EXPECT_NE(readError(huge).find("4294967296 bytes"), std::string::npos);
+
+    // Exactly at the limit is still a document (all NUL bytes here, so it has no lines).
+    const std::string atLimit = dir.file("at-limit.txt");
+    makeSparse(atLimit, platform::MaxDocumentFileBytes);
+    EXPECT_EQ(platform::readFileBytes(atLimit).size(),
+              static_cast<std::size_t>(platform::MaxDocumentFileBytes));
+    // The working copy of a document of lone LFs may be twice as long and must read back.
+    EXPECT_EQ(platform::readLines(big), platform::Lines{});
 }
 
 TEST(PathQueries, TellFilesFoldersAndNothingApart) {

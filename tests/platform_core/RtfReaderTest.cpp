@@ -8,6 +8,10 @@
 
 #include <string>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace std::string_literals;
@@ -61,6 +65,10 @@ TEST(rtfToText, HexAndUnicodeCharacters) {
         {R"({\rtf1\uc1\u8220\'93quoted\u8221\'94})", "\x93quoted\x94"},
         {R"({\rtf1\uc2\u8212\'97\'97x})", "\x97x"},
         {R"({\rtf1\uc2\u8212\par xy})", "\x97y"}, // a control word counts as one fallback
+        {R"({\rtf1\uc1\u233\bin1 Xab})", "\xE9"
+                                         "ab"}, // so does \bin with its raw bytes
+        {R"({\rtf1\uc2\u233\bin3 {}}ab})", "\xE9"
+                                           "b"},
         {R"({\rtf1 {\uc0 \u233}\u233 xy})", "\xE9\xE9y"},
         {R"({\rtf1 \u233{x}})", "\xE9x"}, // a brace ends the fallback
         {R"({\rtf1 a\u0 b})", "a"},       // U+0000 gives no NUL
@@ -121,6 +129,9 @@ TEST(rtfToText, MalformedInputStillGivesItsText) {
     const RtfCase cases[] = {
         {"{\\rtf1 " + deepOpen + "deep" + deepClose + " end}", "deep end"},
         {"{\\rtf1 " + deepOpen + "x", "x"},
+        // Beyond the kept depth a group's destination still ends with the group.
+        {"{\\rtf1 " + deepOpen + R"(a{\*\x hidden}b{\fonttbl c}d)" + deepClose + "e}", "abde"},
+        {"{\\rtf1 " + deepOpen + R"(\uc0 \u233 x{\uc2 \u233 yz}w)" + deepClose + "}", "\xE9x\xE9w"},
         {fonts, "Text\r\n"},
         {R"({\rtf1 {{{)", ""},
         {R"({\rtf1 a}}}}b)", "a"}, // nothing after the document's group
@@ -141,6 +152,55 @@ TEST(rtfToText, MalformedInputStillGivesItsText) {
         {"{\\rtf1 a\0b}"s, "ab"},
     };
     expectTexts(std::begin(cases), std::end(cases));
+}
+
+TEST(rtfToText, CodePagesSwitchedOverAndOverKeepTheirTables) {
+    std::string rtf = R"({\rtf1\ansi )";
+    for (int i = 0; i < 200; ++i) {
+        rtf += R"(\ansicpg1257 \'a8\pc \'82\ansicpg99999 \'a8\mac \'8e\ansicpg1252 \'a8)";
+    }
+    rtf += "}";
+    std::string expected;
+    for (int i = 0; i < 200; ++i) {
+        // Baltic O with stroke; DOS e acute; an unknown page keeps the DOS one (its inverted
+        // question mark); Mac e acute;
+        // back to Windows-1252's diaeresis.
+        expected += "\xD8\xE9\xBF\xE9\xA8";
+    }
+    EXPECT_EQ(platform::rtfToText(rtf), expected);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PROSELYN_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PROSELYN_ASAN 1
+#endif
+#endif
+
+TEST(rtfToText, EndlessOpeningBracesStayInBoundedMemory) {
+#ifdef PROSELYN_ASAN
+    GTEST_SKIP() << "the address sanitizer's own mappings defeat an address-space limit";
+#else
+    // 50 MiB of "{" once took 16 bytes of stack per brace: 800 MiB. Read it in a child whose
+    // address space is limited to a little more than the input and its copy.
+    const std::string rtf = "{\\rtf1 " + std::string(50u << 20, '{') + "x}";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{400u << 20, 400u << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+        try {
+            ::_exit(platform::rtfToText(rtf) == "x" ? 0 : 1);
+        } catch (...) {
+            ::_exit(2);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: wrong text, 2: out of memory";
+#endif
 }
 
 TEST(readRtfFile, GivesTheVisibleTextOfAWordProcessorDocument) {

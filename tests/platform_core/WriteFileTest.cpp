@@ -1,4 +1,5 @@
 #include "platform/core/FileError.h"
+#include "platform/core/TemporaryFiles.h"
 #include "platform/core/TextFile.h"
 
 #include "../support/TempFolder.h"
@@ -7,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -79,13 +83,66 @@ TEST(writeText, ReplacesAnExistingFileAndKeepsItsMode) {
     EXPECT_EQ(entries(dir.path()), std::set<std::string>{"settings.ini"});
 }
 
-TEST(writeText, WritesThroughASymbolicLink) {
+TEST(writeText, ReplacesASymbolicLinkAndNeverTheFileBehindIt) {
     TempFolder dir;
-    writeRaw(dir.file("real.txt"), "old");
-    std::filesystem::create_symlink("real.txt", dir.file("link.txt"));
-    platform::writeText(dir.file("link.txt"), "new");
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.txt")));
-    EXPECT_EQ(readRaw(dir.file("real.txt")), "new\r\n");
+    writeRaw(dir.file("victim.txt"), "someone else's file");
+    ASSERT_EQ(::chmod(dir.file("victim.txt").c_str(), 0640), 0);
+    std::filesystem::create_symlink("victim.txt", dir.file("rawdoc.txt"));
+    std::filesystem::create_symlink("nowhere.txt", dir.file("Proselyn.ini"));
+
+    platform::writeText(dir.file("rawdoc.txt"), "document text", platform::WriteMode::Scratch);
+    platform::writeLines(dir.file("Proselyn.ini"), {"[Settings]"});
+
+    EXPECT_EQ(readRaw(dir.file("victim.txt")), "someone else's file");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere.txt")));
+    for (const char* name : {"rawdoc.txt", "Proselyn.ini"}) {
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.file(name))))
+            << name;
+    }
+    EXPECT_EQ(readRaw(dir.file("rawdoc.txt")), "document text\r\n");
+    EXPECT_EQ(entries(dir.path()),
+              (std::set<std::string>{"Proselyn.ini", "rawdoc.txt", "victim.txt"}));
+}
+
+// Sets the process's umask for one scope.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+    ~Umask() { ::umask(saved_); }
+
+private:
+    mode_t saved_;
+};
+
+mode_t modeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+TEST(writeText, NewFilesFollowTheUmaskAndReplacedOnesKeepTheirMode) {
+    TempFolder dir;
+    const std::pair<mode_t, mode_t> cases[] = {{077, 0600}, {022, 0644}, {002, 0664}, {0, 0666}};
+    for (const auto& [mask, mode] : cases) {
+        const std::string path = dir.file("new-" + std::to_string(mask) + ".txt");
+        {
+            const Umask scoped(mask);
+            platform::writeText(path, "text", platform::WriteMode::Scratch);
+        }
+        EXPECT_EQ(modeOf(path), mode) << "umask " << mask;
+    }
+    // A replaced file keeps its mode under any umask, a looser one too.
+    const std::string kept = dir.file("kept.ini");
+    writeRaw(kept, "old");
+    ASSERT_EQ(::chmod(kept.c_str(), 0664), 0);
+    {
+        const Umask scoped(077);
+        platform::writeLines(kept, {"new"});
+    }
+    EXPECT_EQ(modeOf(kept), 0664u);
 }
 
 TEST(writeText, FailsNamingTheTargetAndLeavesNothingBehind) {
@@ -142,6 +199,76 @@ TEST(writeText, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(error, "Cannot write \"" + path + "\": File too large");
     EXPECT_EQ(readRaw(path), "previous document\r\n");
     EXPECT_EQ(entries(dir.path()), std::set<std::string>{"rawdoc.txt"});
+}
+
+TEST(TemporaryFiles, OnlyOurOwnNamesFitThePattern) {
+    const std::pair<const char*, bool> cases[] = {
+        {".rawdoc.txt.a1B2c3", true},   {".rawdoc.txt.XXXXXX", true},
+        {".rawdoc.txt.a1B2c", false},   {".rawdoc.txt.a1B2c3d", false},
+        {".rawdoc.txt.a1B2-3", false},  {"rawdoc.txt.a1B2c3", false},
+        {".rawdoc.txtXa1B2c3", false},  {".other.txt.a1B2c3", false},
+        {"..rawdoc.txt.a1B2c3", false}, {".rawdoc.txt.", false},
+    };
+    for (const auto& [entry, ours] : cases) {
+        EXPECT_EQ(platform::isTemporaryNameFor(entry, "rawdoc.txt"), ours) << entry;
+    }
+}
+
+TEST(TemporaryFiles, StaleOnesOfOursGoAndNothingElse) {
+    TempFolder dir;
+    TempFolder elsewhere;
+    const std::vector<std::string> ours = {"rawdoc.txt", "Proselyn.ini"};
+    for (const char* name : {".rawdoc.txt.Ab12Cd", ".Proselyn.ini.zzzzzz", ".rawdoc.txt.000000"}) {
+        writeRaw(dir.file(name), "left by a killed write");
+    }
+    const std::set<std::string> kept = {"rawdoc.txt",
+                                        ".rawdoc.txt.Ab12C",
+                                        ".rawdoc.txt.Ab12Cde",
+                                        ".notes.txt.Ab12Cd",
+                                        ".rawdoc.txt.link01",
+                                        ".Proselyn.ini.dir001",
+                                        "sub"};
+    writeRaw(dir.file("rawdoc.txt"), "the working copy");
+    writeRaw(dir.file(".rawdoc.txt.Ab12C"), "x");
+    writeRaw(dir.file(".rawdoc.txt.Ab12Cde"), "x");
+    writeRaw(dir.file(".notes.txt.Ab12Cd"), "x");
+    writeRaw(elsewhere.file("target"), "the link's file");
+    std::filesystem::create_symlink(elsewhere.file("target"), dir.file(".rawdoc.txt.link01"));
+    std::filesystem::create_directory(dir.file(".Proselyn.ini.dir001"));
+    std::filesystem::create_directory(dir.file("sub"));
+    writeRaw(dir.file("sub/.rawdoc.txt.Ab12Cd"), "below the folder");
+    // A link to the folder is not followed either.
+    std::filesystem::create_directory_symlink(dir.path(), elsewhere.file("link-to-folder"));
+    EXPECT_EQ(platform::removeStaleTemporaryFiles(elsewhere.file("link-to-folder"), ours), 0);
+
+    EXPECT_EQ(platform::removeStaleTemporaryFiles(dir.path(), ours), 3);
+    EXPECT_EQ(entries(dir.path()), kept);
+    EXPECT_EQ(readRaw(elsewhere.file("target")), "the link's file");
+    EXPECT_EQ(entries(dir.file("sub")), std::set<std::string>{".rawdoc.txt.Ab12Cd"});
+    EXPECT_EQ(platform::removeStaleTemporaryFiles(dir.file("missing"), ours), 0);
+}
+
+TEST(TemporaryFiles, TheAtomicWriteMakesNamesTheCleanUpKnows) {
+    // Watch the folder for the names the writes create on their way.
+    TempFolder dir;
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, dir.path().c_str(), IN_CREATE), 0);
+    platform::writeText(dir.file("rawdoc.txt"), "a", platform::WriteMode::Scratch);
+    platform::writeLines(dir.file("Proselyn.ini"), {"b"});
+    std::vector<std::string> created;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            created.emplace_back(event->len > 0 ? event->name : "");
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_TRUE(platform::isTemporaryNameFor(created[0], "rawdoc.txt")) << created[0];
+    EXPECT_TRUE(platform::isTemporaryNameFor(created[1], "Proselyn.ini")) << created[1];
 }
 
 } // namespace

@@ -324,4 +324,36 @@ TEST(peerIsThisUser, TrueForOurOwnConnectionFalseForNoSocket) {
     EXPECT_FALSE(peerIsThisUser(-1));
 }
 
+TEST(sendHandOver, TellsNothingToAListenerOfAnotherUser) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to act as another user";
+    }
+    TempFolder folder;
+    const std::string path = folder.file("squatted");
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    const sockaddr_un address = addressOf(path);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // The listener's credentials are taken when it starts listening: do that as nobody.
+    ASSERT_EQ(::seteuid(65534), 0);
+    const int listened = ::listen(listener, 4);
+    ASSERT_EQ(::seteuid(0), 0);
+    ASSERT_EQ(listened, 0);
+
+    try {
+        sendHandOver(path, {0, "/home/someone/private.txt"}, ClientTimeoutMs);
+        ADD_FAILURE() << "sent to another user's listener";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code().value(), EACCES);
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+    // The connection was made and closed with not one byte sent.
+    const int accepted = ::accept(listener, nullptr, nullptr);
+    ASSERT_GE(accepted, 0);
+    char byte = 0;
+    EXPECT_EQ(::recv(accepted, &byte, 1, 0), 0);
+    ::close(accepted);
+    ::close(listener);
+}
+
 } // namespace
