@@ -7,6 +7,7 @@
 
 #include "analysis/StringSearch.h"
 #include "platform/core/Encoding.h"
+#include "platform/core/PackageText.h"
 #include "platform/core/RtfReader.h"
 #include "platform/core/TextFile.h"
 
@@ -35,6 +36,12 @@ DocumentKind kindOfPath(std::string_view path) {
     if (ext == ".htm" || ext == ".html") {
         return DocumentKind::WebPage;
     }
+    if (ext == ".docx") {
+        return DocumentKind::WordDocument;
+    }
+    if (ext == ".odt") {
+        return DocumentKind::OpenDocumentText;
+    }
     return DocumentKind::PlainText;
 }
 
@@ -46,6 +53,14 @@ std::optional<std::string> extractDocumentText(const std::string& path) {
     std::string text;
     if (kind == DocumentKind::RichText) {
         text = platform::readRtfFile(path);
+    } else if (kind == DocumentKind::WordDocument || kind == DocumentKind::OpenDocumentText) {
+        // Already one CR LF line per paragraph, in the program's 8-bit text.
+        text = platform::readPackageText(path, kind == DocumentKind::WordDocument
+                                                   ? platform::PackageKind::WordDocument
+                                                   : platform::PackageKind::OpenDocumentText);
+        if (text.empty()) {
+            return std::nullopt;
+        }
     } else {
         // The lines of the document joined with CR LF, built without a string per line: a
         // long document is held as few times as possible.

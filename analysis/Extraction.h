@@ -11,7 +11,7 @@
 // but no word lists.
 inline constexpr std::size_t MaxDocumentChars = 2'000'000;
 
-enum class DocumentKind { PlainText, RichText, WebPage };
+enum class DocumentKind { PlainText, RichText, WebPage, WordDocument, OpenDocumentText };
 DocumentKind kindOfPath(std::string_view path); // by the extension behind the last "/"
 
 // The document's text (Windows-1252, every line followed by CR LF, a web page cut to its body

@@ -23,7 +23,7 @@
 
 namespace {
 
-const std::string AllDocumentsMask = "*.htm;*.html;*.rtf;*.txt";
+const std::string AllDocumentsMask = "*.htm;*.html;*.rtf;*.txt;*.docx;*.odt";
 
 QLabel* makeLabel(const QString& text, bool bold, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -100,11 +100,14 @@ void MainWindow::createDocumentList() {
     fileTypeFilter = new FileTypeFilter(this);
     fileTypeFilter->setGeometry(8, 194, 257, 21);
     fileTypeFilter->setFilters({
-        {QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt)"), AllDocumentsMask},
+        {QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt)"),
+         AllDocumentsMask},
         {QStringLiteral("HTML Documents (*.htm, *.html)"), "*.htm;*.html"},
         {QStringLiteral("Rich Text Format (*.rtf)"), "*.rtf"},
         // The misspelling is the text users have always seen; it stays on purpose.
         {QStringLiteral("Text Documetns (*.txt)"), "*.txt"},
+        {QStringLiteral("Word Documents (*.docx)"), "*.docx"},
+        {QStringLiteral("OpenDocument Text (*.odt)"), "*.odt"},
     });
     fileTypeFilter->setFileList(fileList);
 

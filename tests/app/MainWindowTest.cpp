@@ -71,22 +71,23 @@ TEST_F(MainWindowTest, TheFirstStartMakesTheSettingsFileAndListsTheProgramFolder
     EXPECT_EQ(links(f), hidden);
     EXPECT_TRUE(f.aboutLink->isVisible());
     EXPECT_TRUE(f.aboutLink->isEnabled());
-    EXPECT_EQ(f.fileTypeFilter->count(), 4);
+    EXPECT_EQ(f.fileTypeFilter->count(), 6);
     EXPECT_EQ(f.fileTypeFilter->currentText(),
-              QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt)"));
+              QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt)"));
     EXPECT_TRUE(dialogs_.errors.empty());
 }
 
 TEST_F(MainWindowTest, TheListFollowsTheChosenFilter) {
     for (const char* name : {"a.html", "b.htm", "REPORT.TXT", "c.rtf", "d.Txt", "e.md", "fhtml",
-                             ".hidden.txt", ".hidden.rtf"}) {
+                             ".hidden.txt", ".hidden.rtf", "g.docx", "H.ODT", "i.doc"}) {
         write(name, "x");
     }
     std::filesystem::create_directory(pathOf("folder.txt"));
     std::filesystem::create_symlink(pathOf("c.rtf"), pathOf("link.rtf"));
     std::filesystem::create_symlink(pathOf("gone.txt"), pathOf("dangling.txt"));
     MainWindow& f = open();
-    EXPECT_EQ(listed(), (Names{"a.html", "b.htm", "c.rtf", "d.Txt", "link.rtf", "REPORT.TXT"}));
+    EXPECT_EQ(listed(), (Names{"a.html", "b.htm", "c.rtf", "d.Txt", "g.docx", "H.ODT", "link.rtf",
+                               "REPORT.TXT"}));
 
     struct Case {
         QString filter;
@@ -96,8 +97,10 @@ TEST_F(MainWindowTest, TheListFollowsTheChosenFilter) {
         {QStringLiteral("HTML Documents (*.htm, *.html)"), {"a.html", "b.htm"}},
         {QStringLiteral("Rich Text Format (*.rtf)"), {"c.rtf", "link.rtf"}},
         {QStringLiteral("Text Documetns (*.txt)"), {"d.Txt", "REPORT.TXT"}},
-        {QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt)"),
-         {"a.html", "b.htm", "c.rtf", "d.Txt", "link.rtf", "REPORT.TXT"}},
+        {QStringLiteral("Word Documents (*.docx)"), {"g.docx"}},
+        {QStringLiteral("OpenDocument Text (*.odt)"), {"H.ODT"}},
+        {QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt)"),
+         {"a.html", "b.htm", "c.rtf", "d.Txt", "g.docx", "H.ODT", "link.rtf", "REPORT.TXT"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter.toStdString());

@@ -419,4 +419,28 @@ TEST_F(ScanToolTest, TheSamplesScan) {
     }
 }
 
+TEST_F(ScanToolTest, WordAndOpenDocumentFilesAreReadLikeTheOtherKinds) {
+    const std::string packages = kFixtures + "/../../platform_core/fixtures/packages/";
+    const ToolRun text = invoke({"--text", packages + "docx-table.docx"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, "Before\nA1\nB1\nA2\nB2 one\nB2 two\nAfter\n          \n");
+
+    const ToolRun figures = invoke({packages + "odt-paragraphs.odt"});
+    EXPECT_EQ(figures.status, 0);
+    EXPECT_NE(figures.out.find("Chars: 79\nWords: 21\nSentences: 6\nSyllables: 18\n"),
+              std::string::npos)
+        << figures.out;
+
+    // A file named like a package that is none is named with what it is not; the rest goes on.
+    const ToolRun refused = invoke(
+        {packages + "password.docx", packages + "plain-text.odt", packages + "docx-list.docx"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "proselyn-scan: " + packages +
+                               "password.docx: password-protected Word documents cannot be read "
+                               "(nor older .doc files)\nproselyn-scan: " +
+                               packages +
+                               "plain-text.odt: not an OpenDocument text (.odt): no zip package\n");
+    EXPECT_NE(refused.out.find("docx-list.docx"), std::string::npos);
+}
+
 } // namespace

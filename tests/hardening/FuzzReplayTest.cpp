@@ -21,6 +21,8 @@ extern "C" int ReplayStatistics(const std::uint8_t*, std::size_t);
 extern "C" int ReplayWordLists(const std::uint8_t*, std::size_t);
 extern "C" int ReplaySettings(const std::uint8_t*, std::size_t);
 extern "C" int ReplayHandOver(const std::uint8_t*, std::size_t);
+extern "C" int ReplayDocxReader(const std::uint8_t*, std::size_t);
+extern "C" int ReplayOdtReader(const std::uint8_t*, std::size_t);
 
 namespace {
 
@@ -88,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
                                            Target{"statistics", ReplayStatistics, true},
                                            Target{"word_lists", ReplayWordLists, true},
                                            Target{"settings", ReplaySettings, false},
-                                           Target{"hand_over", ReplayHandOver, false}),
+                                           Target{"hand_over", ReplayHandOver, false},
+                                           Target{"docx_reader", ReplayDocxReader, false},
+                                           Target{"odt_reader", ReplayOdtReader, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
