@@ -10,9 +10,14 @@ static void registerResources() {
 
 QPixmap productPicture() {
     registerResources();
-    return QPixmap(QStringLiteral(":/proselyn/proselyn.png"));
+    return QPixmap(QStringLiteral(":/proselyn/proselyn-32.png"));
 }
 
 QIcon productIcon() {
-    return QIcon(productPicture());
+    registerResources();
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/proselyn/proselyn-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
 }

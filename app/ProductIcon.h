@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-// The program's own 32 x 32 picture, compiled into the program: the windows' icon and the
-// About box's picture.
+// The program's own picture, compiled into the program: the About box shows it at 32 x 32 and
+// the windows' icon has it at every size from 16 to 256.
 QPixmap productPicture();
 QIcon productIcon();

@@ -13,6 +13,8 @@ int runProselyn(int& argc, char** argv) {
     if (const auto code = guard.start(argc, argv)) {
         return *code;
     }
+    // Windows are matched to the desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.proselyn.Proselyn"));
     initApplicationStyle();
     QGuiApplication::setApplicationDisplayName(
         QString::fromUtf8(product::ApplicationTitle.data(),
