@@ -24,7 +24,9 @@ void DocumentAnalysis::reset() {
 // or occurrences behind: the record goes back to zeros and the working copy is emptied.
 void DocumentAnalysis::endWithNothing() {
     statistics_ = TextStatistics{};
-    platform::writeText(workingCopyPath_, "", platform::WriteMode::Scratch);
+    if (!workingCopyPath_.empty()) {
+        platform::writeText(workingCopyPath_, "", platform::WriteMode::Scratch);
+    }
 }
 
 void DocumentAnalysis::scanDocument(const std::string& path) {
@@ -47,7 +49,9 @@ void DocumentAnalysis::scanDocument(const std::string& path) {
         endWithNothing();
         return;
     }
-    platform::writeText(workingCopyPath_, documentText_, platform::WriteMode::Scratch);
+    if (!workingCopyPath_.empty()) {
+        platform::writeText(workingCopyPath_, documentText_, platform::WriteMode::Scratch);
+    }
     statistics_ = computeStatistics(documentText_, lineBreaksEndSentences_);
 }
 

@@ -16,7 +16,9 @@ inline constexpr std::string_view WorkingCopyName = "rawdoc.txt";
 
 class DocumentAnalysis {
 public:
-    // workingCopyPath: where the extracted text is kept ("rawdoc.txt" in the program folder).
+    // workingCopyPath: where the extracted text is kept ("rawdoc.txt" in the program folder);
+    // empty when there is nowhere to keep it: the figures are still measured, but there are no
+    // word lists or occurrences to read back.
     explicit DocumentAnalysis(std::string workingCopyPath);
 
     // Whether a line break ends a sentence; read by the next scan.
@@ -43,6 +45,7 @@ public:
     void findOccurrences(std::string_view word, std::int32_t limit);
 
     const std::string& workingCopyPath() const { return workingCopyPath_; }
+    bool hasWorkingCopy() const { return !workingCopyPath_.empty(); }
     const std::string& documentPath() const { return documentPath_; }
     // The text as the last step left it (Windows-1252): the statistics pass consumes it.
     const std::string& documentText() const { return documentText_; }

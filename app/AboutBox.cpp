@@ -6,6 +6,7 @@
 #include "app/Shape.h"
 #include "app/WindowFont.h"
 #include "app/WindowPlacement.h"
+#include "platform/qt/NativeWindowTitle.h"
 #include "platform/qt/UserDialogs.h"
 
 #include <QEvent>
@@ -92,6 +93,11 @@ AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner)
                                               static_cast<qsizetype>(product::LicenceLine.size()));
     aboutText->setPlainText(texts.description + QStringLiteral("\n\n") + texts.notice +
                             QStringLiteral("\n\n\n") + licence);
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    clearNativeWindowTitle(this); // the box has no caption, not even the program's name
 }
 
 void AboutBox::openWebpage() {

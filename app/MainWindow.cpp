@@ -8,6 +8,7 @@
 #include "app/SingleInstance.h"
 #include "app/WindowFont.h"
 #include "controls/LinkLabel.h"
+#include "platform/core/Paths.h"
 #include "printing/PrinterFont.h"
 
 #include <QCheckBox>
@@ -61,7 +62,9 @@ LinkLabel* makeLink(const QString& text, QWidget* parent) {
 
 MainWindow::MainWindow(std::string programFolder, QWidget* parent)
     : QWidget(parent), printFont(initialPrintFont()), programFolder_(std::move(programFolder)),
-      analysis_(programFolder_ + std::string(WorkingCopyName)) {
+      analysis_(programFolder_.empty()
+                    ? std::string()
+                    : platform::withTrailingSlash(programFolder_) + std::string(WorkingCopyName)) {
     createControls();
     // An error here is shown, and the window still opens with what was done before it.
     runReportingErrors([this] { initialise(); });

@@ -24,15 +24,17 @@ constexpr const char* PositionPrefix = "Form";
 
 void MainWindow::initialise() {
     platform::installHandCursor();
-    programFolder_ = programFolder_.empty() ? locateProgramFolder()
-                                            : platform::withTrailingSlash(programFolder_);
+    const bool located = programFolder_.empty();
+    programFolder_ = located ? locateProgramFolder() : platform::withTrailingSlash(programFolder_);
     analysis_ = DocumentAnalysis(programFolder_ + std::string(WorkingCopyName));
     // What a killed copy left half-written is of no use to anyone; this copy holds the
     // single-instance guard, so no other copy is writing there now.
     platform::removeStaleTemporaryFiles(
         programFolder_, {std::string(WorkingCopyName), std::string(SettingsFileName)});
-    settings_.openDir = programFolder_;
-    loadSettings(programFolder_, settings_);
+    const std::string documentFolder =
+        located ? firstDocumentFolder(programFolder_) : programFolder_;
+    settings_.openDir = documentFolder;
+    loadSettings(programFolder_, documentFolder, settings_);
     lineBreaksEndSentences->setChecked(settings_.lineBreaksEndSentences);
     printReportLink->hide();
     printerFontLink->hide();
@@ -50,12 +52,17 @@ void MainWindow::initialise() {
 }
 
 void MainWindow::prepareFirstShow() {
-    loadFormPosition(this, settingsPath(programFolder_), PositionPrefix);
+    if (!programFolder_.empty()) {
+        loadFormPosition(this, settingsPath(programFolder_), PositionPrefix);
+    }
     fitLinks(); // the scaled fonts may have grown a little more than the scaled places
 }
 
 void MainWindow::shutDown() {
     destroyed_ = true; // once, even when a step fails
+    if (programFolder_.empty()) {
+        return; // no folder was found at start (and the user was told why): nothing to tidy or keep
+    }
     const std::string& workingCopy = analysis_.workingCopyPath();
     if (platform::fileExists(workingCopy)) {
         platform::deleteFile(workingCopy);

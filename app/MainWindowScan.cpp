@@ -32,6 +32,7 @@ QString labelText(std::string_view text) {
 }
 
 const QString TooLarge = QStringLiteral("(file too large)");
+const QString NoWordLists = QStringLiteral("(word lists unavailable)");
 
 } // namespace
 
@@ -74,6 +75,12 @@ void MainWindow::scanSelectedDocument() {
     if (analysis_.fileTooLarge()) {
         wordList->addItem(TooLarge);
     }
+    if (!analysis_.hasWorkingCopy() && !analysis_.fileTooLarge()) {
+        // No folder was found at start to keep the working copy in, and the lists are read
+        // back from it.
+        wordList->addItem(NoWordLists);
+        return;
+    }
     if (wordList->count() == 0 && !analysis_.fileTooLarge()) {
         analysis_.buildWordFrequency();
         if (!analysis_.wordListAtoZ().empty()) {
@@ -88,6 +95,9 @@ void MainWindow::changeSortOrder() {
         wordList->clear();
         wordList->addItem(TooLarge);
         return;
+    }
+    if (!analysis_.hasWorkingCopy()) {
+        return; // the list says why it is empty
     }
     showWordList();
 }

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
 #include <unistd.h>
 
@@ -60,6 +61,23 @@ std::string appDataFolder() {
         throw platform::FileError(folder, "Cannot create the application data folder");
     }
     return withTrailingSlash(folder);
+}
+
+std::string firstDocumentFolder(const std::string& executableFolder,
+                                const std::string& programFolder) {
+    if (withTrailingSlash(executableFolder) == programFolder) {
+        return programFolder;
+    }
+    const std::string samples = withTrailingSlash(executableFolder) + "../share/proselyn/samples";
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(samples, ignored)) {
+        return programFolder;
+    }
+    return withTrailingSlash(std::filesystem::weakly_canonical(samples, ignored).string());
+}
+
+std::string firstDocumentFolder(const std::string& programFolder) {
+    return firstDocumentFolder(toPath(QCoreApplication::applicationDirPath()), programFolder);
 }
 
 std::string locateProgramFolder() {

@@ -22,3 +22,11 @@ std::string appDataFolder();
 
 // The program folder of the running executable (needs the QCoreApplication).
 std::string locateProgramFolder();
+
+// The document folder of a first start: the program folder, unless that is not the executable's
+// own (an installed copy keeps its settings in the user's data folder) and the installed sample
+// documents are there to show instead (share/proselyn/samples beside the bin folder).
+std::string firstDocumentFolder(const std::string& executableFolder,
+                                const std::string& programFolder);
+// firstDocumentFolder for the running executable.
+std::string firstDocumentFolder(const std::string& programFolder);

@@ -8,7 +8,6 @@
 #include "app/ProselynApplication.h"
 #include "app/Startup.h"
 
-#include "ProductInfo.h"
 #include "app/ApplicationStyle.h"
 #include "app/OccurrencesWindow.h"
 
@@ -64,10 +63,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     initApplicationStyle();
-    QGuiApplication::setApplicationDisplayName(
-        QString::fromUtf8(product::ApplicationTitle.data(),
-                          static_cast<qsizetype>(product::ApplicationTitle.size())));
-
     const QDir samples(QString::fromLocal8Bit(argv[1]));
     const QDir output(QString::fromLocal8Bit(argv[2]));
     QTemporaryDir folder;

@@ -7,13 +7,14 @@ std::string settingsPath(const std::string& programFolder) {
     return programFolder + std::string(SettingsFileName);
 }
 
-void loadSettings(const std::string& programFolder, Settings& settings) {
+void loadSettings(const std::string& programFolder, const std::string& documentFolder,
+                  Settings& settings) {
     const std::string path = settingsPath(programFolder);
     if (!platform::fileExists(path)) {
         platform::writeLines(path,
-                             defaultSettingsLines(programFolder, settings.lineBreaksEndSentences));
+                             defaultSettingsLines(documentFolder, settings.lineBreaksEndSentences));
     }
-    settings = parseSettings(platform::readLines(path), programFolder);
+    settings = parseSettings(platform::readLines(path), documentFolder);
 }
 
 void saveSettings(const std::string& programFolder, const Settings& settings) {

@@ -19,10 +19,12 @@ struct Settings {
 // programFolder + "Proselyn.ini".
 std::string settingsPath(const std::string& programFolder);
 
-// Creates the settings file when missing (the defaults, with the line-break option as settings
-// holds it), then reads it into settings. Raises platform::FileError when the file can be
+// Creates the settings file when missing (the defaults, with documentFolder and the line-break
+// option as settings holds it), then reads it into settings; a document folder that is missing
+// or gone falls back to documentFolder. Raises platform::FileError when the file can be
 // neither made nor read; settings then stay as they were.
-void loadSettings(const std::string& programFolder, Settings& settings);
+void loadSettings(const std::string& programFolder, const std::string& documentFolder,
+                  Settings& settings);
 
 // Replaces the settings file with the six settings lines; any other line goes.
 void saveSettings(const std::string& programFolder, const Settings& settings);

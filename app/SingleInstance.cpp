@@ -115,7 +115,9 @@ std::optional<int> SingleInstance::start(int argc, char** argv) {
         }
         return std::nullopt; // refused: go on as an independent copy, without a guard
     } catch (const std::system_error& e) {
-        std::cerr << "Proselyn: " << e.what() << " (error " << e.code().value() << ")\n";
+        failure_ = "Proselyn cannot start: " + std::string(e.what()) + " (error " +
+                   std::to_string(e.code().value()) + ")";
+        std::cerr << failure_ << '\n';
         return 1;
     }
 }

@@ -39,6 +39,9 @@ public:
     // Whether this copy receives hand-overs (it is the running copy).
     bool isRunningCopy() const;
 
+    // Why start() failed, with the system's error code and text; empty when it did not.
+    const std::string& failure() const { return failure_; }
+
     // Handles one received hand-over: emits handOverReceived and answers 1.
     std::int32_t receiveHandOver(std::uint32_t number, const std::string& text);
 
@@ -49,6 +52,7 @@ signals:
 private:
     struct Guard;
     std::unique_ptr<Guard> guard_;
+    std::string failure_;
 };
 
 // The process's command line rebuilt from argv: the program path in double quotes, then each

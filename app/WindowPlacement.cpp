@@ -133,8 +133,14 @@ void centerFormOver(QWidget* owner, QWidget* form) {
     }
     const platform::ScreenSize screen = platform::primaryScreenSize();
     const QRect o = owner->frameGeometry();
-    setLeft(form, centeredStart(o.x(), o.width(), form->frameGeometry().width(), screen.width));
-    setTop(form, centeredStart(o.y(), o.height(), form->frameGeometry().height(), screen.height));
+    // A dialog not yet shown has no frame yet; the window manager will give it the one it gave
+    // its owner, so the outer size is its own size plus what the owner's frame adds.
+    QSize outer = form->frameGeometry().size();
+    if (!form->testAttribute(Qt::WA_WState_Created) || !form->isVisible()) {
+        outer = form->size() + (o.size() - owner->size());
+    }
+    form->move(centeredStart(o.x(), o.width(), outer.width(), screen.width),
+               centeredStart(o.y(), o.height(), outer.height(), screen.height));
 }
 
 void loadFormPosition(QWidget* form, const std::string& path, const std::string& prefix) {

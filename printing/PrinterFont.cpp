@@ -1,7 +1,7 @@
 #include "printing/PrinterFont.h"
 
-#include "platform/core/Encoding.h"
 #include "platform/qt/UserDialogs.h"
+#include "printing/FontFamilySetting.h"
 
 QFont initialPrintFont() {
     return QFont(QStringLiteral("MS Sans Serif"), 8);
@@ -9,7 +9,7 @@ QFont initialPrintFont() {
 
 QFont preselectedPrintFont(const PrintFontSettings& settings, const QFont& dialogFont) {
     QFont font = dialogFont;
-    font.setFamily(QString::fromStdString(platform::cp1252ToUtf8(settings.printFont)));
+    font.setFamily(familyFromSetting(settings.printFont));
     if (settings.printSize >= 1) {
         font.setPointSize(settings.printSize);
     }
@@ -36,7 +36,7 @@ PrinterFontChoice choosePrinterFont(QWidget* parent, const PrintFontSettings& se
         return {false, settings, preselected};
     }
     PrintFontSettings changed;
-    changed.printFont = platform::utf8ToCp1252(chosen->family().toStdString());
+    changed.printFont = familySetting(chosen->family());
     // A font sized in pixels has no point size to keep; the size then stays as it was.
     changed.printSize = chosen->pointSize() > 0 ? chosen->pointSize() : settings.printSize;
     changed.printBold = chosen->bold();

@@ -7,8 +7,8 @@
 
 class QWidget;
 
-// The four settings that describe the print font. printFont is Windows-1252 text, as the
-// settings file holds it.
+// The four settings that describe the print font. printFont is the family as the settings file
+// holds it (printing/FontFamilySetting.h).
 struct PrintFontSettings {
     std::string printFont;
     std::int32_t printSize = 0;

@@ -1,5 +1,7 @@
 #include "platform/qt/UserDialogs.h"
 
+#include "ProductInfo.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -12,12 +14,18 @@
 
 namespace {
 
+// Message boxes carry the application's title.
+QString applicationTitle() {
+    return QString::fromUtf8(product::ApplicationTitle.data(),
+                             static_cast<qsizetype>(product::ApplicationTitle.size()));
+}
+
 void systemError(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(), text);
+    QMessageBox::critical(parent, applicationTitle(), text);
 }
 
 void systemInformation(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QGuiApplication::applicationDisplayName(), text);
+    QMessageBox::information(parent, applicationTitle(), text);
 }
 
 std::optional<std::string> systemFolder(QWidget* parent, const std::string& startFolder,

@@ -237,4 +237,18 @@ TEST_F(ScanDocumentTest, AWebPageWithATagOpenForMegabytesEnds) {
     EXPECT_EQ(workingCopyBytes(), "Closed at last.\r\n");
 }
 
+TEST_F(ScanDocumentTest, WithoutAWorkingCopyTheFiguresStillComeAndNothingIsWritten) {
+    const std::string document = writeFile("doc.txt", "Go home.\r\nWe ran.");
+    const std::string before = std::filesystem::current_path();
+    std::filesystem::current_path(folder());
+    DocumentAnalysis nowhere{std::string()};
+    nowhere.scanDocument(document);
+    std::filesystem::current_path(before);
+    EXPECT_FALSE(nowhere.hasWorkingCopy());
+    EXPECT_EQ(nowhere.statistics().words, 6);
+    EXPECT_EQ(nowhere.statistics().sentences, 1);
+    EXPECT_FALSE(std::filesystem::exists(pathOf("rawdoc.txt"))) << "nothing in the current folder";
+    EXPECT_FALSE(std::filesystem::exists(pathOf(".rawdoc.txt")));
+}
+
 } // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <regex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +40,48 @@ TEST(SingleInstance, AHandOverIsAnsweredOneAndSignalledWithItsTextAndNumber) {
     EXPECT_EQ(guard.receiveHandOver(0, "\"/p\" second"), 1);
     EXPECT_EQ(seen, (std::vector<std::pair<std::uint32_t, std::string>>{{0, "\"/p\" second"}}));
     EXPECT_FALSE(guard.isRunningCopy()) << "never started: no guard of its own";
+}
+
+// Sets an environment variable for the length of a test.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        ::setenv(name, value, 1);
+    }
+    ~EnvironmentOverride() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    EnvironmentOverride(const EnvironmentOverride&) = delete;
+    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SingleInstance, AFailureToStartKeepsTheSystemsCodeAndTextForTheUser) {
+    // No private runtime folder anywhere: "/" is not one, and the fallback cannot be made.
+    const EnvironmentOverride runtime("XDG_RUNTIME_DIR", "/");
+    const EnvironmentOverride temporary("TMPDIR", "/nonexistent-proselyn-folder");
+    SingleInstance guard;
+    char program[] = "proselyn";
+    char* argv[] = {program, nullptr};
+    EXPECT_EQ(guard.start(1, argv), 1);
+    EXPECT_FALSE(guard.isRunningCopy());
+    EXPECT_EQ(guard.failure().rfind("Proselyn cannot start: ", 0), 0u) << guard.failure();
+    // the folder, the system's text and its number
+    EXPECT_NE(guard.failure().find("/nonexistent-proselyn-folder/"), std::string::npos)
+        << guard.failure();
+    EXPECT_TRUE(
+        std::regex_search(guard.failure(), std::regex(R"(: [A-Z][a-z ]+ \(error [0-9]+\)$)")))
+        << guard.failure();
 }
 
 } // namespace

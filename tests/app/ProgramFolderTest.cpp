@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,6 +76,33 @@ TEST(programFolder, AReadOnlyExecutableFolderFallsBackToTheDataFolder) {
     const std::string chosen = chooseProgramFolder("/proc", &isFolderWritable, &appDataFolder);
     qputenv("XDG_DATA_HOME", previous);
     EXPECT_EQ(chosen.rfind(home.path() + "/", 0), 0u) << chosen;
+}
+
+TEST(programFolder, AnInstalledCopyFirstListsTheInstalledSamples) {
+    TempFolder prefix;
+    std::filesystem::create_directories(prefix.file("bin"));
+    std::filesystem::create_directories(prefix.file("share/proselyn/samples"));
+    TempFolder bare;
+    std::filesystem::create_directories(bare.file("bin"));
+    const std::string data = "/home/ann/.local/share/proselyn/";
+    struct Case {
+        std::string executableFolder;
+        std::string programFolder;
+        std::string firstFolder;
+    };
+    const Case cases[] = {
+        // a copy in a writable folder lists its own folder, samples beside it or not
+        {prefix.file("bin"), prefix.file("bin") + "/", prefix.file("bin") + "/"},
+        // an installed copy keeps its settings elsewhere and shows the samples
+        {prefix.file("bin"), data, prefix.file("share/proselyn/samples") + "/"},
+        {prefix.file("bin") + "/", data, prefix.file("share/proselyn/samples") + "/"},
+        // no samples installed: the data folder, as before
+        {bare.file("bin"), data, data},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.executableFolder + " " + c.programFolder);
+        EXPECT_EQ(firstDocumentFolder(c.executableFolder, c.programFolder), c.firstFolder);
+    }
 }
 
 } // namespace

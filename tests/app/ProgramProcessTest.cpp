@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QSet>
 #include <QThread>
 
@@ -20,9 +21,11 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -113,6 +116,10 @@ protected:
             }
         }
         x_.reset();
+        if (windowManager_.state() != QProcess::NotRunning) {
+            windowManager_.kill();
+            windowManager_.waitForFinished(WaitMs);
+        }
         xvfb_.terminate();
         if (!xvfb_.waitForFinished(WaitMs)) {
             xvfb_.kill();
@@ -189,8 +196,95 @@ protected:
         XFlush(x_.get());
     }
 
+    // A window manager (openbox) on the test's display, as a desktop has one: titles and frames
+    // are what it shows. False when it cannot be started.
+    bool startWindowManager() {
+        windowManager_.setProcessEnvironment(env_);
+        windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!windowManager_.waitForStarted(WaitMs)) {
+            return false;
+        }
+        const Atom check = XInternAtom(x_.get(), "_NET_SUPPORTING_WM_CHECK", False);
+        return waitUntil([&] { return !property(DefaultRootWindow(x_.get()), check).empty(); });
+    }
+
+    // A window property's bytes (empty when it is not set).
+    std::string property(Window window, Atom name) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        std::string bytes;
+        if (XGetWindowProperty(x_.get(), window, name, 0, 1024, False, AnyPropertyType, &type,
+                               &format, &count, &after, &data) == Success &&
+            data != nullptr) {
+            bytes.assign(reinterpret_cast<const char*>(data), count * (format / 8));
+            XFree(data);
+        }
+        return bytes;
+    }
+
+    std::string title(Window window) {
+        return property(window, XInternAtom(x_.get(), "_NET_WM_NAME", False));
+    }
+
+    // The outer bounds on screen: the window's own area and the frame the manager put round it.
+    QRect outerBounds(Window window) {
+        Window root = 0;
+        int x = 0;
+        int y = 0;
+        unsigned int width = 0;
+        unsigned int height = 0;
+        unsigned int border = 0;
+        unsigned int depth = 0;
+        XGetGeometry(x_.get(), window, &root, &x, &y, &width, &height, &border, &depth);
+        Window child = 0;
+        XTranslateCoordinates(x_.get(), window, root, 0, 0, &x, &y, &child);
+        const std::string extents =
+            property(window, XInternAtom(x_.get(), "_NET_FRAME_EXTENTS", False));
+        long e[4] = {0, 0, 0, 0}; // left, right, top, bottom
+        if (extents.size() == sizeof(e)) {
+            std::memcpy(e, extents.data(), sizeof(e));
+        }
+        return QRect(x - static_cast<int>(e[0]), y - static_cast<int>(e[2]),
+                     static_cast<int>(width + e[0] + e[1]), static_cast<int>(height + e[2] + e[3]));
+    }
+
+    // The program's visible windows other than the main window, once there is one.
+    std::optional<Window> findOtherWindow(const QProcess& program, Window main, int ms = WaitMs) {
+        Window found = 0;
+        waitUntil(
+            [&] {
+                const Output search =
+                    runTool(QStringLiteral("xdotool"),
+                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--pid"), QString::number(program.processId())},
+                            env_);
+                std::istringstream ids(search.out);
+                for (unsigned long id = 0; ids >> id;) {
+                    if (id != main) {
+                        found = id;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            ms);
+        return found != 0 ? std::optional<Window>(found) : std::nullopt;
+    }
+
+    void clickAt(Window window, int x, int y) {
+        runTool(QStringLiteral("xdotool"),
+                {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),
+                 QString::number(x), QString::number(y), QStringLiteral("click"),
+                 QStringLiteral("1")},
+                env_);
+    }
+
     TempFolder folder_;
     QProcess xvfb_;
+    QProcess windowManager_;
     std::string display_;
     QProcessEnvironment env_;
     DisplayPtr x_{nullptr, &XCloseDisplay};
@@ -247,6 +341,37 @@ TEST_F(ProgramTest, StartsHandsOverAndClosesLikeADesktopProgram) {
     EXPECT_EQ(lines[0].substr(0, 11), "FormHeight=");
     EXPECT_EQ(lines[5], "OpenDir=" + programFolder() + "/");
     EXPECT_FALSE(platform::pathExists(programFolder() + "/rawdoc.txt"));
+}
+
+TEST_F(ProgramTest, UnderAWindowManagerTitlesAreTheDesignedOnesAndTheAboutBoxIsCentred) {
+    ASSERT_TRUE(startWindowManager()) << "openbox cannot be started";
+    QProcess& program = startProgram();
+    const std::optional<Window> main = findMainWindow();
+    ASSERT_TRUE(main) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(title(*main), "Proselyn") << "the title the window manager shows, nothing appended";
+
+    // The About link, at the right of the bottom row (its designed place, scaled for this
+    // 1024-pixel screen).
+    const QRect mainBounds = outerBounds(*main);
+    clickAt(*main, (436 + 14) * 1024 / 800, (256 + 7) * 1024 / 800);
+    const std::optional<Window> about = findOtherWindow(program, *main);
+    ASSERT_TRUE(about) << "the About box did not open";
+    EXPECT_EQ(title(*about), "") << "the About box has no caption";
+    // Centred on the main window by its outer bounds, frame included.
+    const QRect aboutBounds = outerBounds(*about);
+    EXPECT_NEAR(aboutBounds.center().x(), mainBounds.center().x(), 2);
+    EXPECT_NEAR(aboutBounds.center().y(), mainBounds.center().y(), 2)
+        << "main " << mainBounds.y() << "+" << mainBounds.height() << ", About " << aboutBounds.y()
+        << "+" << aboutBounds.height();
+
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("key"), QStringLiteral("--window"), QString::number(*about),
+             QStringLiteral("Escape")},
+            env_);
+    // released Escape closes the box
+    EXPECT_TRUE(waitUntil([&] { return !findOtherWindow(program, *main, 0).has_value(); }, 5000));
+    requestClose(*main);
+    EXPECT_TRUE(program.waitForFinished(WaitMs));
 }
 
 } // namespace

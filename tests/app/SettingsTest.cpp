@@ -88,7 +88,7 @@ TEST_F(SettingsTest, ReadsEachKeyByItsRule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(c.content);
-        loadSettings(programFolder, settings);
+        loadSettings(programFolder, programFolder, settings);
 
         const std::string openDir = c.expected.openDir == "@" ? programFolder : c.expected.openDir;
         EXPECT_EQ(settings.lineBreaksEndSentences, c.expected.isLBSentence);
@@ -101,7 +101,7 @@ TEST_F(SettingsTest, ReadsEachKeyByItsRule) {
 }
 
 TEST_F(SettingsTest, AMissingFileIsCreatedWithTheSixDefaultLines) {
-    loadSettings(programFolder, settings);
+    loadSettings(programFolder, programFolder, settings);
     EXPECT_EQ(fileBytes(), "IsLBSentence=True\r\n"
                            "OpenDir=" +
                                programFolder +
@@ -139,7 +139,7 @@ TEST_F(SettingsTest, AFileThatCannotBeMadeFailsAndLeavesTheValues) {
     const std::string missing = folder_.file("missing") + "/";
     settings.openDir = "/before/";
     settings.printFont = "Before";
-    EXPECT_THROW(loadSettings(missing, settings), platform::FileError);
+    EXPECT_THROW(loadSettings(missing, missing, settings), platform::FileError);
     EXPECT_EQ(settings.openDir, "/before/");
     EXPECT_EQ(settings.printFont, "Before");
     EXPECT_THROW(saveSettings(missing, settings), platform::FileError);

@@ -59,7 +59,7 @@ protected:
                 settings_.printItalic};
     }
     std::string settingsPath() const { return ::settingsPath(programFolder_); }
-    void load() { loadSettings(programFolder_, settings_); }
+    void load() { loadSettings(programFolder_, programFolder_, settings_); }
     void save() { saveSettings(programFolder_, settings_); }
 
     // The error a settings operation raises, or "" when it raises none.
