@@ -30,9 +30,11 @@ int lineHeightOf(int height, float lineSpacing) {
 // and a job that was begun but not ended is discarded.
 class PrintSession {
 public:
-    PrintSession(platform::PrinterLayer& printer, PrintProgressDialog& window)
+    PrintSession(platform::PrinterLayer& printer, PrintProgressDialog* window)
         : printer_(printer), window_(window) {
-        window_.show();
+        if (window_ != nullptr) {
+            window_->show();
+        }
     }
     ~PrintSession() {
         if (jobBegun_ && !jobEnded_) {
@@ -44,18 +46,24 @@ public:
                 // Already leaving with the error that stopped the print; that one is reported.
             }
         }
-        window_.hide();
+        if (window_ != nullptr) {
+            window_->hide();
+        }
     }
     PrintSession(const PrintSession&) = delete;
     PrintSession& operator=(const PrintSession&) = delete;
 
     void jobBegun() { jobBegun_ = true; }
     void jobEnded() { jobEnded_ = true; }
-    void show(const QString& progress) { window_.progressLabel->setText(progress); }
+    void show(const QString& progress) {
+        if (window_ != nullptr) {
+            window_->progressLabel->setText(progress);
+        }
+    }
 
 private:
     platform::PrinterLayer& printer_;
-    PrintProgressDialog& window_;
+    PrintProgressDialog* window_;
     bool jobBegun_ = false;
     bool jobEnded_ = false;
 };
@@ -186,8 +194,11 @@ private:
 
 } // namespace
 
-void printMarkupText(PrintProgressDialog& progress, const QString& title, const QStringList& lines,
-                     bool showPageNumbers, float lineSpacing, const QFont& baseFont) {
+namespace {
+
+void printMarkupTextShowing(PrintProgressDialog* progress, const QString& title,
+                            const QStringList& lines, bool showPageNumbers, float lineSpacing,
+                            const QFont& baseFont) {
     platform::PrinterLayer& printer = platform::printer();
     if (printer.printing()) {
         throw platform::PrinterError("A print job is already in progress.");
@@ -213,4 +224,16 @@ void printMarkupText(PrintProgressDialog& progress, const QString& title, const 
     page.lastFooter();
     printer.endDoc();
     session.jobEnded();
+}
+
+} // namespace
+
+void printMarkupText(PrintProgressDialog& progress, const QString& title, const QStringList& lines,
+                     bool showPageNumbers, float lineSpacing, const QFont& baseFont) {
+    printMarkupTextShowing(&progress, title, lines, showPageNumbers, lineSpacing, baseFont);
+}
+
+void printMarkupText(const QString& title, const QStringList& lines, bool showPageNumbers,
+                     float lineSpacing, const QFont& baseFont) {
+    printMarkupTextShowing(nullptr, title, lines, showPageNumbers, lineSpacing, baseFont);
 }

@@ -14,3 +14,6 @@ class PrintProgressDialog;
 // been discarded and the progress window hidden.
 void printMarkupText(PrintProgressDialog& progress, const QString& title, const QStringList& lines,
                      bool showPageNumbers, float lineSpacing, const QFont& baseFont);
+// The same without a progress window, for a print nobody watches (from the command line).
+void printMarkupText(const QString& title, const QStringList& lines, bool showPageNumbers,
+                     float lineSpacing, const QFont& baseFont);
