@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
         std::printf("%s\n\n%s", usageLine().data(), helpText().data());
         return 0;
     }
+    if (parsed.version) {
+        std::printf("%s\n", versionText().c_str());
+        return 0;
+    }
     if (!parsed.options) {
         std::fprintf(stderr, "proselyn-scan: %s\n%s\n", parsed.error.c_str(), usageLine().data());
         return 2;
