@@ -29,9 +29,9 @@ std::string failureLine(const std::string& path, const std::string& reason) {
 }
 
 // Everything about one entry that does not depend on the entries before it, so that workers
-// can produce it in any order; the blank line between human reports is added when it is written.
-EntryOutput measureEntry(const CorpusEntry& entry, const Options& options,
-                         const std::string& workingCopyPath) {
+// can produce it in any order (each document its own analysis and working copy); the blank line
+// between human reports is added when it is written.
+EntryOutput measureEntry(const CorpusEntry& entry, const Options& options) {
     EntryOutput output;
     std::optional<std::string> reason = entry.listError;
     if (!reason) {
@@ -39,7 +39,7 @@ EntryOutput measureEntry(const CorpusEntry& entry, const Options& options,
     }
     if (!reason) {
         try {
-            const DocumentReport report = scanFile(entry.path, options, workingCopyPath);
+            const DocumentReport report = scanFile(entry.path, options);
             if (options.json) {
                 output.report = jsonReport(report) + "\n";
             } else if (options.csv) {
@@ -100,12 +100,10 @@ public:
                  std::size_t window)
         : entries_(entries), options_(options), window_(window), slots_(window) {}
 
-    void run(unsigned workers, const std::string& workFolder, OrderedWriter& writer) {
+    void run(unsigned workers, OrderedWriter& writer) {
         std::vector<std::jthread> threads;
         for (unsigned w = 0; w < workers; ++w) {
-            // Each worker its own working copy: two analyses never share one.
-            threads.emplace_back([this, path = workFolder + "/rawdoc-" + std::to_string(w) +
-                                               ".txt"] { work(path); });
+            threads.emplace_back([this] { work(); });
         }
         for (std::size_t next = 0; next < entries_.size(); ++next) {
             EntryOutput output;
@@ -122,7 +120,7 @@ public:
     }
 
 private:
-    void work(const std::string& workingCopyPath) {
+    void work() {
         for (;;) {
             std::size_t index = 0;
             {
@@ -134,7 +132,7 @@ private:
                 }
                 index = taken_++;
             }
-            EntryOutput output = measureEntry(entries_[index], options_, workingCopyPath);
+            EntryOutput output = measureEntry(entries_[index], options_);
             {
                 const std::lock_guard lock(mutex_);
                 slots_[index % window_] = std::move(output);
@@ -159,7 +157,7 @@ unsigned defaultJobs() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-int runScan(const Options& options, const std::string& workFolder, std::FILE* out, std::FILE* err) {
+int runScan(const Options& options, std::FILE* out, std::FILE* err) {
     const std::vector<CorpusEntry> entries = corpusEntries(options.files, options.recursive);
     OrderedWriter writer(options, out, err);
     if (options.csv) {
@@ -169,12 +167,11 @@ int runScan(const Options& options, const std::string& workFolder, std::FILE* ou
     const unsigned jobs = static_cast<unsigned>(
         std::min<std::size_t>(options.jobs == 0 ? defaultJobs() : options.jobs, entries.size()));
     if (jobs <= 1) {
-        const std::string workingCopyPath = workFolder + "/rawdoc.txt";
         for (const CorpusEntry& entry : entries) {
-            writer.write(measureEntry(entry, options, workingCopyPath));
+            writer.write(measureEntry(entry, options));
         }
     } else {
-        ParallelScan(entries, options, std::size_t{2} * jobs).run(jobs, workFolder, writer);
+        ParallelScan(entries, options, std::size_t{2} * jobs).run(jobs, writer);
     }
     std::fflush(out);
     return writer.status();

@@ -6,7 +6,6 @@
 
 #include "cli/Options.h"
 #include "cli/RunScan.h"
-#include "cli/ScratchFolder.h"
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
@@ -31,8 +30,7 @@ int main(int argc, char** argv) {
     }
     int status = 1;
     try {
-        const ScratchFolder folder;
-        status = runScan(*parsed.options, folder.path(), stdout, stderr);
+        status = runScan(*parsed.options, stdout, stderr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "proselyn-scan: %s\n", e.what());
         return 1;
