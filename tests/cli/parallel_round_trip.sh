@@ -44,14 +44,14 @@ compare() { # label: compares direct.* with spread.*
 direct=0
 xargs -0 "$scan" --json -j 1 <"$work/files" >"$work/direct.out" 2>"$work/direct.err" || direct=$?
 spread=0
-parallel --will-cite -0 -k -S : -n 3 "$scan" --json -j 1 <"$work/files" \
+parallel --will-cite -0 -k -S : -n 8 "$scan" --json -j 1 <"$work/files" \
     >"$work/spread.out" 2>"$work/spread.err" || spread=$?
 compare json "$direct" "$spread"
 
 direct=0
 xargs -0 "$scan" --csv <"$work/files" >"$work/direct.out" 2>"$work/direct.err" || direct=$?
 spread=0
-parallel --will-cite -0 -k -S : -n 3 "$scan" --csv <"$work/files" \
+parallel --will-cite -0 -k -S : -n 8 "$scan" --csv <"$work/files" \
     >"$work/spread.csv" 2>"$work/spread.err" || spread=$?
 awk 'NR == 1 { header = $0; print; next } $0 != header' "$work/spread.csv" >"$work/spread.out"
 compare csv "$direct" "$spread"
