@@ -10,6 +10,33 @@
 DocumentAnalysis::DocumentAnalysis(std::string workingCopyPath)
     : workingCopyPath_(std::move(workingCopyPath)) {}
 
+DocumentAnalysis DocumentAnalysis::withWorkingCopyInMemory() {
+    DocumentAnalysis analysis{std::string()};
+    analysis.workingCopyInMemory_ = true;
+    return analysis;
+}
+
+// In memory the copy is what writeText would put in the file: the lines, each ended by CR LF.
+void DocumentAnalysis::writeWorkingCopy(std::string_view text) {
+    if (workingCopyInMemory_) {
+        workingCopyBytes_ = platform::normalizeLineEnds(text);
+    } else if (!workingCopyPath_.empty()) {
+        platform::writeText(workingCopyPath_, text, platform::WriteMode::Scratch);
+    }
+}
+
+bool DocumentAnalysis::workingCopyExists() const {
+    return workingCopyInMemory_ ? workingCopyBytes_.has_value()
+                                : platform::pathExists(workingCopyPath_);
+}
+
+std::string DocumentAnalysis::workingCopyText() const {
+    if (workingCopyInMemory_) {
+        return workingCopyBytes_.value_or(std::string());
+    }
+    return platform::readFileBytes(workingCopyPath_);
+}
+
 void DocumentAnalysis::reset() {
     documentText_.clear();
     documentPath_.clear();
@@ -24,9 +51,7 @@ void DocumentAnalysis::reset() {
 // or occurrences behind: the record goes back to zeros and the working copy is emptied.
 void DocumentAnalysis::endWithNothing() {
     statistics_ = TextStatistics{};
-    if (!workingCopyPath_.empty()) {
-        platform::writeText(workingCopyPath_, "", platform::WriteMode::Scratch);
-    }
+    writeWorkingCopy("");
 }
 
 void DocumentAnalysis::scanDocument(const std::string& path) {
@@ -49,9 +74,7 @@ void DocumentAnalysis::scanDocument(const std::string& path) {
         endWithNothing();
         return;
     }
-    if (!workingCopyPath_.empty()) {
-        platform::writeText(workingCopyPath_, documentText_, platform::WriteMode::Scratch);
-    }
+    writeWorkingCopy(documentText_);
     statistics_ = computeStatistics(documentText_, lineBreaksEndSentences_);
 }
 
@@ -59,7 +82,7 @@ void DocumentAnalysis::buildWordFrequency() {
     documentText_.clear();
     // The working copy holds Windows-1252 as written: read back as it stands, lines joined
     // with CR LF.
-    documentText_ = platform::normalizeLineEnds(platform::readFileBytes(workingCopyPath_));
+    documentText_ = platform::normalizeLineEnds(workingCopyText());
     WordLists lists = computeWordLists(documentText_);
     wordListAtoZ_ = std::move(lists.aToZ);
     wordListByFrequency_ = std::move(lists.byFrequency);
@@ -67,8 +90,10 @@ void DocumentAnalysis::buildWordFrequency() {
 
 void DocumentAnalysis::findOccurrences(std::string_view word, std::int32_t limit) {
     occurrenceText_.clear();
-    if (!platform::pathExists(workingCopyPath_)) {
+    if (!workingCopyExists()) {
         return;
     }
-    occurrenceText_ = computeOccurrenceText(platform::readLines(workingCopyPath_), word, limit);
+    const platform::Lines lines = workingCopyInMemory_ ? platform::splitLines(*workingCopyBytes_)
+                                                       : platform::readLines(workingCopyPath_);
+    occurrenceText_ = computeOccurrenceText(lines, word, limit);
 }

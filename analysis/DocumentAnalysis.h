@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ public:
     // empty when there is nowhere to keep it: the figures are still measured, but there are no
     // word lists or occurrences to read back.
     explicit DocumentAnalysis(std::string workingCopyPath);
+    // An analysis whose working copy is held in memory: the same bytes a file would hold, for
+    // an owner that only reads it back (proselyn-scan), without the trip to the disk.
+    static DocumentAnalysis withWorkingCopyInMemory();
 
     // Whether a line break ends a sentence; read by the next scan.
     bool lineBreaksEndSentences() const { return lineBreaksEndSentences_; }
@@ -45,7 +49,11 @@ public:
     void findOccurrences(std::string_view word, std::int32_t limit);
 
     const std::string& workingCopyPath() const { return workingCopyPath_; }
-    bool hasWorkingCopy() const { return !workingCopyPath_.empty(); }
+    // Whether there is somewhere to keep the working copy (a file or memory).
+    bool keepsWorkingCopy() const { return workingCopyInMemory_ || !workingCopyPath_.empty(); }
+    // The working copy's bytes, from the file or from memory. Raises platform::FileError when
+    // the file cannot be read.
+    std::string workingCopyText() const;
     const std::string& documentPath() const { return documentPath_; }
     // The text as the last step left it (Windows-1252): the statistics pass consumes it.
     const std::string& documentText() const { return documentText_; }
@@ -59,8 +67,12 @@ public:
 
 private:
     void endWithNothing();
+    void writeWorkingCopy(std::string_view text);
+    bool workingCopyExists() const;
 
     std::string workingCopyPath_;
+    bool workingCopyInMemory_ = false;
+    std::optional<std::string> workingCopyBytes_; // the working copy when it is in memory
     bool lineBreaksEndSentences_ = true;
     std::string documentText_;
     std::string documentPath_;

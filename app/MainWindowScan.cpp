@@ -75,7 +75,7 @@ void MainWindow::scanSelectedDocument() {
     if (analysis_.fileTooLarge()) {
         wordList->addItem(TooLarge);
     }
-    if (!analysis_.hasWorkingCopy() && !analysis_.fileTooLarge()) {
+    if (!analysis_.keepsWorkingCopy() && !analysis_.fileTooLarge()) {
         // No folder was found at start to keep the working copy in, and the lists are read
         // back from it.
         wordList->addItem(NoWordLists);
@@ -96,7 +96,7 @@ void MainWindow::changeSortOrder() {
         wordList->addItem(TooLarge);
         return;
     }
-    if (!analysis_.hasWorkingCopy()) {
+    if (!analysis_.keepsWorkingCopy()) {
         return; // the list says why it is empty
     }
     showWordList();

@@ -28,7 +28,9 @@ die() {
     exit 2
 }
 
-for program in "$scan" "$textgen" "$bench"; do
+programs=("$scan" "$textgen")
+[[ ${SKIP_STEPS:-0} == 1 ]] || programs+=("$bench")
+for program in "${programs[@]}"; do
     [[ -x $program ]] || die "$program: not built (build the targets proselyn-scan," \
         "proselyn-textgen and bench_analysis in $build first)"
 done
@@ -38,7 +40,8 @@ done
 
 mkdir -p "$results"
 results=$(cd "$results" && pwd)
-rm -f "$results"/side-round-*.json "$results"/side-wordlists-round-*.json "$results/steps.json"
+rm -f "$results"/side-round-*.json "$results"/side-wordlists-round-*.json \
+    "$results"/small-round-*.json "$results/steps.json"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -74,6 +77,31 @@ echo "side by side: $runs paired rounds on 2,000,000 characters" >&2
 side_by_side side "$work/english-2000000.txt"
 echo "side by side: $runs paired rounds on 1,999,990 characters (word lists built)" >&2
 side_by_side side-wordlists "$work/english-1999990.txt"
+
+echo "small document: $runs paired rounds on 1,000 characters" >&2
+side_by_side small "$work/english-1000.txt"
+
+# A corpus: 1,000 documents of 20,000 characters, measured by one process with one worker and
+# with two, and by one process per document as a shell loop does it.
+echo "corpus: 1,000 documents of 20,000 characters" >&2
+mkdir "$work/corpus"
+for ((i = 0; i < 1000; i++)); do
+    "$textgen" --kind english --seed $((seed + i)) --chars 20000 \
+        -o "$work/corpus/doc-$(printf %04d "$i").txt"
+done
+du -sb "$work/corpus" | cut -f1 >"$results/corpus-bytes.txt"
+hyperfine -N --style none --warmup 1 --runs 5 --export-json "$results/corpus.json" \
+    -n j1 "$scan --json -j 1 -r $work/corpus" \
+    -n j2 "$scan --json -j 2 -r $work/corpus" >/dev/null
+hyperfine --style none --runs 3 --export-json "$results/corpus-loop.json" \
+    -n per-file "for f in $work/corpus/*.txt; do $scan --json \"\$f\"; done" >/dev/null
+peak=0
+for run in 1 2 3; do
+    : "$run"
+    kib=$( { /usr/bin/time -f '%M' "$scan" --json -j 2 -r "$work/corpus" >/dev/null; } 2>&1 | tail -n 1)
+    ((kib > peak)) && peak=$kib
+done
+echo "$peak" >"$results/corpus-memory.txt"
 
 # Peak resident memory in KiB, the highest of five runs, and the minor page faults of that run
 # (on a virtual machine a fault can cost far more than the work done on the page).

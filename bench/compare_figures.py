@@ -12,8 +12,11 @@ import statistics
 import sys
 from pathlib import Path
 
-MAX_SCAN_OVER_WC = 5.0
-MIN_STYLE_OVER_SCAN = 5.0
+MAX_SCAN_OVER_WC = 2.0
+MIN_STYLE_OVER_SCAN = 8.0
+# A small document: what a whole process costs beyond `wc -w` on the same file.
+MAX_SMALL_OVER_WC_MS = 5.0
+MIN_CORPUS_SPEEDUP = 1.7
 MAX_PEAK_MIB = 48.0
 MAX_ADVERSARIAL_S = 1.0
 MAX_DOUBLING = 2.3
@@ -115,6 +118,29 @@ def main():
         report.bar(f"{title}: style / proselyn-scan (median of {rounds} pairs)",
                    f"x{over_scan:.2f}", over_scan >= MIN_STYLE_OVER_SCAN,
                    f">= x{MIN_STYLE_OVER_SCAN:g}")
+
+    small = side_by_side(results, "small", rounds)
+    extra = statistics.median(s - w for s, w in zip(small["proselyn-scan"], small["wc"]))
+    report.add(f"| 1,000 chars: median `proselyn-scan --json`, `wc -w` | "
+               f"{statistics.median(small['proselyn-scan']) * 1e3:.1f} ms, "
+               f"{statistics.median(small['wc']) * 1e3:.1f} ms | | |")
+    report.bar(f"1,000 chars: proselyn-scan - wc (median of {rounds} pairs)",
+               f"{extra * 1e3:.1f} ms", extra * 1e3 < MAX_SMALL_OVER_WC_MS,
+               f"< {MAX_SMALL_OVER_WC_MS:g} ms")
+
+    corpus = hyperfine_medians(results / "corpus.json")
+    corpus.update(hyperfine_medians(results / "corpus-loop.json"))
+    megabytes = int((results / "corpus-bytes.txt").read_text()) / 1e6
+    for name, label in (("j1", "-j 1"), ("j2", "-j 2"), ("per-file", "one process per file")):
+        seconds = corpus[name]
+        report.add(f"| corpus of 1,000 x 20,000 chars, {label} | {seconds:.2f} s, "
+                   f"{1000 / seconds:.0f} documents/s, {megabytes / seconds:.1f} MB/s | | |")
+    speedup = corpus["j1"] / corpus["j2"]
+    report.bar("corpus: -j 1 / -j 2 (medians of 5)", f"x{speedup:.2f}",
+               speedup >= MIN_CORPUS_SPEEDUP, f">= x{MIN_CORPUS_SPEEDUP:g}")
+    corpus_mib = int((results / "corpus-memory.txt").read_text()) / 1024
+    report.bar("corpus: peak memory with -j 2 (highest of 3)", f"{corpus_mib:.1f} MiB",
+               corpus_mib < MAX_PEAK_MIB, f"< {MAX_PEAK_MIB:g} MiB")
 
     for line in (results / "memory.txt").read_text().split("\n"):
         if line:

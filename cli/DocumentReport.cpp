@@ -45,13 +45,13 @@ std::optional<std::int32_t> countInWordList(std::string_view list, std::string_v
     return std::nullopt;
 }
 
-DocumentReport scanFile(const std::string& path, const Options& options,
-                        const std::string& workingCopyPath) {
-    DocumentAnalysis analysis(workingCopyPath);
+DocumentReport scanFile(const std::string& path, const Options& options) {
+    DocumentAnalysis analysis = DocumentAnalysis::withWorkingCopyInMemory();
     analysis.setLineBreaksEndSentences(options.lineBreaksAreSentences);
     analysis.scanDocument(path);
-    // Like the window, a document above the size limit gets no word lists.
-    if (!analysis.fileTooLarge()) {
+    // Like the window, a document above the size limit gets no word lists. Only the forms that
+    // print them build them: sorting is what needs the collator, the costliest thing to open.
+    if (!analysis.fileTooLarge() && !options.csv && !options.text) {
         analysis.buildWordFrequency();
     }
 
@@ -73,7 +73,7 @@ DocumentReport scanFile(const std::string& path, const Options& options,
         report.occurrences = analysis.occurrenceText();
     }
     if (options.text) {
-        report.plainText = platform::readFileBytes(workingCopyPath);
+        report.plainText = analysis.workingCopyText();
     }
     return report;
 }

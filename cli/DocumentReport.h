@@ -27,9 +27,9 @@ struct DocumentReport {
 std::optional<std::string> whyNotScannable(const std::string& path);
 
 // Scans path as a fresh start of the program would: settings from the options, nothing left
-// of an earlier document, the working copy at workingCopyPath. Raises platform::FileError.
-DocumentReport scanFile(const std::string& path, const Options& options,
-                        const std::string& workingCopyPath);
+// of an earlier document, its own working copy in memory. The word lists are left empty for
+// the forms that do not print them (--csv, --text). Raises platform::FileError.
+DocumentReport scanFile(const std::string& path, const Options& options);
 
 // The count beside word in a list of "word - count" lines, or nothing when it is not listed.
 std::optional<std::int32_t> countInWordList(std::string_view list, std::string_view word);

@@ -24,5 +24,8 @@ private:
 // U+FFFD, so the output is always valid JSON.
 std::string jsonQuoted(std::string_view utf8);
 
+// The text with every byte that is not part of well-formed UTF-8 replaced by U+FFFD.
+std::string validUtf8(std::string_view text);
+
 // The shortest form that reads back to the same double; null for NaN and infinities.
 std::string jsonNumber(double value);

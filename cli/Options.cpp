@@ -3,12 +3,25 @@
 #include <charconv>
 #include <limits>
 
+#include "ProductInfo.h"
+
 namespace {
 
 std::optional<std::int32_t> parseLimit(std::string_view text) {
     std::int32_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// At least 1; a count beyond what any machine has is kept from making that many threads.
+std::optional<unsigned> parseJobs(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 1 ||
+        value > 1024) {
         return std::nullopt;
     }
     return value;
@@ -53,6 +66,30 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             ParsedOptions parsed;
             parsed.help = true;
             return parsed;
+        } else if (arg == "--version") {
+            ParsedOptions parsed;
+            parsed.version = true;
+            return parsed;
+        } else if (arg == "-r" || arg == "--recursive") {
+            options.recursive = true;
+        } else if (arg == "--csv") {
+            options.csv = true;
+        } else if (arg == "-j" || Names(arg, "--jobs") ||
+                   (arg.starts_with("-j") && arg.size() > 2)) {
+            std::optional<std::string> value;
+            if (arg.starts_with("-j") && arg.size() > 2) {
+                value = arg.substr(2); // "-j4"
+            } else {
+                value = takeValue(args, i, arg == "-j" ? "-j" : "--jobs");
+            }
+            if (!value) {
+                return fail(arg + " needs a number");
+            }
+            const std::optional<unsigned> jobs = parseJobs(*value);
+            if (!jobs) {
+                return fail("--jobs needs a whole number from 1 to 1024, not '" + *value + "'");
+            }
+            options.jobs = *jobs;
         } else if (arg == "-L" || arg == "--no-linebreak-sentences") {
             options.lineBreaksAreSentences = false;
         } else if (arg == "--json") {
@@ -88,6 +125,15 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     if (options.text && options.json) {
         return fail("--text and --json cannot be combined");
     }
+    if (options.csv && options.json) {
+        return fail("--csv and --json cannot be combined");
+    }
+    if (options.csv && options.text) {
+        return fail("--csv and --text cannot be combined");
+    }
+    if (options.csv && options.occurrencesWord) {
+        return fail("--csv holds only the figures; it cannot be combined with --occurrences");
+    }
     if (options.text && options.occurrencesWord) {
         return fail("--text prints only the text; it cannot be combined with --occurrences");
     }
@@ -100,8 +146,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 }
 
 std::string_view usageLine() {
-    return "usage: proselyn-scan [-L | --no-linebreak-sentences] [--json] [--text] "
-           "[--occurrences WORD [--limit N]] FILE...";
+    return "usage: proselyn-scan [-L | --no-linebreak-sentences] [--json | --csv | --text] "
+           "[--occurrences WORD [--limit N]] [-r] [-j N] FILE...";
 }
 
 std::string_view helpText() {
@@ -110,9 +156,18 @@ std::string_view helpText() {
            "\n"
            "  -L, --no-linebreak-sentences  a line break does not end a sentence\n"
            "  --json                        one JSON object per file, one per line\n"
+           "  --csv                         a header line, then one line of figures per file\n"
            "  --text                        only the extracted plain text\n"
            "  --occurrences WORD            also list the lines that hold WORD as a whole word\n"
            "  --limit N                     list at most N lines (default: the count of WORD\n"
            "                                in the word list)\n"
-           "  -h, --help                    this text\n";
+           "  -r, --recursive               a FOLDER stands for every document below it\n"
+           "  -j N, --jobs N                measure up to N documents at once (default: one\n"
+           "                                per processor core); the output stays in order\n"
+           "  -h, --help                    this text\n"
+           "  --version                     the program's name and version\n";
+}
+
+std::string versionText() {
+    return "proselyn-scan " + std::string(product::Version);
 }

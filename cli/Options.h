@@ -11,6 +11,9 @@ struct Options {
     bool lineBreaksAreSentences = true;
     bool json = false;
     bool text = false;
+    bool csv = false;
+    bool recursive = false; // a folder stands for the documents below it
+    unsigned jobs = 0;      // documents measured at once; 0: one per processor core
     std::optional<std::string> occurrencesWord;
     std::optional<std::int32_t> limit;
     std::vector<std::string> files;
@@ -19,6 +22,7 @@ struct Options {
 struct ParsedOptions {
     std::optional<Options> options; // empty when the command line is wrong or help was asked
     bool help = false;
+    bool version = false;
     std::string error; // what is wrong, when options and help are both empty
 };
 
@@ -26,3 +30,4 @@ ParsedOptions parseOptions(const std::vector<std::string>& args); // without the
 
 std::string_view usageLine();
 std::string_view helpText();
+std::string versionText(); // "proselyn-scan VERSION", without a line end

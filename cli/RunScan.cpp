@@ -1,53 +1,178 @@
 #include "cli/RunScan.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "cli/CorpusFiles.h"
+#include "cli/CsvReport.h"
 #include "cli/DocumentReport.h"
 #include "cli/ReportFormats.h"
 #include "platform/core/FileError.h"
 
 namespace {
 
-void write(std::FILE* out, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), out);
+// What one entry adds to the output: its report, or the line that says why it has none.
+struct EntryOutput {
+    std::string report;
+    std::string failure;
+    bool failed = false;
+};
+
+std::string failureLine(const std::string& path, const std::string& reason) {
+    return "proselyn-scan: " + path + ": " + reason + "\n";
 }
 
-void reportFailure(std::FILE* err, const std::string& path, const std::string& reason) {
-    std::fprintf(err, "proselyn-scan: %s: %s\n", path.c_str(), reason.c_str());
+// Everything about one entry that does not depend on the entries before it, so that workers
+// can produce it in any order (each document its own analysis and working copy); the blank line
+// between human reports is added when it is written.
+EntryOutput measureEntry(const CorpusEntry& entry, const Options& options) {
+    EntryOutput output;
+    std::optional<std::string> reason = entry.listError;
+    if (!reason) {
+        reason = whyNotScannable(entry.path);
+    }
+    if (!reason) {
+        try {
+            const DocumentReport report = scanFile(entry.path, options);
+            if (options.json) {
+                output.report = jsonReport(report) + "\n";
+            } else if (options.csv) {
+                output.report = csvRow(report);
+            } else if (options.text) {
+                output.report = plainTextReport(report);
+            } else {
+                output.report = humanReport(report);
+            }
+            return output;
+        } catch (const platform::FileError& e) {
+            // The document's own error says only why; an error of the working copy names it.
+            reason = e.path() == entry.path ? e.reason() : e.what();
+        } catch (const std::exception& e) {
+            reason = e.what();
+        }
+    }
+    output.failed = true;
+    output.failure = failureLine(entry.path, *reason);
+    return output;
 }
+
+// Writes the entries' outputs in the order of the entries, whichever finishes first.
+class OrderedWriter {
+public:
+    OrderedWriter(const Options& options, std::FILE* out, std::FILE* err)
+        : options_(options), out_(out), err_(err) {}
+
+    void write(const EntryOutput& output) {
+        if (output.failed) {
+            std::fwrite(output.failure.data(), 1, output.failure.size(), err_);
+            status_ = 1;
+        } else {
+            if (!options_.json && !options_.csv && !options_.text && !first_) {
+                std::fputc('\n', out_);
+            }
+            std::fwrite(output.report.data(), 1, output.report.size(), out_);
+            first_ = false;
+        }
+        // A reader of a pipe sees each document as soon as it and those before it are done.
+        std::fflush(out_);
+    }
+    int status() const { return status_; }
+
+private:
+    const Options& options_;
+    std::FILE* out_;
+    std::FILE* err_;
+    bool first_ = true;
+    int status_ = 0;
+};
+
+// Workers take the entries in turn; at most `window` of them are taken and not yet written,
+// so that memory holds a few reports per worker however large the corpus is.
+class ParallelScan {
+public:
+    ParallelScan(const std::vector<CorpusEntry>& entries, const Options& options,
+                 std::size_t window)
+        : entries_(entries), options_(options), window_(window), slots_(window) {}
+
+    void run(unsigned workers, OrderedWriter& writer) {
+        std::vector<std::jthread> threads;
+        for (unsigned w = 0; w < workers; ++w) {
+            threads.emplace_back([this] { work(); });
+        }
+        for (std::size_t next = 0; next < entries_.size(); ++next) {
+            EntryOutput output;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return slots_[next % window_].has_value(); });
+                output = std::move(*slots_[next % window_]);
+                slots_[next % window_].reset();
+                written_ = next + 1;
+            }
+            changed_.notify_all();
+            writer.write(output);
+        }
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::size_t index = 0;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(
+                    lock, [&] { return taken_ >= entries_.size() || taken_ < written_ + window_; });
+                if (taken_ >= entries_.size()) {
+                    return;
+                }
+                index = taken_++;
+            }
+            EntryOutput output = measureEntry(entries_[index], options_);
+            {
+                const std::lock_guard lock(mutex_);
+                slots_[index % window_] = std::move(output);
+            }
+            changed_.notify_all();
+        }
+    }
+
+    const std::vector<CorpusEntry>& entries_;
+    const Options& options_;
+    const std::size_t window_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::optional<EntryOutput>> slots_; // entry i waits in slot i % window
+    std::size_t taken_ = 0;                         // entries handed to workers
+    std::size_t written_ = 0;                       // entries written, in order
+};
 
 } // namespace
 
-int runScan(const Options& options, const std::string& workFolder, std::FILE* out, std::FILE* err) {
-    const std::string workingCopyPath = workFolder + "/rawdoc.txt";
-    int status = 0;
-    bool first = true;
-    for (const std::string& path : options.files) {
-        if (const auto reason = whyNotScannable(path)) {
-            reportFailure(err, path, *reason);
-            status = 1;
-            continue;
-        }
-        try {
-            const DocumentReport report = scanFile(path, options, workingCopyPath);
-            if (options.json) {
-                write(out, jsonReport(report) + "\n");
-            } else if (options.text) {
-                write(out, plainTextReport(report));
-            } else {
-                write(out, (first ? "" : "\n") + humanReport(report));
-            }
-            first = false;
-        } catch (const platform::FileError& e) {
-            // The document's own error says only why; an error of the working copy names it.
-            reportFailure(err, path, e.path() == path ? e.reason() : e.what());
-            status = 1;
-        } catch (const std::exception& e) {
-            reportFailure(err, path, e.what());
-            status = 1;
-        }
-        std::fflush(out);
+unsigned defaultJobs() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+int runScan(const Options& options, std::FILE* out, std::FILE* err) {
+    const std::vector<CorpusEntry> entries = corpusEntries(options.files, options.recursive);
+    OrderedWriter writer(options, out, err);
+    if (options.csv) {
+        const std::string header = csvHeader();
+        std::fwrite(header.data(), 1, header.size(), out);
     }
-    return status;
+    const unsigned jobs = static_cast<unsigned>(
+        std::min<std::size_t>(options.jobs == 0 ? defaultJobs() : options.jobs, entries.size()));
+    if (jobs <= 1) {
+        for (const CorpusEntry& entry : entries) {
+            writer.write(measureEntry(entry, options));
+        }
+    } else {
+        ParallelScan(entries, options, std::size_t{2} * jobs).run(jobs, writer);
+    }
+    std::fflush(out);
+    return writer.status();
 }

@@ -6,7 +6,6 @@
 
 #include "cli/Options.h"
 #include "cli/RunScan.h"
-#include "cli/ScratchFolder.h"
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
@@ -21,14 +20,17 @@ int main(int argc, char** argv) {
         std::printf("%s\n\n%s", usageLine().data(), helpText().data());
         return 0;
     }
+    if (parsed.version) {
+        std::printf("%s\n", versionText().c_str());
+        return 0;
+    }
     if (!parsed.options) {
         std::fprintf(stderr, "proselyn-scan: %s\n%s\n", parsed.error.c_str(), usageLine().data());
         return 2;
     }
     int status = 1;
     try {
-        const ScratchFolder folder;
-        status = runScan(*parsed.options, folder.path(), stdout, stderr);
+        status = runScan(*parsed.options, stdout, stderr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "proselyn-scan: %s\n", e.what());
         return 1;

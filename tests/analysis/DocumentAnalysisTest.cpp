@@ -244,7 +244,7 @@ TEST_F(ScanDocumentTest, WithoutAWorkingCopyTheFiguresStillComeAndNothingIsWritt
     DocumentAnalysis nowhere{std::string()};
     nowhere.scanDocument(document);
     std::filesystem::current_path(before);
-    EXPECT_FALSE(nowhere.hasWorkingCopy());
+    EXPECT_FALSE(nowhere.keepsWorkingCopy());
     EXPECT_EQ(nowhere.statistics().words, 6);
     EXPECT_EQ(nowhere.statistics().sentences, 1);
     EXPECT_FALSE(std::filesystem::exists(pathOf("rawdoc.txt"))) << "nothing in the current folder";

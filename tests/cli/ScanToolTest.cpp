@@ -324,6 +324,12 @@ TEST_F(ScanToolTest, BadOptionsPrintTheUsageAndExitWithTwo) {
         {"--occurrences", "w", "--limit"},
         {"--json", "--text", "a.txt"},
         {"--text", "--occurrences", "w", "a.txt"},
+        {"--csv", "--json", "a.txt"},
+        {"--csv", "--text", "a.txt"},
+        {"--csv", "--occurrences", "w", "a.txt"},
+        {"-j", "0", "a.txt"},
+        {"--jobs=x", "a.txt"},
+        {"-j"},
     };
     for (const std::vector<std::string>& args : cases) {
         const ToolRun run = invoke(args);
@@ -333,8 +339,8 @@ TEST_F(ScanToolTest, BadOptionsPrintTheUsageAndExitWithTwo) {
         ASSERT_EQ(lines.size(), 2u) << run.err;
         EXPECT_EQ(lines[0].rfind("proselyn-scan: ", 0), 0u) << lines[0];
         EXPECT_EQ(lines[1],
-                  "usage: proselyn-scan [-L | --no-linebreak-sentences] [--json] [--text] "
-                  "[--occurrences WORD [--limit N]] FILE...");
+                  "usage: proselyn-scan [-L | --no-linebreak-sentences] [--json | --csv | --text] "
+                  "[--occurrences WORD [--limit N]] [-r] [-j N] FILE...");
     }
 }
 

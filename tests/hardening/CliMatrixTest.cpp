@@ -79,7 +79,8 @@ TEST_F(CliMatrixTest, BinaryFilesUnderEveryExtensionGiveOneReportEach) {
     EXPECT_EQ(text.err, "");
 }
 
-TEST_F(CliMatrixTest, AFullDiskIsNamedAndTheNextDocumentStillScans) {
+TEST_F(CliMatrixTest, AFullTemporaryDiskDoesNotStopAScan) {
+    // The working copies stay in memory: a full disk under TMPDIR costs no document.
     SmallDisk disk(temp_, 256 * 1024);
     if (!disk.available()) {
         GTEST_SKIP() << disk.skipReason();
@@ -94,16 +95,13 @@ TEST_F(CliMatrixTest, AFullDiskIsNamedAndTheNextDocumentStillScans) {
     const std::string last = folder_.write("last.txt", " Come back. Come back.\n");
 
     const ScanRun run = runScanTool({"--json", first, big, last}, temp_, output_);
-    EXPECT_EQ(run.status, 1);
-    const std::string start = "proselyn-scan: " + big + ": Cannot write \"" + temp_ + "/";
-    EXPECT_TRUE(run.err.starts_with(start)) << run.err;
-    EXPECT_TRUE(run.err.ends_with("/rawdoc.txt\": No space left on device\n")) << run.err;
-    EXPECT_EQ(linesOf(run.err).size(), 1u);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = linesOf(run.out);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(lines[0].starts_with("{\"path\":\"" + first + "\""));
-    EXPECT_TRUE(lines[1].starts_with("{\"path\":\"" + last + "\""));
-    // The tool's private folder went away with it; only the filler is left.
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[1].starts_with("{\"path\":\"" + big + "\""));
+    EXPECT_NE(lines[1].find("\"words_a_to_z\":[\"disk - "), std::string::npos) << lines[1];
+    // Nothing was written there; only the filler is left.
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(temp_)) {
         left.push_back(entry.path().filename().string());

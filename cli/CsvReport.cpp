@@ -1,0 +1,59 @@
+#include "cli/CsvReport.h"
+
+#include <cmath>
+#include <vector>
+
+#include "cli/JsonWriter.h"
+#include "platform/core/Encoding.h"
+
+namespace {
+
+std::string joinedLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            line += ',';
+        }
+        line += fields[i];
+    }
+    line += '\n';
+    return line;
+}
+
+// As --json writes it; a figure that is not a number is left empty, CSV's missing value.
+std::string csvNumber(double value) {
+    return std::isfinite(value) ? jsonNumber(value) : std::string();
+}
+
+} // namespace
+
+std::string csvField(std::string_view utf8) {
+    if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(utf8);
+    }
+    std::string out = "\"";
+    for (const char c : utf8) {
+        if (c == '"') {
+            out += '"';
+        }
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string csvHeader() {
+    return joinedLine({"path", "file_too_large", "chars", "words", "sentences", "syllables",
+                       "words_per_sentence", "chars_per_word", "syllables_per_word", "reading_age",
+                       "grade_level", "category"});
+}
+
+std::string csvRow(const DocumentReport& report) {
+    const TextStatistics& r = report.record;
+    return joinedLine({csvField(validUtf8(report.path)), report.fileTooLarge ? "true" : "false",
+                       std::to_string(r.chars), std::to_string(r.words),
+                       std::to_string(r.sentences), std::to_string(r.syllables),
+                       csvNumber(r.wordsPerSentence), csvNumber(r.charsPerWord),
+                       csvNumber(r.syllablesPerWord), csvNumber(r.readingAge),
+                       csvNumber(r.gradeLevel), csvField(platform::cp1252ToUtf8(r.category))});
+}
