@@ -85,6 +85,11 @@ AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner)
     }
 
     setTabOrder(webpageButton, closeButton);
+    pictureLabel->setAccessibleName(QStringLiteral("Product picture"));
+    // Only a click or a key in the text moves the keyboard here; it is no control of its own.
+    caretCatcher->setAccessibleName(QStringLiteral("About text"));
+    aboutText->setAccessibleName(QStringLiteral("About text"));
+    webpageButton->setAccessibleDescription(QStringLiteral("Open the maker's web page"));
     webpageButton->setFocus();
 
     setWindowTitle(QString());

@@ -90,6 +90,7 @@ void MainWindow::createControls() {
     createCommandRow();
     nameControls();
     fitLinks();
+    createKeyboardAccess();
 }
 
 // The documents of the folder, the filter under them and "Browse".

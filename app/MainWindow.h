@@ -88,6 +88,8 @@ private:
     void createWordFrequencyTab();
     void createCommandRow();
     void nameControls();
+    void createKeyboardAccess();
+    void nameFigures();
     void fitLinks();
     void showWordList();
     void setLinks(bool visible, bool enabled);

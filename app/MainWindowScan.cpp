@@ -59,6 +59,7 @@ void MainWindow::scanSelectedDocument() {
     sortAtoZ->setChecked(true);
     statisticsLabel->clear();
     readabilityLabel->clear();
+    nameFigures();
     wordList->clear();
     setLinks(true, false);
     statisticsLabel->repaint();
@@ -72,6 +73,7 @@ void MainWindow::scanSelectedDocument() {
     analysis_.scanDocument(fileList->fileName());
     statisticsLabel->setText(labelText(statsText(analysis_.statistics())));
     readabilityLabel->setText(labelText(readabilityText(analysis_.statistics())));
+    nameFigures();
     if (analysis_.fileTooLarge()) {
         wordList->addItem(TooLarge);
     }

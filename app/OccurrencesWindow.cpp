@@ -81,6 +81,13 @@ OccurrencesWindow::OccurrencesWindow(const std::string& word, std::int32_t count
     this->occurrenceText->installEventFilter(this);
     this->occurrenceText->setFocus();
 
+    // The text, then Close; Escape closes from anywhere.
+    setTabOrder(this->occurrenceText, closeLink);
+    this->occurrenceText->setAccessibleName(QStringLiteral("Occurrences"));
+    this->occurrenceText->setAccessibleDescription(
+        QStringLiteral("Every line of the document that holds the word"));
+    closeLink->setToolTip(QStringLiteral("Close (Esc)"));
+
     const QString shownWord = platform::fromCp1252(word);
     occurrencesHeading->setText(
         QStringLiteral("Due to wordwrap in the source document, a \"line\" may be an entire "
@@ -122,6 +129,17 @@ bool OccurrencesWindow::eventFilter(QObject* watched, QEvent* event) {
     // Escape is the window's, not the text box's.
     if (handleEscapeRelease(event, [this] { keyReleased(Qt::Key_Escape); })) {
         return true;
+    }
+    // Tab types into the text; Ctrl+Tab leaves it, as in other text editors.
+    if (watched == occurrenceText && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            (key->modifiers() & Qt::ControlModifier)) {
+            const bool back =
+                key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            focusNextPrevChild(!back);
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,9 +1,14 @@
 #include "controls/LinkLabel.h"
 
+#include "controls/LinkLabelAccessible.h"
 #include "platform/qt/Cursors.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QShortcut>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 LinkLabel::LinkLabel(QWidget* parent) : LinkLabel(QString(), parent) {}
 
@@ -19,6 +24,9 @@ LinkLabel::LinkLabel(const QString& caption, QWidget* parent)
     // Movements count even with no button down: a press leaves the link in the active colour
     // until the mouse moves on it.
     setMouseTracking(true);
+    // Tab reaches the link, a click does not focus it: the mouse sees no focus frame.
+    setFocusPolicy(Qt::TabFocus);
+    LinkLabelAccessible::install();
     connect(&platform::cursors(), &platform::CursorRegistry::cursorInstalled, this,
             [this](int number) {
                 if (number == cursorNumber_) {
@@ -86,4 +94,52 @@ void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     setFontColor(colorALink_);
     leftPressed_ = false;
     event->accept();
+}
+
+void LinkLabel::setShortcut(const QKeySequence& key) {
+    shortcut_ = key;
+    delete shortcutKey_;
+    shortcutKey_ = nullptr;
+    if (key.isEmpty()) {
+        return;
+    }
+    // Owned by the link: Qt offers the key only while the link is shown and enabled.
+    shortcutKey_ = new QShortcut(key, this);
+    shortcutKey_->setContext(Qt::WindowShortcut);
+    shortcutKey_->setAutoRepeat(false);
+    connect(shortcutKey_, &QShortcut::activated, this, &LinkLabel::activate);
+}
+
+void LinkLabel::activate() {
+    if (isEnabled() && isVisible()) {
+        emit clicked();
+    }
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        mods == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat()) { // holding the key down runs the command once
+            activate();
+        }
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    // The style decides how focus looks and when (Fusion: a frame in the highlight colour,
+    // once the keyboard has moved the focus), told what lies behind the link.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(backgroundRole());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }

@@ -1,15 +1,22 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
 #include <QLabel>
 
 #include "platform/qt/Cursors.h"
+
+class QShortcut;
 
 // A label that looks and reacts like a web link: underlined text in the link colour and the
 // hand cursor. While a mouse button is down on it the text takes the active
 // colour; the next mouse movement over it, or the click, brings the link colour back, so the
 // clicked() handlers always see the link in its normal colour. Nothing happens on hover or
 // when the mouse leaves. A disabled link gets no clicks and paints as a disabled label.
+//
+// The keyboard reaches it too: Tab stops on it (a click gives no focus, so nothing changes for
+// the mouse), the style draws its focus frame, and Enter, Return or Space runs the command once,
+// as a click does. A disabled or hidden link takes no focus and runs nothing.
 class LinkLabel : public QLabel {
     Q_OBJECT
 
@@ -37,6 +44,14 @@ public:
     // Links paint no background of their own.
     bool transparent() const { return !autoFillBackground(); }
 
+    // A key that runs the command while the link's window is active and the link is shown and
+    // enabled; empty for none.
+    QKeySequence shortcut() const { return shortcut_; }
+    void setShortcut(const QKeySequence& key);
+
+    // Runs the command as a click does, when the link is enabled and shown.
+    void activate();
+
 signals:
     void clicked();
 
@@ -45,6 +60,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void setFontColor(const QColor& color);
@@ -55,4 +72,6 @@ private:
     bool underlineLink_ = true;
     const int cursorNumber_ = platform::HandCursorNumber;
     bool leftPressed_ = false;
+    QKeySequence shortcut_;
+    QShortcut* shortcutKey_ = nullptr;
 };
