@@ -87,6 +87,7 @@ void MainWindow::createControls() {
     createCommandRow();
     nameControls();
     fitLinks();
+    createContextMenus();
 }
 
 // The documents of the folder, the filter under them and "Browse".

@@ -16,6 +16,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class Bevel;
+class CompareWindow;
+class QAction;
 class FileListBox;
 class FileTypeFilter;
 class LinkLabel;
@@ -76,6 +78,16 @@ public:
     void choosePrinterFont();
     void showAbout();
 
+    // "Compare Documents" (the file list's context menu and its shortcut).
+    QAction* compareAction = nullptr;
+    // Opens the comparison of every document the list shows (a comparison already open
+    // closes first: the list may have changed since).
+    void compareDocuments();
+    CompareWindow* compareWindow() const;
+    // Selects the list entry name (the file system's bytes) and scans it, and brings the window
+    // to the front; a name no longer listed is said so.
+    void selectDocument(const std::string& name);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -91,11 +103,14 @@ private:
     void fitLinks();
     void showWordList();
     void setLinks(bool visible, bool enabled);
+    void createContextMenus();
+    void showFileListMenu(const QPoint& position);
 
     std::string programFolder_;
     Settings settings_;
     DocumentAnalysis analysis_;
     QPointer<PrintProgressDialog> printProgress_;
+    QPointer<CompareWindow> compareWindow_;
     bool awaitingFirstExpose_ = false;
     bool shown_ = false;
     bool destroyed_ = false;
