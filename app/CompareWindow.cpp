@@ -9,6 +9,7 @@
 #include "platform/qt/UserDialogs.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -140,15 +141,9 @@ CompareWindow::CompareWindow(const std::string& folder, const std::vector<std::s
     for (const ComparisonRow& row : rows_) {
         paths.push_back(row.path);
     }
-    // Rows reach the window through its event queue; a row still queued when the window goes
-    // is dropped with it.
     run_ = std::make_unique<ComparisonRun>(
         std::move(paths), lineBreaksEndSentences, workers,
-        [this](std::size_t index, ComparisonRow row) {
-            QMetaObject::invokeMethod(
-                this, [this, index, row = std::move(row)]() mutable { showRow(index, row); },
-                Qt::QueuedConnection);
-        });
+        [this](std::size_t index, ComparisonRow row) { rowArrived(index, std::move(row)); });
 }
 
 CompareWindow::~CompareWindow() = default; // the run cancels and waits for the documents in hand
@@ -156,6 +151,46 @@ CompareWindow::~CompareWindow() = default; // the run cancels and waits for the 
 std::string CompareWindow::nameAtRow(int tableRow) const {
     const QTableWidgetItem* item = table->item(tableRow, DocumentColumn);
     return item ? item->data(NameRole).toByteArray().toStdString() : std::string();
+}
+
+void CompareWindow::rowArrived(std::size_t index, ComparisonRow row) {
+    const std::scoped_lock hold(arrivedLock_);
+    arrived_.emplace_back(index, std::move(row));
+    if (!takingPosted_) {
+        takingPosted_ = true;
+        // Dropped with the window if it goes first.
+        QMetaObject::invokeMethod(this, &CompareWindow::showArrivedRows, Qt::QueuedConnection);
+    }
+}
+
+void CompareWindow::showArrivedRows() {
+    std::vector<std::pair<std::size_t, ComparisonRow>> rows;
+    {
+        const std::scoped_lock hold(arrivedLock_);
+        rows.swap(arrived_);
+    }
+    // A slice of the rows at a time, so that a long backlog never holds up the window.
+    QElapsedTimer slice;
+    slice.start();
+    std::size_t shown = 0;
+    while (shown < rows.size() && (shown == 0 || slice.elapsed() < 15)) {
+        showRow(rows[shown].first, std::move(rows[shown].second));
+        ++shown;
+    }
+    {
+        const std::scoped_lock hold(arrivedLock_);
+        arrived_.insert(arrived_.begin(), std::make_move_iterator(rows.begin() + shown),
+                        std::make_move_iterator(rows.end()));
+        takingPosted_ = !arrived_.empty();
+        if (takingPosted_) {
+            QMetaObject::invokeMethod(this, &CompareWindow::showArrivedRows, Qt::QueuedConnection);
+        }
+    }
+    // Once per slice: the bar repaints at once whenever its text changes.
+    progress->setValue(static_cast<int>(done_));
+    if (done_ == rows_.size() && !finished_) {
+        finish(QStringLiteral("Done"));
+    }
 }
 
 void CompareWindow::showRow(std::size_t index, ComparisonRow row) {
@@ -192,19 +227,16 @@ void CompareWindow::showRow(std::size_t index, ComparisonRow row) {
     }
     rows_[index] = std::move(row);
     ++done_;
-    progress->setValue(static_cast<int>(done_));
-    if (done_ == rows_.size() && !finished_) {
-        finish(QStringLiteral("Done"));
-    }
 }
 
 void CompareWindow::cancel() {
     if (finished_ || !run_) {
         return;
     }
-    // Waits for the documents in hand (one per worker); their rows are queued and still come.
+    // Waits for the documents in hand (one per worker) and shows them.
     run_->cancel();
     run_->wait();
+    showArrivedRows();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         QTableWidgetItem* note = items_[i][NoteColumn];
         if (rows_[i].outcome == ComparisonOutcome::Waiting && note->text().isEmpty()) {

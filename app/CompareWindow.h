@@ -6,7 +6,9 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -72,6 +74,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void rowArrived(std::size_t index, ComparisonRow row); // on a worker's thread
+    void showArrivedRows();
     void showRow(std::size_t index, ComparisonRow row);
     void finish(const QString& text);
 
@@ -81,5 +85,11 @@ private:
     std::vector<std::array<QTableWidgetItem*, ColumnCount>> items_;
     std::size_t done_ = 0;
     bool finished_ = false;
+    // Rows from the workers wait here until the window takes them all at once: one event per
+    // batch, not per document, so that input, timers and painting keep their turn.
+    std::mutex arrivedLock_;
+    std::vector<std::pair<std::size_t, ComparisonRow>> arrived_;
+    bool takingPosted_ = false;
+    // Last: it goes first, so no worker reaches the members above once they are gone.
     std::unique_ptr<ComparisonRun> run_;
 };
