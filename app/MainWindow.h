@@ -84,6 +84,17 @@ public:
     // closes first: the list may have changed since).
     void compareDocuments();
     CompareWindow* compareWindow() const;
+    // The word list's and the Document tab's context menus (Ctrl+C copies the selected line).
+    QAction* copyWordAction = nullptr;
+    QAction* copyListAction = nullptr;
+    QAction* exportListAction = nullptr;
+    QAction* copyFiguresAction = nullptr;
+    // The selected line of the word list, the list as shown, and the two labels as shown, to
+    // the clipboard; the list as shown to a CSV file chosen in a save dialog.
+    void copySelectedWord();
+    void copyWordList();
+    void exportWordList();
+    void copyFigures();
     // Selects the list entry name (the file system's bytes) and scans it, and brings the window
     // to the front; a name no longer listed is said so.
     void selectDocument(const std::string& name);
@@ -105,6 +116,8 @@ private:
     void setLinks(bool visible, bool enabled);
     void createContextMenus();
     void showFileListMenu(const QPoint& position);
+    void showWordListMenu(const QPoint& position);
+    void showDocumentTabMenu(const QPoint& position);
 
     std::string programFolder_;
     Settings settings_;

@@ -3,14 +3,44 @@
 #include "app/MainWindow.h"
 
 #include "analysis/ComparisonRun.h"
+#include "analysis/CsvText.h"
+#include "analysis/WordLists.h"
 #include "app/CompareWindow.h"
 #include "app/ErrorHandler.h"
 #include "app/FileListBox.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/TextFile.h"
+#include "platform/qt/Cp1252Text.h"
 #include "platform/qt/UserDialogs.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QRadioButton>
+
+#include <filesystem>
+
+namespace {
+
+QAction* makeAction(const QString& text, QWidget* owner) {
+    auto* action = new QAction(text, owner);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    owner->addAction(action);
+    return action;
+}
+
+// A label's text as it reads on screen: its CR LF line ends as single line breaks.
+QString shownText(const QLabel* label) {
+    QString text = label->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+} // namespace
 
 void MainWindow::createContextMenus() {
     compareAction = new QAction(QStringLiteral("Compare Documents..."), this);
@@ -25,6 +55,98 @@ void MainWindow::createContextMenus() {
                              .arg(compareAction->shortcut().toString(QKeySequence::NativeText)));
     connect(fileList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) { showFileListMenu(position); });
+
+    copyWordAction = makeAction(QStringLiteral("Copy"), wordList);
+    copyWordAction->setShortcut(QKeySequence::Copy);
+    copyListAction = makeAction(QStringLiteral("Copy List"), wordList);
+    exportListAction = makeAction(QStringLiteral("Export List as CSV..."), wordList);
+    connect(copyWordAction, &QAction::triggered, this,
+            reportingErrors(this, &MainWindow::copySelectedWord));
+    connect(copyListAction, &QAction::triggered, this,
+            reportingErrors(this, &MainWindow::copyWordList));
+    connect(exportListAction, &QAction::triggered, this,
+            reportingErrors(this, &MainWindow::exportWordList));
+    wordList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(wordList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { showWordListMenu(position); });
+
+    copyFiguresAction = makeAction(QStringLiteral("Copy Figures"), documentTab);
+    connect(copyFiguresAction, &QAction::triggered, this,
+            reportingErrors(this, &MainWindow::copyFigures));
+    documentTab->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(documentTab, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { showDocumentTabMenu(position); });
+}
+
+void MainWindow::showWordListMenu(const QPoint& position) {
+    // Only word lines count: "(file too large)" is a remark, not a list.
+    const bool hasWords = !analysis_.wordListAtoZ().empty() && !analysis_.fileTooLarge();
+    copyWordAction->setEnabled(hasWords && !wordList->selectedItems().isEmpty());
+    copyListAction->setEnabled(hasWords);
+    exportListAction->setEnabled(hasWords);
+    QMenu menu(this);
+    menu.addActions({copyWordAction, copyListAction, exportListAction});
+    userDialogs().popUpMenu(menu, wordList->viewport()->mapToGlobal(position));
+    for (QAction* action : {copyWordAction, copyListAction, exportListAction}) {
+        action->setEnabled(true);
+    }
+}
+
+void MainWindow::showDocumentTabMenu(const QPoint& position) {
+    copyFiguresAction->setEnabled(!statisticsLabel->text().isEmpty());
+    QMenu menu(this);
+    menu.addAction(copyFiguresAction);
+    userDialogs().popUpMenu(menu, documentTab->mapToGlobal(position));
+    copyFiguresAction->setEnabled(true);
+}
+
+void MainWindow::copySelectedWord() {
+    const QList<QListWidgetItem*> selected = wordList->selectedItems();
+    if (!selected.isEmpty() && !analysis_.wordListAtoZ().empty() && !analysis_.fileTooLarge()) {
+        QGuiApplication::clipboard()->setText(selected.front()->text());
+    }
+}
+
+void MainWindow::copyWordList() {
+    if (analysis_.wordListAtoZ().empty() || analysis_.fileTooLarge()) {
+        return;
+    }
+    QString text;
+    for (int row = 0; row < wordList->count(); ++row) {
+        text += wordList->item(row)->text() + u'\n';
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void MainWindow::exportWordList() {
+    if (analysis_.wordListAtoZ().empty() || analysis_.fileTooLarge()) {
+        return;
+    }
+    const std::filesystem::path document(analysis_.documentPath());
+    const std::string suggested =
+        (document.parent_path() / (document.stem().string() + "-words.csv")).string();
+    const std::optional<std::string> path =
+        userDialogs().chooseSaveFile(this, QStringLiteral("Export List as CSV"), suggested,
+                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (!path) {
+        return;
+    }
+    // The list as shown: in the sort order chosen now.
+    std::string csv = csvRecord({"word", "count"});
+    for (int row = 0; row < wordList->count(); ++row) {
+        const WordAndCount entry =
+            splitWordListLine(platform::toCp1252(wordList->item(row)->text()));
+        csv += csvRecord({platform::cp1252ToUtf8(entry.word), std::to_string(entry.count)});
+    }
+    platform::writeText(*path, csv);
+}
+
+void MainWindow::copyFigures() {
+    if (statisticsLabel->text().isEmpty()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(shownText(statisticsLabel) + u'\n' +
+                                          shownText(readabilityLabel) + u'\n');
 }
 
 void MainWindow::showFileListMenu(const QPoint& position) {
