@@ -95,6 +95,12 @@ public:
     void copyWordList();
     void exportWordList();
     void copyFigures();
+    // Opens a document (its folder listed, the filter set to an entry that shows it, the
+    // document selected and scanned) or a folder (listed), which becomes the document folder as
+    // after "Browse". A path that does not exist is said so and changes nothing.
+    void openPath(const std::string& path);
+    // A later start's command line: comes to the front and opens the path it names, if any.
+    void openHandedOver(const std::string& commandLine);
     // Selects the list entry name (the file system's bytes) and scans it, and brings the window
     // to the front; a name no longer listed is said so.
     void selectDocument(const std::string& name);
@@ -103,6 +109,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();

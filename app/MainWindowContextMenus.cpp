@@ -43,6 +43,7 @@ QString shownText(const QLabel* label) {
 } // namespace
 
 void MainWindow::createContextMenus() {
+    setAcceptDrops(true); // a document or folder dropped on the window opens
     compareAction = new QAction(QStringLiteral("Compare Documents..."), this);
     compareAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     compareAction->setShortcutContext(Qt::WindowShortcut);

@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include "app/CommandLineArguments.h"
+
 #include "platform/qt/HandOverClient.h"
 #include "platform/qt/HandOverServer.h"
 #include "platform/qt/LockFile.h"
@@ -108,7 +110,11 @@ std::optional<int> SingleInstance::start(int argc, char** argv) {
         }
 
         // A copy is running.
-        const std::vector<std::string> args(argv, argv + argc);
+        // The running copy has a current folder of its own: relative paths go as absolute ones.
+        std::vector<std::string> args;
+        for (int i = 0; i < argc; ++i) {
+            args.push_back(i == 0 ? std::string(argv[i]) : absolutePathArgument(argv[i]));
+        }
         const auto result = platform::sendHandOver(paths.socket, {0, commandLineFromArgs(args)});
         if (result && *result > 0) {
             return 0;

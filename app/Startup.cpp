@@ -2,6 +2,8 @@
 
 #include "ProductInfo.h"
 #include "app/ApplicationStyle.h"
+#include "app/CommandLineArguments.h"
+#include "app/ErrorHandler.h"
 #include "app/MainWindow.h"
 #include "app/ProselynApplication.h"
 #include "app/SingleInstance.h"
@@ -24,7 +26,15 @@ int runProselyn(int& argc, char** argv) {
     // shutDown), then the guard lets go, while the application still exists.
     MainWindow mainWindow;
     QObject::connect(&guard, &SingleInstance::handOverReceived, &mainWindow,
-                     &MainWindow::restoreAndBringToFront);
+                     [&mainWindow](std::uint32_t, const std::string& commandLine) {
+                         runReportingErrors([&] { mainWindow.openHandedOver(commandLine); });
+                     });
     mainWindow.show();
+    if (const auto path = pathArgument(std::vector<std::string>(argv, argv + argc))) {
+        QMetaObject::invokeMethod(
+            &mainWindow,
+            [&mainWindow, p = *path] { runReportingErrors([&] { mainWindow.openPath(p); }); },
+            Qt::QueuedConnection);
+    }
     return QApplication::exec();
 }
