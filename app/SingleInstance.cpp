@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include "app/CommandLineArguments.h"
+#include "platform/core/TextFile.h"
 
 #include "platform/qt/HandOverClient.h"
 #include "platform/qt/HandOverServer.h"
@@ -110,10 +111,13 @@ std::optional<int> SingleInstance::start(int argc, char** argv) {
         }
 
         // A copy is running.
-        // The running copy has a current folder of its own: relative paths go as absolute ones.
+        // The running copy has a current folder of its own: a relative path that names something
+        // here goes as an absolute one; every other argument goes as it is.
         std::vector<std::string> args;
         for (int i = 0; i < argc; ++i) {
-            args.push_back(i == 0 ? std::string(argv[i]) : absolutePathArgument(argv[i]));
+            const std::string arg = argv[i];
+            const std::string absolute = i == 0 ? arg : absolutePathArgument(arg);
+            args.push_back(absolute != arg && platform::pathExists(absolute) ? absolute : arg);
         }
         const auto result = platform::sendHandOver(paths.socket, {0, commandLineFromArgs(args)});
         if (result && *result > 0) {
