@@ -91,6 +91,7 @@ void MainWindow::createControls() {
     nameControls();
     fitLinks();
     createKeyboardAccess();
+    createContextMenus();
 }
 
 // The documents of the folder, the filter under them and "Browse".

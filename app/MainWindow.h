@@ -16,6 +16,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class Bevel;
+class CompareWindow;
+class QAction;
 class FileListBox;
 class FileTypeFilter;
 class LinkLabel;
@@ -76,10 +78,39 @@ public:
     void choosePrinterFont();
     void showAbout();
 
+    // "Compare Documents" (the file list's context menu and its shortcut).
+    QAction* compareAction = nullptr;
+    // Opens the comparison of every document the list shows (a comparison already open
+    // closes first: the list may have changed since).
+    void compareDocuments();
+    CompareWindow* compareWindow() const;
+    // The word list's and the Document tab's context menus (Ctrl+C copies the selected line).
+    QAction* copyWordAction = nullptr;
+    QAction* copyListAction = nullptr;
+    QAction* exportListAction = nullptr;
+    QAction* copyFiguresAction = nullptr;
+    // The selected line of the word list, the list as shown, and the two labels as shown, to
+    // the clipboard; the list as shown to a CSV file chosen in a save dialog.
+    void copySelectedWord();
+    void copyWordList();
+    void exportWordList();
+    void copyFigures();
+    // Opens a document (its folder listed, the filter set to an entry that shows it, the
+    // document selected and scanned) or a folder (listed), which becomes the document folder as
+    // after "Browse". A path that does not exist is said so and changes nothing.
+    void openPath(const std::string& path);
+    // A later start's command line: comes to the front and opens the path it names, if any.
+    void openHandedOver(const std::string& commandLine);
+    // Selects the list entry name (the file system's bytes) and scans it, and brings the window
+    // to the front; a name no longer listed is said so.
+    void selectDocument(const std::string& name);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
@@ -93,11 +124,16 @@ private:
     void fitLinks();
     void showWordList();
     void setLinks(bool visible, bool enabled);
+    void createContextMenus();
+    void showFileListMenu(const QPoint& position);
+    void showWordListMenu(const QPoint& position);
+    void showDocumentTabMenu(const QPoint& position);
 
     std::string programFolder_;
     Settings settings_;
     DocumentAnalysis analysis_;
     QPointer<PrintProgressDialog> printProgress_;
+    QPointer<CompareWindow> compareWindow_;
     bool awaitingFirstExpose_ = false;
     bool shown_ = false;
     bool destroyed_ = false;

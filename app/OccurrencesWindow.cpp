@@ -1,6 +1,7 @@
 #include "app/OccurrencesWindow.h"
 #include "app/ErrorHandler.h"
 
+#include "app/TextCopyMenu.h"
 #include "app/WindowFont.h"
 #include "app/WindowPlacement.h"
 #include "controls/LinkLabel.h"
@@ -63,6 +64,7 @@ OccurrencesWindow::OccurrencesWindow(const std::string& word, std::int32_t count
     this->occurrenceText->setLineWrapMode(QTextEdit::WidgetWidth);
     this->occurrenceText->setAcceptRichText(false);
     this->occurrenceText->setTabChangesFocus(false);
+    addTextCopyMenu(this->occurrenceText);
 
     occurrencesHeading = new QLabel(this);
     occurrencesHeading->setGeometry(12, 8, 577, 25);

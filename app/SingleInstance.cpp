@@ -1,5 +1,8 @@
 #include "app/SingleInstance.h"
 
+#include "app/CommandLineArguments.h"
+#include "platform/core/TextFile.h"
+
 #include "platform/qt/HandOverClient.h"
 #include "platform/qt/HandOverServer.h"
 #include "platform/qt/LockFile.h"
@@ -108,7 +111,14 @@ std::optional<int> SingleInstance::start(int argc, char** argv) {
         }
 
         // A copy is running.
-        const std::vector<std::string> args(argv, argv + argc);
+        // The running copy has a current folder of its own: a relative path that names something
+        // here goes as an absolute one; every other argument goes as it is.
+        std::vector<std::string> args;
+        for (int i = 0; i < argc; ++i) {
+            const std::string arg = argv[i];
+            const std::string absolute = i == 0 ? arg : absolutePathArgument(arg);
+            args.push_back(absolute != arg && platform::pathExists(absolute) ? absolute : arg);
+        }
         const auto result = platform::sendHandOver(paths.socket, {0, commandLineFromArgs(args)});
         if (result && *result > 0) {
             return 0;

@@ -2,7 +2,9 @@
 
 #include "ProductInfo.h"
 #include "app/ApplicationStyle.h"
+#include "app/CommandLineArguments.h"
 #include "app/CommandLinePrint.h"
+#include "app/ErrorHandler.h"
 #include "app/MainWindow.h"
 #include "app/ProgramOptions.h"
 #include "app/ProselynApplication.h"
@@ -54,8 +56,16 @@ int runWindow(int argc, char** argv) {
     // guard lets go, while the application still exists.
     MainWindow mainWindow;
     QObject::connect(&guard, &SingleInstance::handOverReceived, &mainWindow,
-                     &MainWindow::restoreAndBringToFront);
+                     [&mainWindow](std::uint32_t, const std::string& commandLine) {
+                         runReportingErrors([&] { mainWindow.openHandedOver(commandLine); });
+                     });
     mainWindow.show();
+    if (const auto path = pathArgument(std::vector<std::string>(argv, argv + argc))) {
+        QMetaObject::invokeMethod(
+            &mainWindow,
+            [&mainWindow, p = *path] { runReportingErrors([&] { mainWindow.openPath(p); }); },
+            Qt::QueuedConnection);
+    }
     return QApplication::exec();
 }
 

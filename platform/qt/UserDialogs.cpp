@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -64,10 +65,26 @@ void systemOpenUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }
 
+std::optional<std::string> systemSaveFile(QWidget* parent, const QString& title,
+                                          const std::string& suggestedPath, const QString& filter) {
+    // The dialog asks before it replaces a file.
+    const QString chosen = QFileDialog::getSaveFileName(
+        parent, title, QFile::decodeName(QByteArray::fromStdString(suggestedPath)), filter);
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return QFile::encodeName(chosen).toStdString();
+}
+
+QAction* systemPopUpMenu(QMenu& menu, const QPoint& globalPos) {
+    return menu.exec(globalPos);
+}
+
 } // namespace
 
 UserDialogs systemDialogs() {
-    return {systemError, systemInformation, systemFolder, systemFont, systemPrinter, systemOpenUrl};
+    return {systemError,   systemInformation, systemFolder,   systemFont,
+            systemPrinter, systemOpenUrl,     systemSaveFile, systemPopUpMenu};
 }
 
 UserDialogs& userDialogs() {

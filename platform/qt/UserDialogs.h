@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 
+class QMenu;
+class QPoint;
 class QPrinter;
+class QAction;
 class QUrl;
 class QWidget;
 
@@ -30,6 +33,15 @@ struct UserDialogs {
     std::function<bool(QWidget* parent, QPrinter& printer)> choosePrinter;
     // Opens a web address in the user's browser.
     std::function<void(const QUrl& url)> openUrl;
+    // The save dialog opened on suggestedPath, offering filter (e.g. "CSV files (*.csv)"); the
+    // chosen path, or nothing when cancelled.
+    std::function<std::optional<std::string>(QWidget* parent, const QString& title,
+                                             const std::string& suggestedPath,
+                                             const QString& filter)>
+        chooseSaveFile;
+    // A context menu shown at globalPos until the user picks an action (which is then
+    // triggered) or dismisses it; the picked action, or none.
+    std::function<QAction*(QMenu& menu, const QPoint& globalPos)> popUpMenu;
 };
 
 // The system's dialogs.

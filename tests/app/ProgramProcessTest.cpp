@@ -131,10 +131,13 @@ protected:
     std::string runtime() const { return folder_.file("runtime"); }
     std::string executable() const { return programFolder() + "/proselyn"; }
 
-    QProcess& startProgram() {
+    QProcess& startProgram(const QStringList& arguments = {}, const std::string& folder = {}) {
         auto program = std::make_unique<QProcess>();
         program->setProcessEnvironment(env_);
-        program->start(QString::fromStdString(executable()), {});
+        if (!folder.empty()) {
+            program->setWorkingDirectory(QString::fromStdString(folder));
+        }
+        program->start(QString::fromStdString(executable()), arguments);
         EXPECT_TRUE(program->waitForStarted(WaitMs));
         programs_.push_back(std::move(program));
         return *programs_.back();
@@ -372,6 +375,40 @@ TEST_F(ProgramTest, UnderAWindowManagerTitlesAreTheDesignedOnesAndTheAboutBoxIsC
     EXPECT_TRUE(waitUntil([&] { return !findOtherWindow(program, *main, 0).has_value(); }, 5000));
     requestClose(*main);
     EXPECT_TRUE(program.waitForFinished(WaitMs));
+}
+
+TEST_F(ProgramTest, APathOnTheCommandLineOrHandedOverIsScanned) {
+    const std::string first = folder_.file("first");
+    const std::string second = folder_.file("second");
+    std::filesystem::create_directories(first);
+    std::filesystem::create_directories(second);
+    platform::writeText(first + "/alpha.txt", "Alpha words in the first document.");
+    platform::writeText(second + "/beta.txt", "Beta words in the second document.");
+    const std::string rawdoc = programFolder() + "/rawdoc.txt";
+    const auto workingCopyHolds = [&](const std::string& word) {
+        return waitUntil([&] {
+            return platform::fileExists(rawdoc) &&
+                   platform::readFileBytes(rawdoc).find(word) != std::string::npos;
+        });
+    };
+
+    QProcess& running = startProgram({QString::fromStdString(first + "/alpha.txt")});
+    const std::optional<Window> main = findMainWindow();
+    ASSERT_TRUE(main) << running.readAllStandardError().toStdString();
+    EXPECT_TRUE(workingCopyHolds("Alpha")) << "the document on the command line was not scanned";
+
+    // A relative path, from the later start's own folder.
+    QProcess& later = startProgram({QStringLiteral("beta.txt")}, second);
+    ASSERT_TRUE(later.waitForFinished(WaitMs));
+    EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
+    EXPECT_TRUE(workingCopyHolds("Beta")) << "the handed-over document was not scanned";
+    EXPECT_EQ(running.state(), QProcess::Running);
+
+    requestClose(*main);
+    ASSERT_TRUE(running.waitForFinished(WaitMs));
+    const platform::Lines lines = platform::readLines(programFolder() + "/Proselyn.ini");
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[5], "OpenDir=" + second + "/") << "the document's folder is kept";
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include "../support/RestoreOnExit.h"
 #include "../support/TempFolder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +59,30 @@ public:
         dialogs.openUrl = [this](const QUrl& url) {
             opened.push_back(url.toString().toStdString());
         };
+        dialogs.chooseSaveFile = [this](QWidget*, const QString& title,
+                                        const std::string& suggested, const QString& filter) {
+            saveTitle = title.toStdString();
+            saveSuggested.push_back(suggested);
+            saveFilter = filter.toStdString();
+            return saveAnswer;
+        };
+        dialogs.popUpMenu = [this](QMenu& menu, const QPoint&) -> QAction* {
+            std::vector<MenuEntry> entries;
+            QAction* picked = nullptr;
+            for (QAction* action : menu.actions()) {
+                entries.push_back({action->text().toStdString(),
+                                   action->shortcut().toString().toStdString(),
+                                   action->isEnabled()});
+                if (action->text().toStdString() == menuAnswer && action->isEnabled()) {
+                    picked = action;
+                }
+            }
+            menus.push_back(std::move(entries));
+            if (picked != nullptr) {
+                picked->trigger();
+            }
+            return picked;
+        };
     }
     AnsweredDialogs(const AnsweredDialogs&) = delete;
     AnsweredDialogs& operator=(const AnsweredDialogs&) = delete;
@@ -70,6 +96,17 @@ public:
     std::optional<QFont> fontAnswer;
     std::optional<QFont> fontOffered;
     std::vector<std::string> opened;
+    std::optional<std::string> saveAnswer; // nullopt: the user cancels
+    std::vector<std::string> saveSuggested;
+    std::string saveTitle;
+    std::string saveFilter;
+    struct MenuEntry {
+        std::string text;
+        std::string shortcut;
+        bool enabled = false;
+    };
+    std::vector<std::vector<MenuEntry>> menus; // every context menu shown
+    std::string menuAnswer;                    // the entry picked; none matching: dismissed
 
 private:
     // Declared first, so the system's dialogs come back after everything else is gone.

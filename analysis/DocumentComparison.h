@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/TextStatistics.h"
+
+// The figures of the documents of one folder side by side: one row per document, measured as a
+// single scan of that document measures it.
+
+enum class ComparisonOutcome {
+    Waiting,  // not scanned (yet, or the comparison was cancelled first)
+    Scanned,  // the figures are the document's
+    TooLarge, // scanned, but the document is beyond the size the program handles
+    Failed,   // could not be read: error says why
+};
+
+struct ComparisonRow {
+    std::string path; // the file system's bytes
+    ComparisonOutcome outcome = ComparisonOutcome::Waiting;
+    TextStatistics statistics;
+    std::string error; // UTF-8, for Failed
+};
+
+// Scans path with an analysis of its own whose working copy is workingCopyPath (the working
+// copy is left behind; the caller owns its folder). Never throws: a document that cannot be
+// read gives a Failed row naming the reason.
+ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentences,
+                              const std::string& workingCopyPath);
+
+// The rows as comma-separated values, UTF-8: a header with the names proselyn-scan's JSON uses
+// for the figures (and "error"), then one record per row in the given order. Numbers are at
+// full precision; a row without figures leaves them empty.
+std::string comparisonCsv(const std::vector<ComparisonRow>& rows);

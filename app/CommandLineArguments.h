@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The arguments of a command line as commandLineFromArgs wrote it (program path first):
+// quoted parts up to their closing quote, the rest up to the next blank.
+std::vector<std::string> argumentsOfCommandLine(std::string_view commandLine);
+
+// The document or folder the arguments after the program path name: the first that is not an
+// option ("-..."); nothing when there is none.
+std::optional<std::string> pathArgument(const std::vector<std::string>& arguments);
+
+// A relative path argument made absolute against the current folder, so that the running copy,
+// which has a folder of its own, finds it; options and absolute paths stay as they are.
+std::string absolutePathArgument(const std::string& argument);

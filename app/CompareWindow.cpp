@@ -1,0 +1,270 @@
+#include "app/CompareWindow.h"
+
+#include "analysis/ComparisonRun.h"
+#include "analysis/LabelTexts.h"
+#include "app/ErrorHandler.h"
+#include "app/WindowFont.h"
+#include "platform/core/TextFile.h"
+#include "platform/qt/Cp1252Text.h"
+#include "platform/qt/UserDialogs.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+constexpr int SortRole = Qt::UserRole;
+constexpr int NameRole = Qt::UserRole + 1;
+
+// Figures sort by their value (a row without one first), words by the user's collation.
+class ComparisonItem : public QTableWidgetItem {
+public:
+    explicit ComparisonItem(bool numeric) : numeric_(numeric) {}
+
+    bool operator<(const QTableWidgetItem& other) const override {
+        if (numeric_) {
+            return valueOf(*this) < valueOf(other);
+        }
+        return QString::localeAwareCompare(text(), other.text()) < 0;
+    }
+
+private:
+    static double valueOf(const QTableWidgetItem& item) {
+        const QVariant value = item.data(SortRole);
+        return value.isValid() ? value.toDouble() : -std::numeric_limits<double>::infinity();
+    }
+
+    bool numeric_;
+};
+
+QString nameText(const std::string& name) {
+    return QFile::decodeName(QByteArray::fromStdString(name));
+}
+
+const QStringList Headings = {
+    QStringLiteral("Document"),
+    QStringLiteral("Chars"),
+    QStringLiteral("Words"),
+    QStringLiteral("Sentences"),
+    QStringLiteral("Syllables"),
+    QStringLiteral("Words per sentence"),
+    QStringLiteral("Characters per word"),
+    QStringLiteral("Syllables per word"),
+    QStringLiteral("Reading age"),
+    QStringLiteral("Grade level"),
+    QStringLiteral("Readability"),
+    QStringLiteral("Note"),
+};
+
+} // namespace
+
+CompareWindow::CompareWindow(const std::string& folder, const std::vector<std::string>& names,
+                             bool lineBreaksEndSentences, unsigned workers, QWidget* owner)
+    : QWidget(owner, Qt::Window), folder_(folder), names_(names) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Compare Documents"));
+    setFont(designFont());
+    setObjectName(QStringLiteral("compareWindow"));
+    resize(900, 420);
+
+    table = new QTableWidget(static_cast<int>(names.size()), ColumnCount, this);
+    table->setObjectName(QStringLiteral("comparisonTable"));
+    table->setHorizontalHeaderLabels(Headings);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    table->setWordWrap(false);
+    rows_.resize(names.size());
+    items_.resize(names.size());
+    const std::string separator = folder.ends_with('/') ? "" : "/";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        rows_[i].path = folder + separator + names[i];
+        for (int column = 0; column < ColumnCount; ++column) {
+            const bool numeric = column >= CharsColumn && column <= GradeLevelColumn;
+            auto* item = new ComparisonItem(numeric);
+            if (numeric) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            items_[i][static_cast<std::size_t>(column)] = item;
+            table->setItem(static_cast<int>(i), column, item);
+        }
+        QTableWidgetItem* nameItem = items_[i][DocumentColumn];
+        nameItem->setText(nameText(names[i]));
+        nameItem->setData(NameRole, QByteArray::fromStdString(names[i]));
+    }
+    // The list's order until a heading is clicked.
+    table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table->setSortingEnabled(true);
+    table->resizeColumnToContents(DocumentColumn);
+    connect(table, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { emit documentChosen(nameAtRow(row)); });
+
+    progress = new QProgressBar(this);
+    progress->setRange(0, static_cast<int>(names.size()));
+    progress->setValue(0);
+    progress->setFormat(QStringLiteral("%v of %m"));
+    status = new QLabel(this);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    exportButton = new QPushButton(QStringLiteral("Export as CSV..."), this);
+    exportButton->setEnabled(false);
+    connect(cancelButton, &QPushButton::clicked, this, &CompareWindow::cancel);
+    connect(exportButton, &QPushButton::clicked, this,
+            [this] { runReportingErrors([this] { exportCsv(); }); });
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(progress, 1);
+    bottom->addWidget(status);
+    bottom->addWidget(cancelButton);
+    bottom->addWidget(exportButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table, 1);
+    layout->addLayout(bottom);
+
+    if (names.empty()) {
+        finish(QStringLiteral("No documents"));
+        return;
+    }
+    status->setText(QStringLiteral("Scanning"));
+    std::vector<std::string> paths;
+    paths.reserve(rows_.size());
+    for (const ComparisonRow& row : rows_) {
+        paths.push_back(row.path);
+    }
+    run_ = std::make_unique<ComparisonRun>(
+        std::move(paths), lineBreaksEndSentences, workers,
+        [this](std::size_t index, ComparisonRow row) { rowArrived(index, std::move(row)); });
+}
+
+CompareWindow::~CompareWindow() = default; // the run cancels and waits for the documents in hand
+
+std::string CompareWindow::nameAtRow(int tableRow) const {
+    const QTableWidgetItem* item = table->item(tableRow, DocumentColumn);
+    return item ? item->data(NameRole).toByteArray().toStdString() : std::string();
+}
+
+void CompareWindow::rowArrived(std::size_t index, ComparisonRow row) {
+    const std::scoped_lock hold(arrivedLock_);
+    arrived_.emplace_back(index, std::move(row));
+    if (!takingPosted_) {
+        takingPosted_ = true;
+        // Dropped with the window if it goes first.
+        QMetaObject::invokeMethod(this, &CompareWindow::showArrivedRows, Qt::QueuedConnection);
+    }
+}
+
+void CompareWindow::showArrivedRows() {
+    std::vector<std::pair<std::size_t, ComparisonRow>> rows;
+    {
+        const std::scoped_lock hold(arrivedLock_);
+        rows.swap(arrived_);
+    }
+    // A slice of the rows at a time, so that a long backlog never holds up the window.
+    QElapsedTimer slice;
+    slice.start();
+    std::size_t shown = 0;
+    while (shown < rows.size() && (shown == 0 || slice.elapsed() < 15)) {
+        showRow(rows[shown].first, std::move(rows[shown].second));
+        ++shown;
+    }
+    {
+        const std::scoped_lock hold(arrivedLock_);
+        arrived_.insert(arrived_.begin(), std::make_move_iterator(rows.begin() + shown),
+                        std::make_move_iterator(rows.end()));
+        takingPosted_ = !arrived_.empty();
+        if (takingPosted_) {
+            QMetaObject::invokeMethod(this, &CompareWindow::showArrivedRows, Qt::QueuedConnection);
+        }
+    }
+    // Once per slice: the bar repaints at once whenever its text changes.
+    progress->setValue(static_cast<int>(done_));
+    if (done_ == rows_.size() && !finished_) {
+        finish(QStringLiteral("Done"));
+    }
+}
+
+void CompareWindow::showRow(std::size_t index, ComparisonRow row) {
+    auto& items = items_[index];
+    const auto set = [&](Column column, const QString& text, const QVariant& value = {}) {
+        QTableWidgetItem* item = items[static_cast<std::size_t>(column)];
+        item->setText(text);
+        item->setData(SortRole, value);
+    };
+    const TextStatistics& s = row.statistics;
+    const bool measured =
+        row.outcome == ComparisonOutcome::Scanned || row.outcome == ComparisonOutcome::TooLarge;
+    if (measured) {
+        set(CharsColumn, QString::number(s.chars), s.chars);
+        set(WordsColumn, QString::number(s.words), s.words);
+        set(SentencesColumn, QString::number(s.sentences), s.sentences);
+        set(SyllablesColumn, QString::number(s.syllables), s.syllables);
+        set(WordsPerSentenceColumn, platform::fromCp1252(formatAverage(s.wordsPerSentence)),
+            s.wordsPerSentence);
+        set(CharsPerWordColumn, platform::fromCp1252(formatAverage(s.charsPerWord)),
+            s.charsPerWord);
+        set(SyllablesPerWordColumn, platform::fromCp1252(formatAverage(s.syllablesPerWord)),
+            s.syllablesPerWord);
+        set(ReadingAgeColumn, platform::fromCp1252(formatWholeRounded(s.readingAge)), s.readingAge);
+        set(GradeLevelColumn, platform::fromCp1252(formatWholeRounded(s.gradeLevel)), s.gradeLevel);
+        set(ReadabilityColumn, platform::fromCp1252(s.category));
+    }
+    if (row.outcome == ComparisonOutcome::TooLarge) {
+        set(NoteColumn, QStringLiteral("(file too large)"));
+    } else if (row.outcome == ComparisonOutcome::Failed) {
+        set(NoteColumn, QString::fromStdString(row.error));
+    } else {
+        set(NoteColumn, {});
+    }
+    rows_[index] = std::move(row);
+    ++done_;
+}
+
+void CompareWindow::cancel() {
+    if (finished_ || !run_) {
+        return;
+    }
+    // Waits for the documents in hand (one per worker) and shows them.
+    run_->cancel();
+    run_->wait();
+    showArrivedRows();
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        QTableWidgetItem* note = items_[i][NoteColumn];
+        if (rows_[i].outcome == ComparisonOutcome::Waiting && note->text().isEmpty()) {
+            note->setText(QStringLiteral("(not scanned)"));
+        }
+    }
+    finish(QStringLiteral("Cancelled"));
+}
+
+void CompareWindow::finish(const QString& text) {
+    finished_ = true;
+    status->setText(text);
+    cancelButton->setEnabled(false);
+    exportButton->setEnabled(true);
+    emit comparisonFinished();
+}
+
+void CompareWindow::exportCsv() {
+    const std::string separator = folder_.ends_with('/') ? "" : "/";
+    const std::optional<std::string> path = userDialogs().chooseSaveFile(
+        this, QStringLiteral("Export as CSV"), folder_ + separator + "comparison.csv",
+        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (path) {
+        platform::writeText(*path, comparisonCsv(rows_));
+    }
+}
+
+void CompareWindow::closeEvent(QCloseEvent* event) {
+    cancel();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,197 @@
+// The context menus of the main window and the commands that only they (and their shortcuts)
+// reach: none of them changes what the window shows until it is used.
+#include "app/MainWindow.h"
+
+#include "analysis/ComparisonRun.h"
+#include "analysis/CsvText.h"
+#include "analysis/WordLists.h"
+#include "app/CompareWindow.h"
+#include "app/ErrorHandler.h"
+#include "app/FileListBox.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/TextFile.h"
+#include "platform/qt/Cp1252Text.h"
+#include "platform/qt/UserDialogs.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+
+#include <filesystem>
+
+namespace {
+
+QAction* makeAction(const QString& text, QWidget* owner) {
+    auto* action = new QAction(text, owner);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    owner->addAction(action);
+    return action;
+}
+
+// A label's text as it reads on screen: its CR LF line ends as single line breaks.
+QString shownText(const QLabel* label) {
+    QString text = label->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+} // namespace
+
+void MainWindow::createContextMenus() {
+    setAcceptDrops(true); // a document or folder dropped on the window opens
+    compareAction = new QAction(QStringLiteral("Compare Documents..."), this);
+    compareAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    compareAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(compareAction);
+    connect(compareAction, &QAction::triggered, this,
+            reportingErrors(this, &MainWindow::compareDocuments));
+
+    fileList->setContextMenuPolicy(Qt::CustomContextMenu);
+    fileList->setToolTip(QStringLiteral("Right-click for more. %1 compares every document listed.")
+                             .arg(compareAction->shortcut().toString(QKeySequence::NativeText)));
+    connect(fileList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { showFileListMenu(position); });
+
+    copyWordAction = makeAction(QStringLiteral("Copy"), wordList);
+    copyWordAction->setShortcut(QKeySequence::Copy);
+    copyListAction = makeAction(QStringLiteral("Copy List"), wordList);
+    exportListAction = makeAction(QStringLiteral("Export List as CSV..."), wordList);
+    connect(copyWordAction, &QAction::triggered, this,
+            reportingErrors(this, &MainWindow::copySelectedWord));
+    connect(copyListAction, &QAction::triggered, this,
+            reportingErrors(this, &MainWindow::copyWordList));
+    connect(exportListAction, &QAction::triggered, this,
+            reportingErrors(this, &MainWindow::exportWordList));
+    wordList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(wordList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { showWordListMenu(position); });
+
+    copyFiguresAction = makeAction(QStringLiteral("Copy Figures"), documentTab);
+    connect(copyFiguresAction, &QAction::triggered, this,
+            reportingErrors(this, &MainWindow::copyFigures));
+    documentTab->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(documentTab, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { showDocumentTabMenu(position); });
+}
+
+void MainWindow::showWordListMenu(const QPoint& position) {
+    // Only word lines count: "(file too large)" is a remark, not a list.
+    const bool hasWords = !analysis_.wordListAtoZ().empty() && !analysis_.fileTooLarge();
+    copyWordAction->setEnabled(hasWords && !wordList->selectedItems().isEmpty());
+    copyListAction->setEnabled(hasWords);
+    exportListAction->setEnabled(hasWords);
+    QMenu menu(this);
+    menu.addActions({copyWordAction, copyListAction, exportListAction});
+    userDialogs().popUpMenu(menu, wordList->viewport()->mapToGlobal(position));
+    for (QAction* action : {copyWordAction, copyListAction, exportListAction}) {
+        action->setEnabled(true);
+    }
+}
+
+void MainWindow::showDocumentTabMenu(const QPoint& position) {
+    copyFiguresAction->setEnabled(!statisticsLabel->text().isEmpty());
+    QMenu menu(this);
+    menu.addAction(copyFiguresAction);
+    userDialogs().popUpMenu(menu, documentTab->mapToGlobal(position));
+    copyFiguresAction->setEnabled(true);
+}
+
+void MainWindow::copySelectedWord() {
+    const QList<QListWidgetItem*> selected = wordList->selectedItems();
+    if (!selected.isEmpty() && !analysis_.wordListAtoZ().empty() && !analysis_.fileTooLarge()) {
+        QGuiApplication::clipboard()->setText(selected.front()->text());
+    }
+}
+
+void MainWindow::copyWordList() {
+    if (analysis_.wordListAtoZ().empty() || analysis_.fileTooLarge()) {
+        return;
+    }
+    QString text;
+    for (int row = 0; row < wordList->count(); ++row) {
+        text += wordList->item(row)->text() + u'\n';
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void MainWindow::exportWordList() {
+    if (analysis_.wordListAtoZ().empty() || analysis_.fileTooLarge()) {
+        return;
+    }
+    const std::filesystem::path document(analysis_.documentPath());
+    const std::string suggested =
+        (document.parent_path() / (document.stem().string() + "-words.csv")).string();
+    const std::optional<std::string> path =
+        userDialogs().chooseSaveFile(this, QStringLiteral("Export List as CSV"), suggested,
+                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (!path) {
+        return;
+    }
+    // The list as shown: in the sort order chosen now.
+    std::string csv = csvRecord({"word", "count"});
+    for (int row = 0; row < wordList->count(); ++row) {
+        const WordAndCount entry =
+            splitWordListLine(platform::toCp1252(wordList->item(row)->text()));
+        csv += csvRecord({platform::cp1252ToUtf8(entry.word), std::to_string(entry.count)});
+    }
+    platform::writeText(*path, csv);
+}
+
+void MainWindow::copyFigures() {
+    if (statisticsLabel->text().isEmpty()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(shownText(statisticsLabel) + u'\n' +
+                                          shownText(readabilityLabel) + u'\n');
+}
+
+void MainWindow::showFileListMenu(const QPoint& position) {
+    QMenu menu(this);
+    menu.addAction(compareAction);
+    compareAction->setEnabled(fileList->count() > 0);
+    userDialogs().popUpMenu(menu, fileList->viewport()->mapToGlobal(position));
+    compareAction->setEnabled(true);
+}
+
+void MainWindow::compareDocuments() {
+    if (compareWindow_) {
+        compareWindow_->close();
+    }
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(fileList->count()));
+    for (int row = 0; row < fileList->count(); ++row) {
+        names.push_back(fileList->nameAt(row));
+    }
+    // The line-break option in force is the one the next scan here would use.
+    compareWindow_ = new CompareWindow(fileList->directory(), names,
+                                       settings_.lineBreaksEndSentences, comparisonWorkers(), this);
+    connect(compareWindow_, &CompareWindow::documentChosen, this,
+            [this](const std::string& name) { runReportingErrors([&] { selectDocument(name); }); });
+    compareWindow_->show();
+}
+
+void MainWindow::selectDocument(const std::string& name) {
+    for (int row = 0; row < fileList->count(); ++row) {
+        if (fileList->nameAt(row) == name) {
+            restoreAndBringToFront();
+            if (fileList->item(row)->isSelected()) {
+                scanSelectedDocument(); // a pick of the selected entry scans it again
+            } else {
+                fileList->setCurrentRow(row);
+            }
+            return;
+        }
+    }
+    userDialogs().showInformation(this,
+                                  QStringLiteral("%1 is no longer in the list.")
+                                      .arg(QFile::decodeName(QByteArray::fromStdString(name))));
+}
+
+CompareWindow* MainWindow::compareWindow() const {
+    return compareWindow_;
+}

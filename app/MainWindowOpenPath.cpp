@@ -1,0 +1,114 @@
+// Opening a document or a folder named from outside the window: the command line, a later
+// start's hand-over, and drag and drop.
+#include "app/MainWindow.h"
+
+#include "app/CommandLineArguments.h"
+#include "app/ErrorHandler.h"
+#include "app/FileListBox.h"
+#include "app/FileTypeFilter.h"
+#include "platform/core/Paths.h"
+#include "platform/core/TextFile.h"
+#include "platform/qt/UserDialogs.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace {
+
+QString shownPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The first local file or folder among the dropped addresses.
+std::optional<std::string> droppedPath(const QMimeData* data) {
+    if (data == nullptr) {
+        return std::nullopt;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            return QFile::encodeName(url.toLocalFile()).toStdString();
+        }
+    }
+    return std::nullopt;
+}
+
+int rowOf(const FileListBox* list, const std::string& name) {
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->nameAt(row) == name) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+void MainWindow::openPath(const std::string& given) {
+    const std::string path =
+        std::filesystem::path(absolutePathArgument(given)).lexically_normal().string();
+    if (platform::directoryExists(path)) {
+        fileList->setDirectory(path);
+        removeAdjacentDuplicates();
+        settings_.openDir = platform::withTrailingSlash(path);
+        restoreAndBringToFront();
+        return;
+    }
+    if (!platform::fileExists(path)) {
+        userDialogs().showError(this, QStringLiteral("%1 does not exist.").arg(shownPath(given)));
+        return;
+    }
+    const std::filesystem::path file(path);
+    const std::string folder = file.parent_path().string();
+    const std::string name = file.filename().string();
+    const int filterBefore = fileTypeFilter->currentIndex();
+    const std::string folderBefore = fileList->directory();
+    fileList->setDirectory(folder);
+    // The filter chosen stays when it shows the document; otherwise the first that does.
+    for (int entry = 0; rowOf(fileList, name) < 0 && entry < fileTypeFilter->count(); ++entry) {
+        fileTypeFilter->setCurrentIndex(entry);
+    }
+    const int row = rowOf(fileList, name);
+    if (row < 0) {
+        // The list as it was: its folder and filter.
+        fileTypeFilter->setCurrentIndex(filterBefore);
+        fileList->setDirectory(folderBefore);
+        removeAdjacentDuplicates();
+        userDialogs().showError(this,
+                                QStringLiteral("%1 is not a kind of document the program reads.")
+                                    .arg(shownPath(given)));
+        return;
+    }
+    removeAdjacentDuplicates();
+    settings_.openDir = platform::withTrailingSlash(folder);
+    restoreAndBringToFront();
+    if (fileList->item(row)->isSelected()) {
+        scanSelectedDocument();
+    } else {
+        fileList->setCurrentRow(row); // the selection scans it
+    }
+}
+
+void MainWindow::openHandedOver(const std::string& commandLine) {
+    restoreAndBringToFront();
+    if (const auto path = pathArgument(argumentsOfCommandLine(commandLine))) {
+        openPath(*path);
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedPath(event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    if (const auto path = droppedPath(event->mimeData())) {
+        event->acceptProposedAction();
+        runReportingErrors([&] { openPath(*path); });
+    }
+}

@@ -1,0 +1,181 @@
+// Comparing documents: the CSV form, a row's figures against a single scan, and the workers.
+#include "analysis/DocumentComparison.h"
+#include "analysis/ComparisonRun.h"
+#include "analysis/CsvText.h"
+#include "analysis/DocumentAnalysis.h"
+#include "platform/core/TextFile.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <mutex>
+#include <set>
+
+namespace {
+
+TEST(CsvText, QuotesOnlyWhatNeedsIt) {
+    const struct {
+        std::string field;
+        std::string written;
+    } cases[] = {
+        {"plain", "plain"},
+        {"", ""},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\rhere", "\"cr\rhere\""},
+        {" padded", "\" padded\""},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(csvField(c.field), c.written) << c.field;
+    }
+    EXPECT_EQ(csvRecord({"word", "count"}), "word,count\r\n");
+    EXPECT_EQ(csvRecord({"a,b", "", "3"}), "\"a,b\",,3\r\n");
+}
+
+TEST(CsvText, NumbersReadBackExactly) {
+    for (const double value : {0.0, 1.0, 0.1, 4.5, 2.0 / 3.0, 1e-7, -13.25, 123456789.125}) {
+        EXPECT_EQ(std::stod(csvNumber(value)), value) << csvNumber(value);
+    }
+    EXPECT_EQ(csvNumber(2.0 / 3.0), "0.6666666666666666");
+    EXPECT_EQ(csvNumber(17.0), "17");
+}
+
+std::vector<std::string> documentsToCompare() {
+    std::vector<std::string> paths;
+    for (const std::string folder :
+         {PROSELYN_SAMPLES, PROSELYN_CLI_FIXTURES, CORE_FIXTURES, CORE_FIXTURES "/packages"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            // The decompression bombs take seconds each and say nothing more here.
+            if (entry.is_regular_file() && !entry.path().filename().string().starts_with("bomb")) {
+                paths.push_back(entry.path().string());
+            }
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+TEST(DocumentComparison, RowsHoldTheFiguresOfASingleScan) {
+    const TempFolder folder;
+    const std::vector<std::string> paths = documentsToCompare();
+    ASSERT_GT(paths.size(), 10U);
+    int failed = 0;
+    int measured = 0;
+    for (const bool lineBreaks : {true, false}) {
+        for (const std::string& path : paths) {
+            DocumentAnalysis single(folder.file("single.txt"));
+            single.setLineBreaksEndSentences(lineBreaks);
+            const ComparisonRow row = compareDocument(path, lineBreaks, folder.file("row.txt"));
+            try {
+                single.scanDocument(path);
+            } catch (const std::exception& error) {
+                EXPECT_EQ(row.outcome, ComparisonOutcome::Failed) << path;
+                EXPECT_EQ(row.error, error.what());
+                ++failed;
+                continue;
+            }
+            EXPECT_EQ(row.outcome, single.fileTooLarge() ? ComparisonOutcome::TooLarge
+                                                         : ComparisonOutcome::Scanned)
+                << path << " " << row.error;
+            EXPECT_EQ(row.statistics, single.statistics()) << path << " " << lineBreaks;
+            measured += row.statistics.words > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(failed, 0) << "the broken packages are among them";
+    EXPECT_GT(measured, 20);
+}
+
+TEST(DocumentComparison, UnreadableAndMissingDocumentsSayWhy) {
+    const TempFolder folder;
+    std::filesystem::create_directory(folder.file("looks-like.txt"));
+    const ComparisonRow aFolder =
+        compareDocument(folder.file("looks-like.txt"), true, folder.file("copy.txt"));
+    EXPECT_EQ(aFolder.outcome, ComparisonOutcome::Failed);
+    EXPECT_NE(aFolder.error.find("looks-like.txt"), std::string::npos) << aFolder.error;
+
+    const ComparisonRow gone = compareDocument(folder.file("gone.txt"), true, folder.file("c"));
+    EXPECT_EQ(gone.outcome, ComparisonOutcome::Failed);
+    EXPECT_NE(gone.error.find("gone.txt"), std::string::npos) << gone.error;
+}
+
+TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
+    ComparisonRow scanned;
+    scanned.path = "/docs/a, b.txt";
+    scanned.outcome = ComparisonOutcome::Scanned;
+    scanned.statistics = {10, 2, 1, 3, 2.0, 5.0, 1.5, 2.0 / 3.0, -1.25, "Very easy"};
+    ComparisonRow failed;
+    failed.path = "/docs/\xE9t\xE9.txt"; // Windows-1252 bytes in the name
+    failed.outcome = ComparisonOutcome::Failed;
+    failed.error = "no \"access\"";
+    ComparisonRow waiting;
+    waiting.path = "/docs/later.txt";
+    EXPECT_EQ(comparisonCsv({scanned, failed, waiting}),
+              "path,file_too_large,chars,words,sentences,syllables,words_per_sentence,"
+              "chars_per_word,syllables_per_word,reading_age,grade_level,category,error\r\n"
+              "\"/docs/a, b.txt\",false,10,2,1,3,2,5,1.5,0.6666666666666666,-1.25,Very easy,\r\n"
+              "/docs/\xC3\xA9t\xC3\xA9.txt,false,,,,,,,,,,,\"no \"\"access\"\"\"\r\n"
+              "/docs/later.txt,false,,,,,,,,,,,not scanned\r\n");
+}
+
+TEST(ComparisonRun, WorkersReportEveryDocumentOnceWithTheFiguresOfOneWorker) {
+    std::vector<std::string> paths = documentsToCompare();
+    paths.push_back("/nonexistent/document.txt");
+    const auto runWith = [&](unsigned workers) {
+        std::mutex lock;
+        std::vector<ComparisonRow> rows(paths.size());
+        std::multiset<std::size_t> seen;
+        std::string workFolder;
+        {
+            ComparisonRun run(paths, false, workers, [&](std::size_t index, ComparisonRow row) {
+                const std::scoped_lock hold(lock);
+                seen.insert(index);
+                rows[index] = std::move(row);
+            });
+            workFolder = run.workFolder();
+            EXPECT_EQ(std::filesystem::status(workFolder).permissions() &
+                          std::filesystem::perms::all,
+                      std::filesystem::perms::owner_all);
+            run.wait();
+        }
+        EXPECT_FALSE(std::filesystem::exists(workFolder)) << "the working copies go with the run";
+        EXPECT_EQ(seen.size(), paths.size());
+        EXPECT_EQ(std::set<std::size_t>(seen.begin(), seen.end()).size(), paths.size());
+        return comparisonCsv(rows);
+    };
+    const std::string one = runWith(1);
+    EXPECT_EQ(runWith(2), one);
+    EXPECT_EQ(runWith(3), one);
+    EXPECT_NE(one.find("nonexistent/document.txt,false,,"), std::string::npos);
+}
+
+TEST(ComparisonRun, CancelStopsTheRest) {
+    const TempFolder folder;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 200; ++i) {
+        paths.push_back(folder.file("doc" + std::to_string(i) + ".txt"));
+        platform::writeText(paths.back(), "One short sentence here. And another one there.",
+                            platform::WriteMode::Scratch);
+    }
+    // Every report waits until the run is known, so the first one cancels while each worker
+    // holds at most its first document.
+    int reported = 0;
+    std::mutex lock;
+    std::unique_lock<std::mutex> starting(lock);
+    ComparisonRun* running = nullptr;
+    ComparisonRun run(paths, true, 2, [&](std::size_t, ComparisonRow) {
+        const std::scoped_lock hold(lock);
+        if (++reported == 1) {
+            running->cancel();
+        }
+    });
+    running = &run;
+    starting.unlock();
+    run.wait();
+    EXPECT_GE(reported, 1);
+    EXPECT_LE(reported, 2) << "only the documents in hand finish after Cancel";
+}
+
+} // namespace

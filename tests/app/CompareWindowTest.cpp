@@ -1,0 +1,241 @@
+// "Compare Documents": the window opened from the file list, its rows against single scans,
+// sorting, double-click, export, Cancel and closing.
+#include "WindowTestSupport.h"
+
+#include "analysis/DocumentAnalysis.h"
+#include "analysis/DocumentComparison.h"
+#include "app/CompareWindow.h"
+#include "app/FileListBox.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+class CompareTest : public WindowTest {
+protected:
+    // Right-clicks the file list and picks entry from its context menu.
+    void useFileListMenu(const std::string& entry) {
+        dialogs_.menuAnswer = entry;
+        QWidget* viewport = form_->fileList->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, viewport->rect().center(),
+                                viewport->mapToGlobal(viewport->rect().center()));
+        QApplication::sendEvent(viewport, &event);
+    }
+
+    CompareWindow& compareAndWait() {
+        useFileListMenu("Compare Documents...");
+        CompareWindow* window = form_->compareWindow();
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->finished(); }, 20000));
+        QApplication::processEvents(); // rows of documents that were in hand
+        return *window;
+    }
+
+    // A double-click as the user makes it: a press and release, then the second press.
+    static void doubleClick(QWidget* widget, const QPoint& at) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    }
+
+    static std::vector<std::string> column(const CompareWindow& window, int column) {
+        std::vector<std::string> texts;
+        for (int row = 0; row < window.table->rowCount(); ++row) {
+            texts.push_back(window.table->item(row, column)->text().toStdString());
+        }
+        return texts;
+    }
+};
+
+TEST_F(CompareTest, RowsShowTheFiguresOfASingleScanWithTheLineBreakOptionInForce) {
+    // Lines without full stops: the line-break option changes the sentence count.
+    write("a.txt", "The cat sat\nThe dog ran far away\nA bird sang\n");
+    write("b.html", "<p>Short words. Tiny ones, too.</p><p>Longer, complicated "
+                    "sentences demonstrate readability measurements.</p>");
+    write("c.txt", "");
+    std::filesystem::copy_file(std::string(CORE_FIXTURES) + "/packages/bad-truncated.docx",
+                               pathOf("d.docx"));
+    std::filesystem::create_directory(pathOf("folder.txt"));
+    MainWindow& f = open();
+    pick("a.txt");
+    const std::string rawdoc = platform::readFileBytes(f.programFolder() + "rawdoc.txt");
+    std::vector<int> sentences;
+
+    for (const bool lineBreaks : {true, false}) {
+        f.lineBreaksEndSentences->setChecked(lineBreaks);
+        CompareWindow& window = compareAndWait();
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Compare Documents"));
+        EXPECT_EQ(column(window, CompareWindow::DocumentColumn),
+                  (std::vector<std::string>{"a.txt", "b.html", "c.txt", "d.docx"}));
+        EXPECT_EQ(window.progress->value(), 4);
+        EXPECT_EQ(window.status->text(), QStringLiteral("Done"));
+        for (int row = 0; row < 3; ++row) {
+            DocumentAnalysis single(folder() + "single.txt");
+            single.setLineBreaksEndSentences(lineBreaks);
+            single.scanDocument(window.rows()[static_cast<std::size_t>(row)].path);
+            EXPECT_EQ(window.rows()[static_cast<std::size_t>(row)].statistics, single.statistics())
+                << row;
+        }
+        sentences.push_back(window.rows()[0].statistics.sentences);
+        const auto cells = [&](int row) {
+            std::vector<std::string> texts;
+            for (int c = CompareWindow::CharsColumn; c < CompareWindow::ColumnCount; ++c) {
+                texts.push_back(window.table->item(row, c)->text().toStdString());
+            }
+            return texts;
+        };
+        // As the main window's labels show them: averages with two decimals, ages whole.
+        const TextStatistics& a = window.rows()[0].statistics;
+        EXPECT_EQ(cells(0)[0], std::to_string(a.chars));
+        EXPECT_EQ(cells(0)[4].size(), cells(0)[4].find('.') + 3) << cells(0)[4];
+        EXPECT_EQ(cells(0)[9], a.category);
+        EXPECT_EQ(cells(0)[10], "");
+        // Too short to measure: the zero record, as a single scan gives it.
+        EXPECT_EQ(cells(2)[0], "0");
+        EXPECT_EQ(cells(2)[9], "(unknown)");
+        // Unreadable: the reason, naming the file, and no figures.
+        EXPECT_EQ(cells(3)[0], "");
+        EXPECT_NE(cells(3)[10].find("d.docx"), std::string::npos) << cells(3)[10];
+        window.close();
+        QApplication::processEvents();
+    }
+    EXPECT_NE(sentences[0], sentences[1]) << "the option in force is the main window's";
+    EXPECT_EQ(platform::readFileBytes(f.programFolder() + "rawdoc.txt"), rawdoc)
+        << "the main window's working copy is its own";
+    EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+TEST_F(CompareTest, MenuAndTooltipShowTheShortcutWhichOpensTheWindowToo) {
+    write("a.txt", "Some words here. More of them there.");
+    MainWindow& f = open();
+    useFileListMenu("");
+    ASSERT_EQ(dialogs_.menus.size(), 1U);
+    ASSERT_EQ(dialogs_.menus[0].size(), 1U);
+    EXPECT_EQ(dialogs_.menus[0][0].text, "Compare Documents...");
+    EXPECT_EQ(dialogs_.menus[0][0].shortcut, "Ctrl+Shift+C");
+    EXPECT_TRUE(dialogs_.menus[0][0].enabled);
+    EXPECT_EQ(f.compareWindow(), nullptr) << "a dismissed menu does nothing";
+    EXPECT_TRUE(f.fileList->toolTip().contains(QStringLiteral("Ctrl+Shift+C")));
+
+    QTest::keyClick(f.fileList, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NE(f.compareWindow(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.compareWindow()->finished(); }));
+    EXPECT_EQ(f.compareWindow()->rows().size(), 1U);
+
+    // An empty list offers nothing to compare.
+    f.fileList->setMask("*.none");
+    useFileListMenu("Compare Documents...");
+    EXPECT_FALSE(dialogs_.menus.back()[0].enabled);
+}
+
+TEST_F(CompareTest, NumbersSortByValueAndDoubleClickSelectsTheDocument) {
+    // About 9, 10 and 100 words: as text the counts would sort the hundred first.
+    const auto words = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += "word ";
+        }
+        return text + ".";
+    };
+    write("nine.txt", words(9));
+    write("ten.txt", words(10));
+    write("hundred.txt", words(100));
+    MainWindow& f = open();
+    CompareWindow& window = compareAndWait();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QHeaderView* header = window.table->horizontalHeader();
+    const QPoint wordsHeading(header->sectionViewportPosition(CompareWindow::WordsColumn) + 5,
+                              header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, wordsHeading);
+    EXPECT_EQ(column(window, CompareWindow::DocumentColumn),
+              (std::vector<std::string>{"nine.txt", "ten.txt", "hundred.txt"}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, wordsHeading);
+    EXPECT_EQ(column(window, CompareWindow::DocumentColumn),
+              (std::vector<std::string>{"hundred.txt", "ten.txt", "nine.txt"}));
+
+    // Row 1 is now "ten.txt".
+    QTableWidgetItem* ten = window.table->item(1, CompareWindow::WordsColumn);
+    doubleClick(window.table->viewport(), window.table->visualItemRect(ten).center());
+    EXPECT_EQ(f.fileList->fileName(), pathOf("ten.txt"));
+    const std::int32_t tenWords = window.rows()[2].statistics.words; // hundred, nine, ten
+    EXPECT_EQ(f.analysis().documentPath(), pathOf("ten.txt"));
+    EXPECT_EQ(f.analysis().statistics().words, tenWords);
+    EXPECT_TRUE(f.statisticsLabel->text().contains(QStringLiteral("Words: %1").arg(tenWords)));
+
+    // A document no longer listed is said so.
+    f.fileList->setMask("h*.txt");
+    doubleClick(window.table->viewport(), window.table->visualItemRect(ten).center());
+    ASSERT_EQ(dialogs_.information.size(), 1U);
+    EXPECT_EQ(dialogs_.information[0], "ten.txt is no longer in the list.");
+}
+
+TEST_F(CompareTest, ExportWritesEveryRowAsCsvAndCancelWritesNothing) {
+    write("one, two.txt", "First sentence here. Second \"quoted\" sentence there.");
+    write("z.txt", "Another document with a few words in it.");
+    open();
+    CompareWindow& window = compareAndWait();
+    ASSERT_TRUE(window.exportButton->isEnabled());
+
+    clickOn(window.exportButton); // the user cancels the save dialog
+    ASSERT_EQ(dialogs_.saveSuggested.size(), 1U);
+    EXPECT_EQ(dialogs_.saveSuggested[0], pathOf("comparison.csv"));
+    EXPECT_EQ(dialogs_.saveTitle, "Export as CSV");
+    EXPECT_FALSE(platform::pathExists(pathOf("comparison.csv")));
+
+    dialogs_.saveAnswer = pathOf("out.csv");
+    clickOn(window.exportButton);
+    const std::string csv = platform::readFileBytes(pathOf("out.csv"));
+    EXPECT_EQ(csv, comparisonCsv(window.rows()));
+    EXPECT_TRUE(csv.starts_with("path,file_too_large,chars,words,sentences,syllables,"));
+    EXPECT_NE(csv.find("\"" + pathOf("one, two.txt") + "\",false,"), std::string::npos) << csv;
+
+    dialogs_.saveAnswer = pathOf("missing-folder/out.csv");
+    clickOn(window.exportButton);
+    ASSERT_EQ(dialogs_.errors.size(), 1U);
+    EXPECT_NE(dialogs_.errors[0].find("missing-folder/out.csv"), std::string::npos);
+}
+
+TEST_F(CompareTest, CancelStopsTheRestAndClosingCancels) {
+    std::string text;
+    while (text.size() < 20000) {
+        text += "A sentence of some length, with words that repeat and repeat. ";
+    }
+    for (int i = 0; i < 400; ++i) {
+        platform::writeText(pathOf("doc" + std::to_string(1000 + i) + ".txt"), text,
+                            platform::WriteMode::Scratch);
+    }
+    MainWindow& f = open();
+    QTest::keyClick(f.fileList, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    CompareWindow* window = f.compareWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->cancelButton->isEnabled());
+    EXPECT_FALSE(window->exportButton->isEnabled()) << "only whole comparisons are exported";
+    clickOn(window->cancelButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->finished());
+    EXPECT_EQ(window->status->text(), QStringLiteral("Cancelled"));
+    EXPECT_FALSE(window->cancelButton->isEnabled());
+    const int scanned = window->progress->value();
+    EXPECT_LT(scanned, 400);
+    const std::vector<std::string> notes = column(*window, CompareWindow::NoteColumn);
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "(not scanned)"), 400 - scanned);
+    QTest::qWait(50);
+    EXPECT_EQ(window->progress->value(), scanned) << "nothing starts after Cancel";
+
+    // A second comparison, closed while it runs: the window goes, the main window stays.
+    QTest::keyClick(f.fileList, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QPointer<CompareWindow> running = f.compareWindow();
+    ASSERT_FALSE(running.isNull());
+    running->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return running.isNull(); }));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+} // namespace

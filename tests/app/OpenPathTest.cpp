@@ -1,0 +1,92 @@
+// Opening a document or folder from outside the window: the path on the command line, a later
+// start's hand-over and drag and drop.
+#include "WindowTestSupport.h"
+
+#include "app/CommandLineArguments.h"
+#include "app/FileListBox.h"
+#include "app/FileTypeFilter.h"
+#include "app/SingleInstance.h"
+
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+
+namespace {
+
+TEST(CommandLineArguments, ReadBackWhatTheHandOverWrote) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"/usr/bin/proselyn"},
+        {"/usr/bin/proselyn", "/docs/essay.txt"},
+        {"/usr/bin/proselyn", "/my docs/an essay.txt"},
+        {"/opt/my apps/proselyn", "--flag", "/docs/x.rtf"},
+    };
+    for (const auto& args : cases) {
+        EXPECT_EQ(argumentsOfCommandLine(commandLineFromArgs(args)), args);
+    }
+    EXPECT_EQ(pathArgument({"proselyn", "--flag", "/docs/x.rtf"}), "/docs/x.rtf");
+    EXPECT_EQ(pathArgument({"proselyn"}), std::nullopt);
+    EXPECT_EQ(absolutePathArgument("/a/b"), "/a/b");
+    EXPECT_EQ(absolutePathArgument("--flag"), "--flag");
+    EXPECT_EQ(absolutePathArgument("sub/../doc.txt"),
+              (std::filesystem::current_path() / "doc.txt").string());
+}
+
+class OpenPathTest : public WindowTest {
+protected:
+    void drop(const std::string& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        const QPoint at = form_->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &dropped);
+    }
+};
+
+TEST_F(OpenPathTest, ADocumentIsListedSelectedAndScannedAndItsFolderKept) {
+    write("start/first.txt", "Nothing here matters much.");
+    write("other/notes.rtf", "{\\rtf1 Rich words here. More rich words there.}");
+    write("other/plain.txt", "Plain words.");
+    MainWindow& f = open();
+    f.fileTypeFilter->setCurrentIndex(4); // ".txt" only: the rich-text document is not shown
+    f.openPath(pathOf("other/notes.rtf"));
+    EXPECT_EQ(f.fileList->directory(), pathOf("other"));
+    EXPECT_EQ(f.fileList->fileName(), pathOf("other/notes.rtf"));
+    EXPECT_EQ(f.fileTypeFilter->currentIndex(), 0) << "the first entry that shows it";
+    EXPECT_EQ(f.analysis().documentPath(), pathOf("other/notes.rtf"));
+    EXPECT_TRUE(f.statisticsLabel->text().contains(QStringLiteral("Words: ")));
+    EXPECT_EQ(f.settings().openDir, pathOf("other") + "/");
+
+    f.openPath(pathOf("start"));
+    EXPECT_EQ(f.fileList->directory(), pathOf("start"));
+    EXPECT_EQ(f.settings().openDir, pathOf("start") + "/");
+
+    const Settings before = f.settings();
+    f.openPath(pathOf("missing.txt"));
+    f.openPath(write("other/image.png", "not a document"));
+    ASSERT_EQ(dialogs_.errors.size(), 2U);
+    EXPECT_EQ(dialogs_.errors[0], pathOf("missing.txt") + " does not exist.");
+    EXPECT_NE(dialogs_.errors[1].find("image.png"), std::string::npos);
+    EXPECT_EQ(f.settings(), before);
+    EXPECT_EQ(f.fileList->directory(), pathOf("start")) << "the list as it was";
+}
+
+TEST_F(OpenPathTest, AHandOverAndADropOpenThePathTheyName) {
+    write("a/one.txt", "The first document has words. Some of them repeat words.");
+    write("b/two.html", "<p>The second document. It is short.</p>");
+    MainWindow& f = open();
+    f.openHandedOver(commandLineFromArgs({"/usr/bin/proselyn", pathOf("a/one.txt")}));
+    EXPECT_EQ(f.analysis().documentPath(), pathOf("a/one.txt"));
+    f.openHandedOver(commandLineFromArgs({"/usr/bin/proselyn"})); // only to the front
+    EXPECT_EQ(f.analysis().documentPath(), pathOf("a/one.txt"));
+    drop(pathOf("b/two.html"));
+    EXPECT_EQ(f.analysis().documentPath(), pathOf("b/two.html"));
+    EXPECT_EQ(f.fileList->fileName(), pathOf("b/two.html"));
+    drop(pathOf("a"));
+    EXPECT_EQ(f.fileList->directory(), pathOf("a"));
+    EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+} // namespace
