@@ -21,7 +21,7 @@ int firstWholeWord(std::string_view spaced, std::string_view word) {
         if (clearBefore && clearAfter) {
             return at;
         }
-        // FindFrom pulls a start behind the last fit back onto it and would return this very
+        // findFrom pulls a start behind the last fit back onto it and would return this very
         // occurrence again.
         if (at + 1 > lastFit) {
             return 0;

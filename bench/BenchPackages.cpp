@@ -1,5 +1,5 @@
 // Extraction of one generated document of about 2,000,000 characters as .docx, as .odt and as
-// plain text (ReadFileBytes + DecodeDocumentBytes + NormalizeLineEnds): the time of a read and
+// plain text (readFileBytes + decodeDocumentBytes + normalizeLineEnds): the time of a read and
 // the peak memory of a process that does nothing else.
 //
 //   bench_packages [FOLDER] [RUNS]     default: a temporary folder, 5 runs per format

@@ -95,7 +95,7 @@ TEST_F(SettingsMatrixTest, AMegabyteOnOneLineIsReadByTheRules) {
     struct Case {
         const char* name;
         std::string bytes;
-        Values expected; // "@" as gOpenDir stands for the program folder
+        Values expected; // "@" as the document folder stands for the program folder
     };
     const Case cases[] = {
         {"a megabyte of font name",
