@@ -27,7 +27,7 @@ TEST(indexOfName, FindsTheFirstLineWhoseNameMatchesWithoutCase) {
     const Case cases[] = {
         {"IsLBSentence", 1},
         {"ISLBSENTENCE", 1},
-        {"PrintSize", std::nullopt}, // the name is "gPrintSize " with its blank
+        {"PrintSize", std::nullopt}, // the name is "PrintSize " with its blank
         {"PrintSize ", 2},
         {"OpenDir", 3},
         {"PrintFont", 4},
