@@ -4,6 +4,7 @@
 //   proselyn-screenshots SAMPLES_FOLDER OUTPUT_FOLDER
 #include "app/AboutBox.h"
 #include "app/FileListBox.h"
+#include "app/CompareWindow.h"
 #include "app/MainWindow.h"
 #include "app/ProselynApplication.h"
 #include "app/Startup.h"
@@ -97,6 +98,19 @@ int main(int argc, char** argv) {
         occurrences->done(QDialog::Accepted);
     });
     window.viewOccurrences();
+
+    // Every sample side by side, once the scans are in.
+    window.compareDocuments();
+    if (CompareWindow* compare = window.compareWindow()) {
+        for (int i = 0; i < 100 && !compare->finished(); ++i) {
+            settle(50);
+        }
+        settle(200);
+        ok = save(compare, output.filePath(QStringLiteral("compare.png"))) && ok;
+        compare->close();
+    } else {
+        ok = false;
+    }
 
     if (qEnvironmentVariableIsSet("PROSELYN_SCREENSHOT_ABOUT")) {
         QTimer::singleShot(500, [&] {
