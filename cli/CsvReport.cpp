@@ -1,8 +1,8 @@
 #include "cli/CsvReport.h"
 
-#include <cmath>
 #include <vector>
 
+#include "analysis/CsvText.h"
 #include "cli/JsonWriter.h"
 #include "platform/core/Encoding.h"
 
@@ -20,27 +20,7 @@ std::string joinedLine(const std::vector<std::string>& fields) {
     return line;
 }
 
-// As --json writes it; a figure that is not a number is left empty, CSV's missing value.
-std::string csvNumber(double value) {
-    return std::isfinite(value) ? jsonNumber(value) : std::string();
-}
-
 } // namespace
-
-std::string csvField(std::string_view utf8) {
-    if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(utf8);
-    }
-    std::string out = "\"";
-    for (const char c : utf8) {
-        if (c == '"') {
-            out += '"';
-        }
-        out += c;
-    }
-    out += '"';
-    return out;
-}
 
 std::string csvHeader() {
     return joinedLine({"path", "file_too_large", "chars", "words", "sentences", "syllables",
