@@ -355,12 +355,20 @@ TEST_F(ProgramTest, UnderAWindowManagerTitlesAreTheDesignedOnesAndTheAboutBoxIsC
 
     // The About link, at the right of the bottom row (its designed place, scaled for this
     // 1024-pixel screen).
-    const QRect mainBounds = outerBounds(*main);
+    // The window is placed and scaled once the manager has framed it: wait until it holds still.
+    QRect settled;
+    waitUntil([&] {
+        const QRect before = outerBounds(*main);
+        QThread::msleep(300);
+        settled = outerBounds(*main);
+        return settled == before && settled.width() > 478;
+    });
     clickAt(*main, (436 + 14) * 1024 / 800, (256 + 7) * 1024 / 800);
     const std::optional<Window> about = findOtherWindow(program, *main);
     ASSERT_TRUE(about) << "the About box did not open";
     EXPECT_EQ(title(*about), "") << "the About box has no caption";
     // Centred on the main window by its outer bounds, frame included.
+    const QRect mainBounds = outerBounds(*main);
     const QRect aboutBounds = outerBounds(*about);
     EXPECT_NEAR(aboutBounds.center().x(), mainBounds.center().x(), 2);
     EXPECT_NEAR(aboutBounds.center().y(), mainBounds.center().y(), 2)
