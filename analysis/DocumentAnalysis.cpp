@@ -56,9 +56,9 @@ void DocumentAnalysis::endWithNothing() {
 
 void DocumentAnalysis::scanDocument(const std::string& path) {
     std::optional<std::string> text = extractDocumentText(path);
-    if (!text) {
+    if (!text || text->empty()) {
         documentText_.clear();
-        if (platform::pathExists(path)) {
+        if (text) {
             documentPath_ = path; // it was read, and held nothing
         }
         endWithNothing();

@@ -59,7 +59,7 @@ std::optional<std::string> extractDocumentText(const std::string& path) {
                                                    ? platform::PackageKind::WordDocument
                                                    : platform::PackageKind::OpenDocumentText);
         if (text.empty()) {
-            return std::nullopt;
+            return text;
         }
     } else {
         // The lines of the document joined with CR LF, built without a string per line: a
@@ -67,7 +67,7 @@ std::optional<std::string> extractDocumentText(const std::string& path) {
         text = platform::normalizeLineEnds(
             platform::decodeDocumentBytes(platform::readFileBytes(path)));
         if (text.empty()) { // no lines at all: an empty file, or a NUL first
-            return std::nullopt;
+            return text;
         }
     }
     text += kBlankTail;

@@ -15,6 +15,6 @@ enum class DocumentKind { PlainText, RichText, WebPage, WordDocument, OpenDocume
 DocumentKind kindOfPath(std::string_view path); // by the extension behind the last "/"
 
 // The document's text (Windows-1252, every line followed by CR LF, a web page cut to its body
-// and stripped of its markup), or nothing when there is nothing at the path or the document
-// holds no lines. A path that cannot be read raises platform::FileError.
+// and stripped of its markup); an empty text when the document holds no lines; nothing when
+// there is nothing at the path. A path that cannot be read raises platform::FileError.
 std::optional<std::string> extractDocumentText(const std::string& path);

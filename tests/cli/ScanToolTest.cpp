@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../support/OutputLines.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,18 +47,6 @@ private:
 
 std::string fixture(const std::string& name) {
     return kFixtures + "/" + name;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos;
-         end = text.find('\n', start)) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    EXPECT_EQ(start, text.size()) << "output does not end with a line end";
-    return lines;
 }
 
 // The text of a number value in a one-line JSON object.
@@ -127,7 +117,7 @@ TEST_F(ScanToolTest, JsonGivesTheFiguresAndListsOfASmallDocument) {
     const ToolRun run = invoke({"--json", path});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    const std::vector<std::string> lines = linesOf(run.out);
+    const std::vector<std::string> lines = outputLines(run.out);
     ASSERT_EQ(lines.size(), 1u);
     expectFigures(lines[0], kCatAndDog);
     EXPECT_EQ(lines[0],
@@ -149,7 +139,7 @@ TEST_F(ScanToolTest, WithoutLineBreakSentencesTheCountsChange) {
     for (const char* option : {"-L", "--no-linebreak-sentences"}) {
         const ToolRun run = invoke({option, "--json", path});
         EXPECT_EQ(run.status, 0);
-        const std::vector<std::string> lines = linesOf(run.out);
+        const std::vector<std::string> lines = outputLines(run.out);
         ASSERT_EQ(lines.size(), 1u);
         expectFigures(lines[0], kCatAndDogNoLB);
         EXPECT_NE(lines[0].find("\"category\":\"Young adult fiction\""), std::string::npos);
@@ -240,7 +230,7 @@ TEST_F(ScanToolTest, EachFileStartsAfresh) {
     const std::string empty = writeFile("empty.txt", "");
     const ToolRun run = invoke({"--json", fixture("cat-and-dog.txt"), empty});
     EXPECT_EQ(run.status, 0);
-    const std::vector<std::string> lines = linesOf(run.out);
+    const std::vector<std::string> lines = outputLines(run.out);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1],
               "{\"path\":\"" + empty +
@@ -282,7 +272,7 @@ TEST_F(ScanToolTest, FilesThatCannotBeScannedAreNamedAndTheOthersStillScanned) {
                            ": not a regular file\n"
                            "proselyn-scan: " +
                            pathOf("folder.txt") + ": Is a directory\n");
-    const std::vector<std::string> lines = linesOf(run.out);
+    const std::vector<std::string> lines = outputLines(run.out);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("{\"path\":\"" + good + "\"", 0), 0u);
 }
@@ -296,7 +286,7 @@ TEST_F(ScanToolTest, AFileBeyondTheDocumentSizeIsRefusedWithBothSizes) {
     EXPECT_EQ(run.err, "proselyn-scan: " + path +
                            ": the file holds 68157441 bytes, more than the 67108864 bytes a "
                            "document may have\n");
-    EXPECT_EQ(linesOf(run.out).size(), 1u); // the other file is still scanned
+    EXPECT_EQ(outputLines(run.out).size(), 1u); // the other file is still scanned
 }
 
 TEST_F(ScanToolTest, AnUnreadableFileIsNamedWithTheReason) {
@@ -335,7 +325,7 @@ TEST_F(ScanToolTest, BadOptionsPrintTheUsageAndExitWithTwo) {
         const ToolRun run = invoke(args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
-        const std::vector<std::string> lines = linesOf(run.err);
+        const std::vector<std::string> lines = outputLines(run.err);
         ASSERT_EQ(lines.size(), 2u) << run.err;
         EXPECT_EQ(lines[0].rfind("proselyn-scan: ", 0), 0u) << lines[0];
         EXPECT_EQ(lines[1],
@@ -394,7 +384,7 @@ TEST_F(ScanToolTest, TheSamplesScan) {
     const ToolRun run = invoke(args);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    const std::vector<std::string> lines = linesOf(run.out);
+    const std::vector<std::string> lines = outputLines(run.out);
     ASSERT_EQ(lines.size(), samples.size());
     const char* keys[] = {"path",
                           "file_too_large",

@@ -14,19 +14,9 @@
 #include "ScanRunner.h"
 #include "SmallDisk.h"
 
-namespace {
+#include "../support/OutputLines.h"
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos;
-         end = text.find('\n', start)) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    EXPECT_EQ(start, text.size()) << "output does not end with a line end";
-    return lines;
-}
+namespace {
 
 class CliMatrixTest : public ::testing::Test {
 protected:
@@ -50,7 +40,7 @@ TEST_F(CliMatrixTest, ADocumentThatCannotBeReadIsNamedAndTheOthersStillScanned) 
     const std::string seen = runAsUser([&] {
         const ScanRun run = runScanTool({"--json", locked, good}, temp_, output_);
         return std::to_string(run.status) + "\n" + run.err +
-               std::to_string(linesOf(run.out).size()) + " " +
+               std::to_string(outputLines(run.out).size()) + " " +
                (run.out.starts_with("{\"path\":\"" + good + "\"") ? "good" : run.out);
     });
     EXPECT_EQ(seen, "1\nproselyn-scan: " + locked + ": Permission denied\n1 good");
@@ -67,7 +57,7 @@ TEST_F(CliMatrixTest, BinaryFilesUnderEveryExtensionGiveOneReportEach) {
     const ScanRun json = runScanTool(args, temp_, output_);
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.err, "");
-    const std::vector<std::string> lines = linesOf(json.out);
+    const std::vector<std::string> lines = outputLines(json.out);
     ASSERT_EQ(lines.size(), files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         EXPECT_TRUE(lines[i].starts_with("{\"path\":\"" + files[i] + "\"")) << lines[i];
@@ -97,7 +87,7 @@ TEST_F(CliMatrixTest, AFullTemporaryDiskDoesNotStopAScan) {
     const ScanRun run = runScanTool({"--json", first, big, last}, temp_, output_);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    const std::vector<std::string> lines = linesOf(run.out);
+    const std::vector<std::string> lines = outputLines(run.out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(lines[1].starts_with("{\"path\":\"" + big + "\""));
     EXPECT_NE(lines[1].find("\"words_a_to_z\":[\"disk - "), std::string::npos) << lines[1];

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the .docx and .odt targets share: the bytes as a file of the kind's name, read by the
+// package reader. Whatever comes in, the answer is text in the program's line form, no longer
+// than the limit, or a FileError that names the file and says why.
+#include "FuzzSupport.h"
+
+#include "platform/core/FileError.h"
+#include "platform/core/PackageText.h"
+#include "platform/core/TextFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline int fuzzPackageReader(const std::uint8_t* data, std::size_t size, std::string_view fileName,
+                             platform::PackageKind kind) {
+    static const ScratchDir scratch;
+    const std::string path = scratch.folder() + std::string(fileName);
+    scratch.put(path, std::string_view(reinterpret_cast<const char*>(data), size));
+    std::string text;
+    try {
+        text = platform::readPackageText(path, kind);
+    } catch (const platform::FileError& error) {
+        FUZZ_CHECK(error.path() == path);
+        FUZZ_CHECK(!error.reason().empty());
+        return 0;
+    }
+    FUZZ_CHECK(platform::hasNormalizedLineEnds(text));
+    FUZZ_CHECK(text.size() <= platform::MaxPackageTextBytes + 2);
+    return 0;
+}
