@@ -17,9 +17,10 @@ DocumentAnalysis DocumentAnalysis::withWorkingCopyInMemory() {
 }
 
 // In memory the copy is what writeText would put in the file: the lines, each ended by CR LF.
-void DocumentAnalysis::writeWorkingCopy(std::string_view text) {
+// Text whose lines already end so is moved there, not copied.
+void DocumentAnalysis::writeWorkingCopy(std::string text) {
     if (workingCopyInMemory_) {
-        workingCopyBytes_ = platform::normalizeLineEnds(text);
+        workingCopyBytes_ = platform::normalizeLineEnds(std::move(text));
     } else if (!workingCopyPath_.empty()) {
         platform::writeText(workingCopyPath_, text, platform::WriteMode::Scratch);
     }
@@ -51,7 +52,7 @@ void DocumentAnalysis::reset() {
 // or occurrences behind: the record goes back to zeros and the working copy is emptied.
 void DocumentAnalysis::endWithNothing() {
     statistics_ = TextStatistics{};
-    writeWorkingCopy("");
+    writeWorkingCopy({});
 }
 
 void DocumentAnalysis::scanDocument(const std::string& path) {
@@ -74,8 +75,10 @@ void DocumentAnalysis::scanDocument(const std::string& path) {
         endWithNothing();
         return;
     }
-    writeWorkingCopy(documentText_);
-    statistics_ = computeStatistics(documentText_, lineBreaksEndSentences_);
+    const TextStatistics statistics = computeStatistics(documentText_, lineBreaksEndSentences_);
+    // The text is done with once measured: it becomes the working copy.
+    writeWorkingCopy(std::exchange(documentText_, {}));
+    statistics_ = statistics;
 }
 
 void DocumentAnalysis::buildWordFrequency() {

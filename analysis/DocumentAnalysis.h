@@ -55,7 +55,8 @@ public:
     // the file cannot be read.
     std::string workingCopyText() const;
     const std::string& documentPath() const { return documentPath_; }
-    // The text as the last step left it (Windows-1252): the statistics pass consumes it.
+    // The text as the last step left it (Windows-1252); a scan hands it on to the working copy
+    // once it is measured, so it is empty after a scan.
     const std::string& documentText() const { return documentText_; }
     const TextStatistics& statistics() const { return statistics_; }
     bool fileTooLarge() const { return fileTooLarge_; }
@@ -67,7 +68,7 @@ public:
 
 private:
     void endWithNothing();
-    void writeWorkingCopy(std::string_view text);
+    void writeWorkingCopy(std::string text);
     bool workingCopyExists() const;
 
     std::string workingCopyPath_;

@@ -63,9 +63,10 @@ std::optional<std::string> extractDocumentText(const std::string& path) {
         }
     } else {
         // The lines of the document joined with CR LF, built without a string per line: a
-        // long document is held as few times as possible.
+        // long document is held as few times as possible. There is room for the blank tail and
+        // for the line end it gets in the working copy, so neither moves the text.
         text = platform::normalizeLineEnds(
-            platform::decodeDocumentBytes(platform::readFileBytes(path)));
+            platform::decodeDocumentBytes(platform::readFileBytes(path, kBlankTail.size() + 2)));
         if (text.empty()) { // no lines at all: an empty file, or a NUL first
             return text;
         }

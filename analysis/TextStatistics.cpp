@@ -92,21 +92,21 @@ void addAverages(TextStatistics& r) {
 
 } // namespace
 
-TextStatistics computeStatistics(std::string& text, bool lineBreaksEndSentences) {
+TextStatistics computeStatistics(std::string_view text, bool lineBreaksEndSentences) {
     TextStatistics r;
     if (text.size() < kShortestScannedText) {
         return r;
     }
     const std::size_t n = text.size() > kUnvisitedTail ? text.size() - kUnvisitedTail : 0;
+    // Each character is looked at as the pass sees it after the rewrites of the steps before:
+    // a blanked mark is a blank from the moment it is the next character, and the previous
+    // character is the current one of the step before, rewrites and all. Carrying the three in
+    // registers leaves the text as it is and costs no store per character.
+    const auto blanked = [](char c) { return isBlankedMark(c) ? ' ' : c; };
+    char previous = '\0';
+    char current = blanked(text[0]);
     for (std::size_t i = 0; i < n; ++i) {
-        char& current = text[i];
-        char& next = text[i + 1];
-        if (isBlankedMark(current)) {
-            current = ' ';
-        }
-        if (isBlankedMark(next)) {
-            next = ' ';
-        }
+        const char next = blanked(text[i + 1]);
         if (current == '\n' && !lineBreaksEndSentences) {
             current = ' ';
         }
@@ -130,7 +130,6 @@ TextStatistics computeStatistics(std::string& text, bool lineBreaksEndSentences)
                 ++r.syllables;
             }
             if (current == 'e' || current == 'E') {
-                const char previous = i > 0 ? text[i - 1] : '\0';
                 if (next == 's' || next == 'S') {
                     --r.syllables;
                 }
@@ -146,8 +145,9 @@ TextStatistics computeStatistics(std::string& text, bool lineBreaksEndSentences)
         if (current != ' ') {
             ++r.chars;
         }
+        previous = current;
+        current = next;
     }
-    text.clear();
     addAverages(r);
     return r;
 }

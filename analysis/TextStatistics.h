@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The figures of one document: the four counts, the three averages, the Flesch-Kincaid reading
 // age and grade level, and the readability category.
@@ -20,7 +21,6 @@ struct TextStatistics {
     bool operator==(const TextStatistics&) const = default;
 };
 
-// The statistics pass over text, which it rewrites as it goes and empties at the end. Texts of
-// 3 characters or fewer give the zero record and are left alone.
-TextStatistics computeStatistics(std::string& text, bool lineBreaksEndSentences);
+// The statistics pass over text. Texts of 3 characters or fewer give the zero record.
+TextStatistics computeStatistics(std::string_view text, bool lineBreaksEndSentences);
 std::string categoryOf(double readingAge);

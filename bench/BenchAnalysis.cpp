@@ -55,15 +55,11 @@ void finish(benchmark::State& state, std::int64_t size) {
     state.SetComplexityN(size);
 }
 
-// The pass rewrites its text, so every round gets a fresh copy outside the timed part.
 void statistics(benchmark::State& state, const Corpus& corpus) {
     const std::int64_t size = state.range(0);
     const std::string document = corpus.english.at(size) + std::string(kBlankTail);
     for (auto _ : state) {
-        state.PauseTiming();
-        std::string text = document;
-        state.ResumeTiming();
-        TextStatistics record = computeStatistics(text, true);
+        TextStatistics record = computeStatistics(document, true);
         benchmark::DoNotOptimize(record);
     }
     finish(state, size);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -31,12 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const bool lineBreaksEndSentences = (data[0] & 1) != 0;
-    std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::size_t length = text.size();
 
     const TextStatistics r = computeStatistics(text, lineBreaksEndSentences);
 
-    FUZZ_CHECK(length <= 3 ? text.size() == length : text.empty());
     for (const std::int32_t count : {r.chars, r.words, r.sentences, r.syllables}) {
         FUZZ_CHECK(count >= 0 && static_cast<std::size_t>(count) <= 2 * length);
     }

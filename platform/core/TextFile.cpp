@@ -212,16 +212,17 @@ std::string normalizeLineEnds(std::string_view text) {
     return out;
 }
 
-bool hasNormalizedLineEnds(std::string_view text) {
-    if (text.empty()) {
-        return true;
-    }
-    if (std::memchr(text.data(), '\0', text.size()) != nullptr || !text.ends_with(kCrLf)) {
+namespace {
+
+// Whether every line break of text is CR LF already and no NUL cuts it short: the last line
+// may still lack its end.
+bool breaksAreCrLf(std::string_view text) {
+    if (std::memchr(text.data(), '\0', text.size()) != nullptr) {
         return false;
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r') {
-            if (text[i + 1] != '\n') { // safe: the text ends in CR LF
+            if (i + 1 == text.size() || text[i + 1] != '\n') {
                 return false;
             }
             ++i;
@@ -232,8 +233,18 @@ bool hasNormalizedLineEnds(std::string_view text) {
     return true;
 }
 
+} // namespace
+
+bool hasNormalizedLineEnds(std::string_view text) {
+    return text.empty() || (text.ends_with(kCrLf) && breaksAreCrLf(text));
+}
+
 std::string normalizeLineEnds(std::string&& text) {
-    if (hasNormalizedLineEnds(text)) {
+    if (breaksAreCrLf(text)) {
+        // Only the last line's end can be missing: added in place, the text is not copied.
+        if (!text.empty() && !text.ends_with(kCrLf)) {
+            text += kCrLf;
+        }
         return std::move(text);
     }
     return normalizeLineEnds(std::string_view(text));
@@ -243,7 +254,8 @@ namespace {
 
 // Reads a regular file whole, refusing it before any memory is taken when it holds more than
 // maxBytes (and while reading, should it grow past that after the size was checked).
-std::string readFileBytesUpTo(const std::string& path, std::int64_t maxBytes) {
+std::string readFileBytesUpTo(const std::string& path, std::int64_t maxBytes,
+                              std::size_t spareBytes) {
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
@@ -264,6 +276,7 @@ std::string readFileBytesUpTo(const std::string& path, std::int64_t maxBytes) {
     }
     std::string bytes;
     // One byte more than the file holds, so the read that finds the end needs no larger buffer.
+    bytes.reserve(static_cast<std::size_t>(st.st_size) + 1 + spareBytes);
     bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t have = 0;
     for (;;) {
@@ -295,12 +308,12 @@ std::string readFileBytesUpTo(const std::string& path, std::int64_t maxBytes) {
 
 } // namespace
 
-std::string readFileBytes(const std::string& path) {
-    return readFileBytesUpTo(path, MaxDocumentFileBytes);
+std::string readFileBytes(const std::string& path, std::size_t spareBytes) {
+    return readFileBytesUpTo(path, MaxDocumentFileBytes, spareBytes);
 }
 
 Lines readLines(const std::string& path) {
-    return splitLines(readFileBytesUpTo(path, kMaxWorkingFileBytes));
+    return splitLines(readFileBytesUpTo(path, kMaxWorkingFileBytes, 0));
 }
 
 Lines readDocumentLines(const std::string& path) {

@@ -27,8 +27,9 @@ bool hasNormalizedLineEnds(std::string_view text);
 // Reads the whole file as bytes. Only regular files are read: a folder or a pipe named like a
 // document is refused at once (never waited on), and so is a file of more than
 // MaxDocumentFileBytes (DocumentLimits.h), before any memory is taken for it. Raises FileError
-// naming the file.
-std::string readFileBytes(const std::string& path);
+// naming the file. Room for spareBytes more is reserved, so that a caller who appends that many
+// moves nothing.
+std::string readFileBytes(const std::string& path, std::size_t spareBytes = 0);
 
 // Reads a file whose bytes are Windows-1252 as they stand (the working copy, settings). Its
 // limit is twice a document's: the working copy of a document of lone LFs has CR LF ends.

@@ -53,7 +53,7 @@ TEST_F(ScanDocumentTest, ReadsEachKindByItsExtension) {
         analysis().scanDocument(path);
         EXPECT_EQ(workingCopyBytes(), c.workingCopy) << c.name;
         EXPECT_EQ(analysis().documentPath(), path);
-        EXPECT_EQ(analysis().documentText(), "") << "the statistics pass empties it";
+        EXPECT_EQ(analysis().documentText(), "") << "the working copy has taken it over";
     }
 }
 

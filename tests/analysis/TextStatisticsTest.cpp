@@ -97,14 +97,35 @@ TEST_F(StatisticsTest, GoHomeWeRanIsExactlyTheExtendedPrecisionValue) {
     EXPECT_EQ(analysis().statistics().gradeLevel, static_cast<double>(weighted - 10.59L));
 }
 
-TEST_F(StatisticsTest, ThePassLeavesShortTextsAloneAndEmptiesOthers) {
-    std::string tiny = "a.b";
-    EXPECT_EQ(computeStatistics(tiny, true), TextStatistics{});
-    EXPECT_EQ(tiny, "a.b");
-
-    std::string eleven = "Hello there";
-    EXPECT_EQ(computeStatistics(eleven, true), TextStatistics{});
-    EXPECT_EQ(eleven, "");
+// The pass sees each character as the steps before it left it: a mark that splits words is a
+// blank as soon as it is the next character, so a full stop before a comma still ends a
+// sentence and an "e" before a comma is silent; a full stop before anything but a blank, and a
+// CR, are blanks when current. The text itself is left as it was.
+TEST(computeStatistics, SeesEachCharacterAsTheStepsBeforeLeftIt) {
+    struct Case {
+        std::string_view text;
+        bool isLBSentence;
+        std::int32_t chars, words, sentences, syllables;
+    };
+    const Case cases[] = {
+        {"Stop.,go on now.  \r\n          ", true, 13, 5, 2, 4},
+        {"a (fine) tale, made sure.  \r\n          ", true, 18, 6, 1, 7},
+        {"Time.\r\nOK then.\r\n\r\n          ", true, 12, 6, 2, 4},
+        {"Time.\r\nOK then.\r\n\r\n          ", false, 10, 8, 0, 4},
+        {"x.y.z wide e.g. bee\r\n          ", true, 13, 7, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.isLBSentence ? " (LB)" : " (no LB)"));
+        const std::string text(c.text);
+        const TextStatistics r = computeStatistics(text, c.isLBSentence);
+        EXPECT_EQ(r.chars, c.chars);
+        EXPECT_EQ(r.words, c.words);
+        EXPECT_EQ(r.sentences, c.sentences);
+        EXPECT_EQ(r.syllables, c.syllables);
+        EXPECT_EQ(text, c.text);
+    }
+    EXPECT_EQ(computeStatistics("a.b", true), TextStatistics{});
+    EXPECT_EQ(computeStatistics("Hello there", true), TextStatistics{});
 }
 
 TEST(categoryOf, TheLastBandThatHoldsDecides) {

@@ -44,12 +44,17 @@ TEST(joinLines, PutsCrLfAfterEveryLineTheLastIncluded) {
     EXPECT_EQ(platform::joinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
 
+// Both forms, the copying one and the one that takes the text over (and ends the last line in
+// place when every other break is CR LF already).
 TEST(normalizeLineEnds, EqualsJoiningTheSplitLines) {
     for (const std::string& text :
-         {""s, "x"s, "a\rb\nc\r\nd"s, "a\r\n"s, "\n\n\r"s, "a\0b"s, "\0a"s, "last\r"s}) {
-        EXPECT_EQ(platform::normalizeLineEnds(text),
-                  platform::joinLines(platform::splitLines(text)))
+         {""s, "x"s, "a\rb\nc\r\nd"s, "a\r\n"s, "\n\n\r"s, "a\0b"s, "\0a"s, "last\r"s, "a\r\nb"s,
+          "a\r\n\r\nb  "s, "a\r\nb\r"s, "a\r\nb\n"s, "a\r\nb\0\r\n"s, "\r\n"s}) {
+        const std::string expected = platform::joinLines(platform::splitLines(text));
+        EXPECT_EQ(platform::normalizeLineEnds(std::string_view(text)), expected)
             << "text: " << text;
+        EXPECT_EQ(platform::normalizeLineEnds(std::string(text)), expected) << "text: " << text;
+        EXPECT_EQ(platform::hasNormalizedLineEnds(text), text == expected) << "text: " << text;
     }
 }
 
