@@ -1,0 +1,42 @@
+# The system libraries every layer links, each as an INTERFACE target. An executable whose
+# property PROSELYN_STATIC is on links their static archives instead of the shared libraries:
+# proselyn-scan, when PROSELYN_SCAN_STATIC is on, is then one static program. Most of what a
+# small document costs it is the dynamic loader mapping and relocating the shared libraries
+# (see bench/README.md); the desktop program keeps them shared.
+
+# Off by default: a Debian package should link the system's libraries, so that their security
+# updates (expat's and zlib's above all, which read untrusted documents) reach the program.
+option(PROSELYN_SCAN_STATIC "Link proselyn-scan statically, for the fastest start" OFF)
+if(PROSELYN_SCAN_STATIC AND PROSELYN_SANITIZE)
+    message(FATAL_ERROR "PROSELYN_SCAN_STATIC and PROSELYN_SANITIZE exclude each other: the "
+                        "sanitizers' runtimes are shared libraries")
+endif()
+
+find_package(PkgConfig REQUIRED)
+
+# proselyn_library(<target> MODULES <pkg-config module>... [ARCHIVES <static archive>...])
+function(proselyn_library target)
+    cmake_parse_arguments(arg "" "" "MODULES;ARCHIVES" ${ARGN})
+    pkg_check_modules(${target}_pc REQUIRED ${arg_MODULES})
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${${target}_pc_INCLUDE_DIRS})
+    target_compile_options(${target} INTERFACE ${${target}_pc_CFLAGS_OTHER})
+    set(static "$<BOOL:$<TARGET_PROPERTY:PROSELYN_STATIC>>")
+    target_link_libraries(${target} INTERFACE "$<$<NOT:${static}>:${${target}_pc_LINK_LIBRARIES}>")
+    if(NOT PROSELYN_SCAN_STATIC)
+        return()
+    endif()
+    set(archives)
+    foreach(name IN LISTS arg_ARCHIVES)
+        find_library(${target}_${name}_archive NAMES lib${name}.a)
+        if(NOT ${target}_${name}_archive)
+            message(FATAL_ERROR "PROSELYN_SCAN_STATIC needs lib${name}.a (${arg_MODULES})")
+        endif()
+        list(APPEND archives ${${target}_${name}_archive})
+    endforeach()
+    target_link_libraries(${target} INTERFACE "$<${static}:${archives}>")
+endfunction()
+
+proselyn_library(proselyn_icu MODULES icu-uc icu-i18n ARCHIVES icui18n icuuc icudata)
+# The .docx and .odt readers: expat for the XML.
+proselyn_library(proselyn_expat MODULES expat ARCHIVES expat)
