@@ -104,19 +104,30 @@ TEST(ReadPackageText, RefusesWhatIsNotASoundPackageNamingFileAndReason) {
          "the main document part word/document.xml is missing"},
         {"bad-truncated.docx", PackageKind::WordDocument,
          "not a Word document (.docx): damaged or truncated zip package"},
+        {"bad-directory.docx", PackageKind::WordDocument,
+         "not a Word document (.docx): damaged or truncated zip package"},
         {"bad-crc.docx", PackageKind::WordDocument,
          "cannot read part word/document.xml: CRC error"},
+        // Only the flag tells an encrypted part; inflated without the password it is garbage.
+        {"bad-encrypted-part.docx", PackageKind::WordDocument,
+         "cannot read part word/document.xml: it is encrypted (password-protected)"},
+        {"bad-bzip2-part.docx", PackageKind::WordDocument,
+         "cannot read part word/document.xml: compression method 12 (bzip2) is not supported"},
+        // Data that ends before the declared size never meets its CRC.
+        {"bad-short-part.docx", PackageKind::WordDocument,
+         "cannot read part word/document.xml: it holds 562 bytes where its header declares 5000"},
         {"bad-not-well-formed.docx", PackageKind::WordDocument,
          "part word/document.xml: XML is not well formed"},
         {"bad-undeclared-entity.docx", PackageKind::WordDocument,
          "part word/document.xml: XML is not well formed"},
         {"bad-doctype.docx", PackageKind::WordDocument,
          "part word/document.xml: XML with a document type declaration (DOCTYPE) is refused"},
-        // Bombs: by the size the archive declares, by the bytes really inflated, by the text.
+        // Bombs: by the size the archive declares; one that declares 4 KiB is inflated no
+        // further than that and fails its CRC; by the text.
         {"bomb-declared.docx", PackageKind::WordDocument,
          "part word/document.xml inflates to more than 256 MiB"},
         {"bomb-undeclared.docx", PackageKind::WordDocument,
-         "part word/document.xml inflates to more than 256 MiB"},
+         "cannot read part word/document.xml: CRC error"},
         {"bomb-text.docx", PackageKind::WordDocument,
          "part word/document.xml: the text is longer than a document may be (64 MiB)"},
         {"bomb-blanks.odt", PackageKind::OpenDocumentText,
