@@ -40,14 +40,17 @@ struct SourceCalls {
     }
 
     // Small reads are served from the window, refilled where they fall outside it; reads as
-    // large as the window (minizip's compressed data) go straight to the file. A short count
-    // tells minizip that the archive ends early or could not be read; error() tells which.
+    // large as the window (minizip's compressed data) go straight to the file. Nothing is read
+    // past the size: a damaged extra field can make minizip read on there some ten thousand
+    // times per entry. A short count tells minizip that the archive ends early or could not be
+    // read; error() tells which.
     static uLong read(voidpf opaque, voidpf, void* buffer, uLong size) {
         Source& source = of(opaque);
         char* out = static_cast<char*>(buffer);
         uLong done = 0;
-        while (done < size) {
-            const std::size_t wanted = size - done;
+        while (done < size && source.offset < source.size) {
+            const std::size_t wanted = static_cast<std::size_t>(
+                std::min<std::uint64_t>(size - done, source.size - source.offset));
             if (source.offset >= source.windowStart &&
                 source.offset < source.windowStart + source.windowBytes) {
                 const std::size_t at = source.offset - source.windowStart;
@@ -85,12 +88,7 @@ struct SourceCalls {
         if (origin == ZLIB_FILEFUNC_SEEK_CUR) {
             base = source.offset;
         } else if (origin == ZLIB_FILEFUNC_SEEK_END) {
-            struct stat info {};
-            if (::fstat(source.fd, &info) != 0) {
-                source.error = errno;
-                return -1;
-            }
-            base = static_cast<std::uint64_t>(info.st_size);
+            base = source.size;
         } else if (origin != ZLIB_FILEFUNC_SEEK_SET) {
             return -1;
         }
@@ -202,6 +200,11 @@ ZipPackage::ZipPackage(int fd, const std::string& path, const std::string& notWh
     calls.zclose_file = &SourceCalls::close;
     calls.zerror_file = &SourceCalls::error;
     calls.opaque = &source_;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        throw FileError::fromErrno("read", path_, errno);
+    }
+    source_.size = static_cast<std::uint64_t>(info.st_size);
     archive_.reset(unzOpen2_64(path_.c_str(), &calls));
     if (source_.error != 0) {
         throw FileError::fromErrno("read", path_, source_.error);

@@ -35,15 +35,17 @@ public:
 private:
     friend struct SourceCalls; // the archive's read, seek and tell, over Source
 
-    // What the archive reads through: the descriptor, the position its last seek set, and a
-    // window of the file read ahead, since minizip reads its headers two and four bytes at a
-    // time. The archive holds its address, so it lives as long as the package and never moves.
+    // What the archive reads through: the descriptor, its size when opened, the position the
+    // last seek set, and a window of the file read ahead, since minizip reads its headers two
+    // and four bytes at a time. The archive holds its address, so it lives as long as the
+    // package and never moves.
     struct Source {
         explicit Source(int fd) noexcept : fd(fd) {}
         Source(const Source&) = delete;
         Source& operator=(const Source&) = delete;
         ~Source();
         int fd;
+        std::uint64_t size = 0;
         std::uint64_t offset = 0;
         int error = 0; // errno of the last read that failed
         std::array<char, 4096> window;
