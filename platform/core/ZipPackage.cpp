@@ -3,6 +3,7 @@
 #include "platform/core/FileError.h"
 
 #include <minizip/unzip.h>
+#include <zlib.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -286,6 +287,7 @@ void ZipPackage::streamPart(const std::string& name, std::uint64_t maxBytes,
     OpenPart part(archive());
     std::array<char, 64 * 1024> buffer;
     std::uint64_t total = 0;
+    uLong crc = crc32(0, nullptr, 0);
     for (;;) {
         const int n =
             unzReadCurrentFile(archive(), buffer.data(), static_cast<unsigned>(buffer.size()));
@@ -301,17 +303,18 @@ void ZipPackage::streamPart(const std::string& name, std::uint64_t maxBytes,
         if (total > maxBytes) {
             throw tooLarge();
         }
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(n));
         sink(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     }
     const int closed = part.close();
     if (closed != UNZ_OK) {
         throw cannotRead(describe(closed));
     }
-    // A stream that ends before the declared size is never checked against its CRC by
-    // minizip: it could be any prefix of the part.
-    if (total != info.uncompressed_size) {
-        throw cannotRead("it holds " + std::to_string(total) + " bytes where its header declares " +
-                         std::to_string(info.uncompressed_size));
+    // minizip checks the CRC only when the part reaches its declared size. A stream that ends
+    // sooner could be any prefix of the part: it counts once its own CRC checks out, as when
+    // only the size in the header is wrong.
+    if (total != info.uncompressed_size && crc != info.crc) {
+        throw cannotRead(describe(UNZ_CRCERROR));
     }
 }
 

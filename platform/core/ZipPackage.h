@@ -28,7 +28,7 @@ public:
     // A part that declares more than maxBytes is refused before anything is inflated, and the
     // bytes really inflated are counted too, so a decompression bomb costs at most maxBytes of
     // inflating and no memory. Encrypted parts and compression methods other than stored and
-    // deflated are refused; a part is only taken once its CRC and its size check out.
+    // deflated are refused; a part is only taken once its CRC checks out.
     void streamPart(const std::string& name, std::uint64_t maxBytes,
                     const std::function<void(std::string_view)>& sink) const;
 

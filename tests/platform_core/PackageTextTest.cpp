@@ -45,6 +45,8 @@ TEST(ReadPackageText, ExtractsTheBodyTextByEachRule) {
         // Field results count, field codes do not.
         {"docx-field.docx", PackageKind::WordDocument, "Page 7 of 9\r\n"},
         {"docx-list.docx", PackageKind::WordDocument, "First item\r\nSecond item\r\n"},
+        // A header that overstates the size of an intact part (its CRC checks out).
+        {"docx-wrong-size.docx", PackageKind::WordDocument, "Shorter than it says.\r\n"},
         // The main part through the relationships; elements by namespace, not by prefix.
         {"docx-elsewhere.docx", PackageKind::WordDocument, "Found by relationship\r\n"},
 
@@ -113,9 +115,9 @@ TEST(ReadPackageText, RefusesWhatIsNotASoundPackageNamingFileAndReason) {
          "cannot read part word/document.xml: it is encrypted (password-protected)"},
         {"bad-bzip2-part.docx", PackageKind::WordDocument,
          "cannot read part word/document.xml: compression method 12 (bzip2) is not supported"},
-        // Data that ends before the declared size never meets its CRC.
+        // Data that ends before its declared size is held to its CRC all the same.
         {"bad-short-part.docx", PackageKind::WordDocument,
-         "cannot read part word/document.xml: it holds 562 bytes where its header declares 5000"},
+         "cannot read part word/document.xml: CRC error"},
         {"bad-not-well-formed.docx", PackageKind::WordDocument,
          "part word/document.xml: XML is not well formed"},
         {"bad-undeclared-entity.docx", PackageKind::WordDocument,
