@@ -13,7 +13,7 @@
 #include "platform/core/PackageText.h"
 #include "platform/core/TextFile.h"
 
-#include <zip.h>
+#include <minizip/zip.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -63,28 +64,30 @@ std::vector<std::string> cutLines(const std::string& text) {
     return lines;
 }
 
+struct ZipCloser {
+    void operator()(void* archive) const { zipClose(archive, nullptr); }
+};
+
+// Deflated parts, the mimetype stored, as word processors write them.
 void writeZip(const std::string& path,
               const std::vector<std::pair<std::string, std::string>>& parts) {
     std::filesystem::remove(path);
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_EXCL, &error);
-    if (archive == nullptr) {
+    std::unique_ptr<void, ZipCloser> archive(zipOpen64(path.c_str(), APPEND_STATUS_CREATE));
+    if (!archive) {
         throw std::runtime_error("cannot create " + path);
     }
     for (const auto& [name, data] : parts) {
-        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
+        const zip_fileinfo info{};
+        const int method = name == "mimetype" ? 0 : Z_DEFLATED;
+        if (zipOpenNewFileInZip64(archive.get(), name.c_str(), &info, nullptr, 0, nullptr, 0,
+                                  nullptr, method, Z_DEFAULT_COMPRESSION, 0) != ZIP_OK ||
+            zipWriteInFileInZip(archive.get(), data.data(), static_cast<unsigned>(data.size())) !=
+                ZIP_OK ||
+            zipCloseFileInZip(archive.get()) != ZIP_OK) {
             throw std::runtime_error("cannot add " + name + " to " + path);
         }
-        if (name == "mimetype") {
-            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-        }
     }
-    if (zip_close(archive) != 0) {
-        zip_discard(archive);
+    if (zipClose(archive.release(), nullptr) != ZIP_OK) {
         throw std::runtime_error("cannot write " + path);
     }
 }

@@ -38,5 +38,8 @@ function(proselyn_library target)
 endfunction()
 
 proselyn_library(proselyn_icu MODULES icu-uc icu-i18n ARCHIVES icui18n icuuc icudata)
-# The .docx and .odt readers: expat for the XML.
+# The .docx and .odt readers: minizip (zlib's unzip, which needs nothing but zlib) for the
+# container, expat for the XML.
+proselyn_library(proselyn_minizip MODULES minizip ARCHIVES minizip z)
+proselyn_library(proselyn_zlib MODULES zlib ARCHIVES z)
 proselyn_library(proselyn_expat MODULES expat ARCHIVES expat)

@@ -45,6 +45,8 @@ TEST(ReadPackageText, ExtractsTheBodyTextByEachRule) {
         // Field results count, field codes do not.
         {"docx-field.docx", PackageKind::WordDocument, "Page 7 of 9\r\n"},
         {"docx-list.docx", PackageKind::WordDocument, "First item\r\nSecond item\r\n"},
+        // A header that overstates the size of an intact part (its CRC checks out).
+        {"docx-wrong-size.docx", PackageKind::WordDocument, "Shorter than it says.\r\n"},
         // The main part through the relationships; elements by namespace, not by prefix.
         {"docx-elsewhere.docx", PackageKind::WordDocument, "Found by relationship\r\n"},
 
@@ -104,7 +106,17 @@ TEST(ReadPackageText, RefusesWhatIsNotASoundPackageNamingFileAndReason) {
          "the main document part word/document.xml is missing"},
         {"bad-truncated.docx", PackageKind::WordDocument,
          "not a Word document (.docx): damaged or truncated zip package"},
+        {"bad-directory.docx", PackageKind::WordDocument,
+         "not a Word document (.docx): damaged or truncated zip package"},
         {"bad-crc.docx", PackageKind::WordDocument,
+         "cannot read part word/document.xml: CRC error"},
+        // Only the flag tells an encrypted part; inflated without the password it is garbage.
+        {"bad-encrypted-part.docx", PackageKind::WordDocument,
+         "cannot read part word/document.xml: it is encrypted (password-protected)"},
+        {"bad-bzip2-part.docx", PackageKind::WordDocument,
+         "cannot read part word/document.xml: compression method 12 (bzip2) is not supported"},
+        // Data that ends before its declared size is held to its CRC all the same.
+        {"bad-short-part.docx", PackageKind::WordDocument,
          "cannot read part word/document.xml: CRC error"},
         {"bad-not-well-formed.docx", PackageKind::WordDocument,
          "part word/document.xml: XML is not well formed"},
@@ -112,11 +124,12 @@ TEST(ReadPackageText, RefusesWhatIsNotASoundPackageNamingFileAndReason) {
          "part word/document.xml: XML is not well formed"},
         {"bad-doctype.docx", PackageKind::WordDocument,
          "part word/document.xml: XML with a document type declaration (DOCTYPE) is refused"},
-        // Bombs: by the size the archive declares, by the bytes really inflated, by the text.
+        // Bombs: by the size the archive declares; one that declares 4 KiB is inflated no
+        // further than that and fails its CRC; by the text.
         {"bomb-declared.docx", PackageKind::WordDocument,
          "part word/document.xml inflates to more than 256 MiB"},
         {"bomb-undeclared.docx", PackageKind::WordDocument,
-         "part word/document.xml inflates to more than 256 MiB"},
+         "cannot read part word/document.xml: CRC error"},
         {"bomb-text.docx", PackageKind::WordDocument,
          "part word/document.xml: the text is longer than a document may be (64 MiB)"},
         {"bomb-blanks.odt", PackageKind::OpenDocumentText,
