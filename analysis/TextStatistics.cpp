@@ -1,40 +1,67 @@
 #include "analysis/TextStatistics.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace {
 
-// A set of bytes, tested by one table look-up per character of the pass.
-class CharSet {
-public:
-    constexpr explicit CharSet(std::string_view chars) {
-        for (const char c : chars) {
-            members_[static_cast<unsigned char>(c)] = true;
-        }
-    }
-    constexpr bool operator()(char c) const { return members_[static_cast<unsigned char>(c)]; }
-
-private:
-    std::array<bool, 256> members_{};
+// What the pass needs to know of a byte, from one table look-up: the flags below, and in the
+// low two bits the syllables it counts as a digit ("zero" and "seven" have two).
+enum CharClass : std::uint8_t {
+    SentenceMark = 1 << 2, // . ! ? ; :
+    Vowel = 1 << 3,        // a e i o u y, either case
+    LetterE = 1 << 4,
+    LetterS = 1 << 5,
+    LetterD = 1 << 6,
+    LetterL = 1 << 7,
+    DigitSyllables = 3,
 };
 
-// Marks that separate words but never end a sentence; they are overwritten with blanks so that
-// the word and sentence tests only ever look at blanks.
-constexpr CharSet isBlankedMark(",/{[]|\\=+)(*^~#@\"");
-constexpr CharSet isSentenceMark(".!?;:");
-constexpr CharSet isVowel("aeiouyAEIOUY");
+struct ClassTable {
+    std::array<std::uint8_t, 256> classOf{};
+    // The byte as the pass sees it once it is the next character: marks that separate words
+    // but never end a sentence are blanks from then on, so that the word and sentence tests
+    // only ever look at blanks.
+    std::array<char, 256> seenAs{};
+    // The byte as the pass sees it once it is current, for either setting of the line-break
+    // option (index 1: line breaks end sentences): a CR is a blank then, and so is an LF that
+    // ends no sentence.
+    std::array<std::array<char, 256>, 2> currentAs{};
+};
 
-// "zero" and "seven" are the two digits spoken with two syllables.
-int digitSyllables(char c) {
-    if (c == '0' || c == '7') {
-        return 2;
+constexpr ClassTable makeClassTable() {
+    ClassTable table;
+    for (int c = 0; c < 256; ++c) {
+        table.seenAs[static_cast<std::size_t>(c)] = static_cast<char>(c);
     }
-    if (c >= '1' && c <= '9') {
-        return 1;
+    const auto add = [&table](std::string_view chars, std::uint8_t flags) {
+        for (const char c : chars) {
+            table.classOf[static_cast<unsigned char>(c)] |= flags;
+        }
+    };
+    for (const char c : std::string_view(",/{[]|\\=+)(*^~#@\"")) {
+        table.seenAs[static_cast<unsigned char>(c)] = ' ';
     }
-    return 0;
+    for (std::size_t lineBreaksEndSentences = 0; lineBreaksEndSentences < 2;
+         ++lineBreaksEndSentences) {
+        auto& as = table.currentAs[lineBreaksEndSentences];
+        as = table.seenAs;
+        as['\r'] = ' ';
+        as['\n'] = lineBreaksEndSentences != 0 ? '\n' : ' ';
+    }
+    add(".!?;:", SentenceMark);
+    add("aeiouyAEIOUY", Vowel);
+    add("eE", LetterE);
+    add("sS", LetterS);
+    add("dD", LetterD);
+    add("lL", LetterL);
+    add("12345689", 1);
+    add("07", 2);
+    return table;
 }
+
+constexpr ClassTable kClasses = makeClassTable();
 
 // The pass ends eleven characters before the end of the text: the ten-blank tail and the last
 // line break are never current.
@@ -100,54 +127,47 @@ TextStatistics computeStatistics(std::string_view text, bool lineBreaksEndSenten
     const std::size_t n = text.size() > kUnvisitedTail ? text.size() - kUnvisitedTail : 0;
     // Each character is looked at as the pass sees it after the rewrites of the steps before:
     // a blanked mark is a blank from the moment it is the next character, and the previous
-    // character is the current one of the step before, rewrites and all. Carrying the three in
-    // registers leaves the text as it is and costs no store per character.
-    const auto blanked = [](char c) { return isBlankedMark(c) ? ' ' : c; };
-    char previous = '\0';
-    char current = blanked(text[0]);
+    // character is the current one of the step before, rewrites and all. Carrying them in
+    // registers leaves the text as it is; and every test is added up as a 0 or 1 instead of
+    // branched on, since the letters of prose follow no pattern a processor could predict.
+    const auto& classOf = kClasses.classOf;
+    const auto& seenAs = kClasses.seenAs;
+    const auto& currentAs = kClasses.currentAs[lineBreaksEndSentences ? 1 : 0];
+    const auto index = [](char c) { return static_cast<unsigned char>(c); };
+    const auto has = [](unsigned flags, unsigned flag) {
+        return static_cast<unsigned>((flags & flag) != 0);
+    };
+    unsigned chars = 0;
+    unsigned words = 0;
+    unsigned sentences = 0;
+    unsigned syllables = 0; // counts modulo 2^32: the takes never outrun the adds in the end
+    unsigned previousIsL = 0;
+    char next = seenAs[index(text[0])];
     for (std::size_t i = 0; i < n; ++i) {
-        const char next = blanked(text[i + 1]);
-        if (current == '\n' && !lineBreaksEndSentences) {
-            current = ' ';
-        }
-        if (current == '\r') {
-            current = ' ';
-        }
-        if (current == '.' && next != ' ') {
-            current = ' ';
-        }
-        if (isSentenceMark(current) && next == ' ') {
-            ++r.sentences;
-        }
-        if (current == '\n') {
-            ++r.sentences;
-        }
-        if (current == ' ' && next != ' ') {
-            ++r.words;
-        }
-        if (isVowel(current)) {
-            if (!isVowel(next)) {
-                ++r.syllables;
-            }
-            if (current == 'e' || current == 'E') {
-                if (next == 's' || next == 'S') {
-                    --r.syllables;
-                }
-                if (next == 'd' || next == 'D') {
-                    --r.syllables;
-                }
-                if (next == ' ' && previous != 'l' && previous != 'L') {
-                    --r.syllables;
-                }
-            }
-        }
-        r.syllables += digitSyllables(current);
-        if (current != ' ') {
-            ++r.chars;
-        }
-        previous = current;
-        current = next;
+        char current = currentAs[index(next)];
+        next = seenAs[index(text[i + 1])];
+        const unsigned nextIsBlank = static_cast<unsigned>(next == ' ');
+        // A full stop that something other than a blank follows is a blank.
+        current = static_cast<char>(
+            current ^ (static_cast<unsigned>(current == '.') & (nextIsBlank ^ 1U)) * ('.' ^ ' '));
+        const unsigned cur = classOf[index(current)];
+        const unsigned nxt = classOf[index(next)];
+        sentences +=
+            (has(cur, SentenceMark) & nextIsBlank) + static_cast<unsigned>(current == '\n');
+        words += static_cast<unsigned>(current == ' ') & (nextIsBlank ^ 1U);
+        // A vowel before a non-vowel starts a syllable; a final "es", "ed" or "e" (but "le")
+        // takes one back.
+        syllables += has(cur, Vowel) & (has(nxt, Vowel) ^ 1U);
+        syllables -=
+            has(cur, LetterE) * (has(nxt, LetterS | LetterD) + (nextIsBlank & (previousIsL ^ 1U)));
+        syllables += cur & DigitSyllables;
+        chars += static_cast<unsigned>(current != ' ');
+        previousIsL = has(cur, LetterL);
     }
+    r.chars = static_cast<std::int32_t>(chars);
+    r.words = static_cast<std::int32_t>(words);
+    r.sentences = static_cast<std::int32_t>(sentences);
+    r.syllables = static_cast<std::int32_t>(syllables);
     addAverages(r);
     return r;
 }

@@ -6,10 +6,12 @@
 #include "platform/core/TemporaryFiles.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -214,21 +216,40 @@ std::string normalizeLineEnds(std::string_view text) {
 
 namespace {
 
+// Whether any byte of word is b.
+constexpr bool hasByte(std::uint64_t word, unsigned char b) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101U;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+    const std::uint64_t x = word ^ (kOnes * b);
+    return ((x - kOnes) & ~x & kHighBits) != 0;
+}
+
 // Whether every line break of text is CR LF already and no NUL cuts it short: the last line
-// may still lack its end.
+// may still lack its end. Eight bytes with no CR, LF or NUL among them are passed over at
+// once: this runs over every plain-text document, twice.
 bool breaksAreCrLf(std::string_view text) {
-    if (std::memchr(text.data(), '\0', text.size()) != nullptr) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            if (i + 1 == text.size() || text[i + 1] != '\n') {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (n - i >= sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if (!hasByte(word, '\r') && !hasByte(word, '\n') && !hasByte(word, '\0')) {
+                i += sizeof word;
+                continue;
+            }
+        }
+        const char c = text[i];
+        if (c == '\0' || c == '\n') {
+            return false;
+        }
+        if (c == '\r') {
+            if (i + 1 == n || text[i + 1] != '\n') {
                 return false;
             }
             ++i;
-        } else if (text[i] == '\n') {
-            return false;
         }
+        ++i;
     }
     return true;
 }
@@ -251,6 +272,25 @@ std::string normalizeLineEnds(std::string&& text) {
 }
 
 namespace {
+
+// Gives a fresh buffer its memory pages in one call instead of one fault per page as it is
+// first written: a large document's buffer has hundreds of pages, and on a virtual machine
+// each fault costs far more than filling the page. Kernels before 5.14 refuse the call, and
+// the pages come one fault at a time as before.
+void prefault(char* data, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    constexpr std::size_t kWorthIt = 256 * 1024;
+    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(data) + pageSize - 1) & ~(pageSize - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(pageSize - 1);
+    if (to > from && to - from >= kWorthIt) {
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)data;
+    (void)size;
+#endif
+}
 
 // Reads a regular file whole, refusing it before any memory is taken when it holds more than
 // maxBytes (and while reading, should it grow past that after the size was checked).
@@ -277,6 +317,7 @@ std::string readFileBytesUpTo(const std::string& path, std::int64_t maxBytes,
     std::string bytes;
     // One byte more than the file holds, so the read that finds the end needs no larger buffer.
     bytes.reserve(static_cast<std::size_t>(st.st_size) + 1 + spareBytes);
+    prefault(bytes.data(), bytes.capacity());
     bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t have = 0;
     for (;;) {

@@ -86,8 +86,11 @@ TEST(decodeDocumentBytes, FollowsTheEncodingRule) {
          "caf\xE9"},
         {"\xEF\xBB\xBF"
          "caf\xE9",
-         "caf?"},                           // marked UTF-8 but broken
-        {"caf\xC3\xA9", "caf\xE9"},         // valid UTF-8
+         "caf?"},                   // marked UTF-8 but broken
+        {"caf\xC3\xA9", "caf\xE9"}, // valid UTF-8
+        // a single high byte after whole words of plain bytes, and in the last, short one
+        {"sixteen bytes of caf\xC3\xA9", "sixteen bytes of caf\xE9"},
+        {"a word of eight\xC3\xA9", "a word of eight\xE9"},
         {"caf\xE9", "caf\xE9"},             // Windows-1252 as it stands
         {"\xC3\xA9t\xE9", "\xC3\xA9t\xE9"}, // mostly UTF-8 is not UTF-8
         {"\xFF\xFE"

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <string_view>
 
 namespace {
 
 using platform::Lines;
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 struct SplitCase {
     std::string text;
@@ -55,6 +58,22 @@ TEST(normalizeLineEnds, EqualsJoiningTheSplitLines) {
             << "text: " << text;
         EXPECT_EQ(platform::normalizeLineEnds(std::string(text)), expected) << "text: " << text;
         EXPECT_EQ(platform::hasNormalizedLineEnds(text), text == expected) << "text: " << text;
+    }
+}
+
+// The check runs eight bytes at a time: breaks, NULs and bare CRs or LFs at every place of such
+// a word, and across two of them, in texts drawn from a fixed seed.
+TEST(normalizeLineEnds, AgreesOnLongTextsWithBreaksAnywhere) {
+    std::mt19937 random(7);
+    const std::string_view alphabet = "abcdefg\r\n\r\n \0"sv;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(random() % 40, 'x');
+        for (char& c : text) {
+            c = random() % 3 == 0 ? alphabet[random() % alphabet.size()] : 'w';
+        }
+        const std::string expected = platform::joinLines(platform::splitLines(text));
+        ASSERT_EQ(platform::hasNormalizedLineEnds(text), text == expected) << "text: " << text;
+        ASSERT_EQ(platform::normalizeLineEnds(std::string(text)), expected) << "text: " << text;
     }
 }
 
