@@ -140,7 +140,7 @@ TextStatistics computeStatistics(std::string_view text, bool lineBreaksEndSenten
     unsigned chars = 0;
     unsigned words = 0;
     unsigned sentences = 0;
-    unsigned syllables = 0; // counts modulo 2^32: the takes never outrun the adds in the end
+    unsigned syllables = 0; // never below zero: a vowel takes back at most the one it adds
     unsigned previousIsL = 0;
     char next = seenAs[index(text[0])];
     for (std::size_t i = 0; i < n; ++i) {

@@ -48,6 +48,12 @@ trap 'rm -rf "$work"' EXIT
 loadavg() { cut -d' ' -f1-3 /proc/loadavg; }
 echo "load_start $(loadavg)" >"$results/load.txt"
 nproc >"$results/cores.txt"
+# Whether the program under test loads shared libraries: that is most of a small document's time.
+if ldd "$scan" >/dev/null 2>&1; then
+    echo "linked against $(ldd "$scan" | grep -c '=>') shared libraries" >"$results/linking.txt"
+else
+    echo "statically linked" >"$results/linking.txt"
+fi
 
 # The documents. 1,999,990 characters is the largest plain text whose word lists are built:
 # the ten blanks that the scan appends take 2,000,000 characters past the too-large limit.

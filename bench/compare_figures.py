@@ -95,8 +95,9 @@ def main():
     report = Report()
     load = (results / "load.txt").read_text().split("\n")
     cores = (results / "cores.txt").read_text().strip()
+    linking = (results / "linking.txt").read_text().strip()
     report.add(f"Cores: {cores}. Load average (1, 5, 15 min): "
-               + "; ".join(line for line in load if line) + ".")
+               + "; ".join(line for line in load if line) + f". proselyn-scan: {linking}.")
     report.add("")
     report.add("| Figure | Measured | Bar | Verdict |")
     report.add("|:---|---:|:---|:---|")
