@@ -114,6 +114,11 @@ def main():
         report.add(f"| {title}: ratio of medians scan/wc, style/scan | "
                    f"x{statistics.median(scan) / statistics.median(wc):.2f}, "
                    f"x{statistics.median(style) / statistics.median(scan):.2f} | | |")
+        if prefix != "side":
+            # What the word lists add: shown, but the bars are for the text of 2,000,000.
+            report.add(f"| {title}: proselyn-scan / wc, style / proselyn-scan (median of "
+                       f"{rounds} pairs) | x{over_wc:.2f}, x{over_scan:.2f} | | |")
+            continue
         report.bar(f"{title}: proselyn-scan / wc (median of {rounds} pairs)",
                    f"x{over_wc:.2f}", over_wc <= MAX_SCAN_OVER_WC, f"<= x{MAX_SCAN_OVER_WC:g}")
         report.bar(f"{title}: style / proselyn-scan (median of {rounds} pairs)",
