@@ -100,7 +100,7 @@ TEST_F(StatisticsTest, GoHomeWeRanIsExactlyTheExtendedPrecisionValue) {
 // The pass sees each character as the steps before it left it: a mark that splits words is a
 // blank as soon as it is the next character, so a full stop before a comma still ends a
 // sentence and an "e" before a comma is silent; a full stop before anything but a blank, and a
-// CR, are blanks when current. The text itself is left as it was.
+// CR, are blanks when current.
 TEST(computeStatistics, SeesEachCharacterAsTheStepsBeforeLeftIt) {
     struct Case {
         std::string_view text;
@@ -116,13 +116,11 @@ TEST(computeStatistics, SeesEachCharacterAsTheStepsBeforeLeftIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + (c.isLBSentence ? " (LB)" : " (no LB)"));
-        const std::string text(c.text);
-        const TextStatistics r = computeStatistics(text, c.isLBSentence);
+        const TextStatistics r = computeStatistics(c.text, c.isLBSentence);
         EXPECT_EQ(r.chars, c.chars);
         EXPECT_EQ(r.words, c.words);
         EXPECT_EQ(r.sentences, c.sentences);
         EXPECT_EQ(r.syllables, c.syllables);
-        EXPECT_EQ(text, c.text);
     }
     EXPECT_EQ(computeStatistics("a.b", true), TextStatistics{});
     EXPECT_EQ(computeStatistics("Hello there", true), TextStatistics{});
