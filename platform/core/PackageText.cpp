@@ -32,47 +32,42 @@ std::string notWhat(PackageKind kind) {
 
 // Opens the file and checks what it is before any archive code sees it: only a regular file
 // within the document size limit, starting like a zip package. Returns the descriptor.
-int openPackageFile(const std::string& path, PackageKind kind) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+FileDescriptor openPackageFile(const std::string& path, PackageKind kind) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) {
         throw FileError::fromErrno("open", path, errno);
     }
-    try {
-        struct stat info {};
-        if (::fstat(fd, &info) != 0) {
-            throw FileError::fromErrno("read", path, errno);
-        }
-        if (S_ISDIR(info.st_mode)) {
-            throw FileError::fromErrno("read", path, EISDIR);
-        }
-        if (!S_ISREG(info.st_mode)) {
-            throw FileError("read", path, "not a regular file");
-        }
-        if (static_cast<std::uint64_t>(info.st_size) > MaxDocumentFileBytes) {
-            throw FileError(path, "the file is larger than a document may be (" +
-                                      std::to_string(MaxDocumentFileBytes / (1024 * 1024)) +
-                                      " MiB)");
-        }
-        char head[8] = {};
-        const ssize_t n = ::pread(fd, head, sizeof head, 0);
-        if (n < 0) {
-            throw FileError::fromErrno("read", path, errno);
-        }
-        const std::string_view start(head, static_cast<std::size_t>(n));
-        if (start == CompoundFileSignature) {
-            throw FileError(path, kind == PackageKind::WordDocument
-                                      ? "password-protected Word documents cannot be read "
-                                        "(nor older .doc files)"
-                                      : notWhat(kind) + ": a compound file, not a zip package");
-        }
-        if (!start.starts_with(ZipSignature) && !start.starts_with(EmptyZipSignature)) {
-            throw FileError(path, notWhat(kind) + ": no zip package");
-        }
-    } catch (...) {
-        ::close(fd);
-        throw;
+    const int fd = file.get();
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        throw FileError::fromErrno("read", path, errno);
     }
-    return fd;
+    if (S_ISDIR(info.st_mode)) {
+        throw FileError::fromErrno("read", path, EISDIR);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw FileError("read", path, "not a regular file");
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > MaxDocumentFileBytes) {
+        throw FileError(path, "the file is larger than a document may be (" +
+                                  std::to_string(MaxDocumentFileBytes / (1024 * 1024)) + " MiB)");
+    }
+    char head[8] = {};
+    const ssize_t n = ::pread(fd, head, sizeof head, 0);
+    if (n < 0) {
+        throw FileError::fromErrno("read", path, errno);
+    }
+    const std::string_view start(head, static_cast<std::size_t>(n));
+    if (start == CompoundFileSignature) {
+        throw FileError(path, kind == PackageKind::WordDocument
+                                  ? "password-protected Word documents cannot be read "
+                                    "(nor older .doc files)"
+                                  : notWhat(kind) + ": a compound file, not a zip package");
+    }
+    if (!start.starts_with(ZipSignature) && !start.starts_with(EmptyZipSignature)) {
+        throw FileError(path, notWhat(kind) + ": no zip package");
+    }
+    return file;
 }
 
 // Streams one XML part through the handler. Faults of the XML or of the handler become a

@@ -2,6 +2,7 @@
 
 #include "platform/core/DocumentLimits.h"
 #include "platform/core/Encoding.h"
+#include "platform/core/FileDescriptor.h"
 #include "platform/core/FileError.h"
 #include "platform/core/TemporaryFiles.h"
 
@@ -69,29 +70,6 @@ template <typename F> void forEachLine(std::string_view text, F&& f) {
     }
 }
 
-// Closes a descriptor on every path out of a function.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    // Closes now and reports the close's own error (it may be the first sign of a full disk).
-    int close() {
-        const int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-
-private:
-    int fd_;
-};
-
 void writeAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
@@ -139,7 +117,7 @@ void replaceFile(const std::string& target, std::string_view content, WriteMode 
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     std::string temp;
-    Fd fd(createTemporary(folder, name, temp));
+    FileDescriptor fd(createTemporary(folder, name, temp));
     if (fd.get() < 0) {
         throw SystemFailure{errno};
     }
@@ -169,7 +147,8 @@ void replaceFile(const std::string& target, std::string_view content, WriteMode 
         return;
     }
     // Make the rename itself durable; failing here loses nothing, the file is in place.
-    Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor dir(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) {
         ::fsync(dir.get());
     }
@@ -297,7 +276,7 @@ void prefault(char* data, std::size_t size) {
 std::string readFileBytesUpTo(const std::string& path, std::int64_t maxBytes,
                               std::size_t spareBytes) {
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
         throw FileError::fromErrno("open", path, errno);
     }

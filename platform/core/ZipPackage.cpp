@@ -30,7 +30,7 @@ struct SourceCalls {
     // pread at the position, again when a signal cut it short; -1 with the error noted.
     static ssize_t readAt(Source& source, char* out, std::size_t size, std::uint64_t at) {
         for (;;) {
-            const ssize_t n = ::pread(source.fd, out, size, static_cast<off_t>(at));
+            const ssize_t n = ::pread(source.file.get(), out, size, static_cast<off_t>(at));
             if (n >= 0 || errno != EINTR) {
                 if (n < 0) {
                     source.error = errno;
@@ -182,16 +182,12 @@ private:
 
 } // namespace
 
-ZipPackage::Source::~Source() {
-    ::close(fd);
-}
-
 void ZipPackage::Close::operator()(void* archive) const {
     unzClose(archive);
 }
 
-ZipPackage::ZipPackage(int fd, const std::string& path, const std::string& notWhat)
-    : source_(fd), path_(path), notWhat_(notWhat) {
+ZipPackage::ZipPackage(FileDescriptor file, const std::string& path, const std::string& notWhat)
+    : source_(std::move(file)), path_(path), notWhat_(notWhat) {
     zlib_filefunc64_def calls{};
     calls.zopen64_file = &SourceCalls::open;
     calls.zread_file = &SourceCalls::read;
@@ -202,7 +198,7 @@ ZipPackage::ZipPackage(int fd, const std::string& path, const std::string& notWh
     calls.zerror_file = &SourceCalls::error;
     calls.opaque = &source_;
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
+    if (::fstat(source_.file.get(), &info) != 0) {
         throw FileError::fromErrno("read", path_, errno);
     }
     source_.size = static_cast<std::uint64_t>(info.st_size);

@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "platform/core/FileDescriptor.h"
 
 namespace platform {
 
@@ -17,7 +20,7 @@ struct SourceCalls;
 // reason when the bytes are no zip package at all.
 class ZipPackage {
 public:
-    ZipPackage(int fd, const std::string& path, const std::string& notWhat);
+    ZipPackage(FileDescriptor file, const std::string& path, const std::string& notWhat);
     ZipPackage(const ZipPackage&) = delete;
     ZipPackage& operator=(const ZipPackage&) = delete;
     ~ZipPackage();
@@ -40,11 +43,8 @@ private:
     // and four bytes at a time. The archive holds its address, so it lives as long as the
     // package and never moves.
     struct Source {
-        explicit Source(int fd) noexcept : fd(fd) {}
-        Source(const Source&) = delete;
-        Source& operator=(const Source&) = delete;
-        ~Source();
-        int fd;
+        explicit Source(FileDescriptor file) noexcept : file(std::move(file)) {}
+        FileDescriptor file;
         std::uint64_t size = 0;
         std::uint64_t offset = 0;
         int error = 0; // errno of the last read that failed

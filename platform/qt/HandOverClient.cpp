@@ -1,6 +1,7 @@
 #include "HandOverClient.h"
 
 #include "HandOverServer.h"
+#include "platform/core/FileDescriptor.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,22 +16,6 @@
 
 namespace platform {
 namespace {
-
-class Socket {
-public:
-    explicit Socket(int fd) : fd_(fd) {}
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    ~Socket() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 std::system_error reachError(int err, const std::string& path) {
     return std::system_error(err, std::generic_category(),
@@ -94,26 +79,26 @@ std::optional<std::int32_t> sendHandOver(const std::string& path, const HandOver
     }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
 
-    Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (socket.fd() < 0) {
+    const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (socket.get() < 0) {
         throw reachError(errno, path);
     }
     int r = 0;
     do {
-        r = ::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        r = ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
     } while (r != 0 && errno == EINTR);
     if (r != 0) {
         throw reachError(errno, path);
     }
     // The command line may name private documents: tell it only to our own running copy, not
     // to whoever managed to listen at the path.
-    if (!peerIsThisUser(socket.fd())) {
+    if (!peerIsThisUser(socket.get())) {
         throw std::system_error(EACCES, std::generic_category(),
                                 "The program listening at \"" + path +
                                     "\" is not the running copy of this user");
     }
 
-    if (!sendAll(socket.fd(), encodeHandOver(handOver), path)) {
+    if (!sendAll(socket.get(), encodeHandOver(handOver), path)) {
         return std::nullopt;
     }
 
@@ -122,10 +107,10 @@ std::optional<std::int32_t> sendHandOver(const std::string& path, const HandOver
     std::string answer;
     char buffer[HandOverResultSize];
     while (answer.size() < HandOverResultSize) {
-        if (!waitReadable(socket.fd(), answerTimeoutMs, deadline)) {
+        if (!waitReadable(socket.get(), answerTimeoutMs, deadline)) {
             return std::nullopt;
         }
-        const ssize_t n = ::recv(socket.fd(), buffer, HandOverResultSize - answer.size(), 0);
+        const ssize_t n = ::recv(socket.get(), buffer, HandOverResultSize - answer.size(), 0);
         if (n == 0) {
             return std::nullopt;
         }
