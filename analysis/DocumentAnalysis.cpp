@@ -1,9 +1,9 @@
 #include "analysis/DocumentAnalysis.h"
 
-#include "analysis/Extraction.h"
 #include "analysis/Occurrences.h"
 #include "analysis/WordLists.h"
-#include "platform/core/TextFile.h"
+#include "formats/Extraction.h"
+#include "system/TextFile.h"
 
 #include <utility>
 

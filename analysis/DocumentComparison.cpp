@@ -1,9 +1,8 @@
 #include "analysis/DocumentComparison.h"
 
-#include "analysis/CsvText.h"
 #include "analysis/DocumentAnalysis.h"
-#include "platform/core/Encoding.h"
-#include "platform/core/TextFile.h"
+#include "system/Encoding.h"
+#include "system/TextFile.h"
 
 #include <exception>
 
@@ -42,33 +41,4 @@ ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentenc
         row.error = "The file " + asUtf8(path) + " could not be read.";
     }
     return row;
-}
-
-std::string comparisonCsv(const std::vector<ComparisonRow>& rows) {
-    std::string out =
-        csvRecord({"path", "file_too_large", "chars", "words", "sentences", "syllables",
-                   "words_per_sentence", "chars_per_word", "syllables_per_word", "reading_age",
-                   "grade_level", "category", "error"});
-    for (const ComparisonRow& row : rows) {
-        const TextStatistics& s = row.statistics;
-        const bool measured =
-            row.outcome == ComparisonOutcome::Scanned || row.outcome == ComparisonOutcome::TooLarge;
-        std::vector<std::string> fields{
-            asUtf8(row.path), row.outcome == ComparisonOutcome::TooLarge ? "true" : "false"};
-        if (measured) {
-            for (const std::int32_t count : {s.chars, s.words, s.sentences, s.syllables}) {
-                fields.push_back(std::to_string(count));
-            }
-            for (const double value : {s.wordsPerSentence, s.charsPerWord, s.syllablesPerWord,
-                                       s.readingAge, s.gradeLevel}) {
-                fields.push_back(csvNumber(value));
-            }
-            fields.push_back(platform::cp1252ToUtf8(s.category));
-        } else {
-            fields.resize(fields.size() + 10);
-        }
-        fields.push_back(row.outcome == ComparisonOutcome::Waiting ? "not scanned" : row.error);
-        out += csvRecord(fields);
-    }
-    return out;
 }

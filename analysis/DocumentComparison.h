@@ -27,8 +27,3 @@ struct ComparisonRow {
 // read gives a Failed row naming the reason.
 ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentences,
                               const std::string& workingCopyPath);
-
-// The rows as comma-separated values, UTF-8: a header with the names proselyn-scan's JSON uses
-// for the figures (and "error"), then one record per row in the given order. Numbers are at
-// full precision; a row without figures leaves them empty.
-std::string comparisonCsv(const std::vector<ComparisonRow>& rows);

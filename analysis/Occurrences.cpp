@@ -1,8 +1,8 @@
 #include "analysis/Occurrences.h"
 
-#include "analysis/StringSearch.h"
 #include "analysis/WordLists.h"
-#include "platform/core/TextFile.h"
+#include "system/StringSearch.h"
+#include "system/TextFile.h"
 
 namespace {
 

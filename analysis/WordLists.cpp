@@ -1,8 +1,8 @@
 #include "analysis/WordLists.h"
 
-#include "analysis/AsciiCase.h"
-#include "platform/core/DecimalNumber.h"
-#include "platform/core/Encoding.h"
+#include "system/AsciiCase.h"
+#include "system/DecimalNumber.h"
+#include "system/Encoding.h"
 
 #include <algorithm>
 #include <array>
@@ -11,9 +11,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "analysis/StringSearch.h"
-#include "platform/core/Collation.h"
-#include "platform/core/TextFile.h"
+#include "system/Collation.h"
+#include "system/StringSearch.h"
+#include "system/TextFile.h"
 
 namespace {
 

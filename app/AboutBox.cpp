@@ -1,13 +1,13 @@
 #include "app/AboutBox.h"
-#include "app/ErrorHandler.h"
+#include "gui/ErrorHandler.h"
 
 #include "ProductInfo.h"
-#include "app/ProductIcon.h"
-#include "app/Shape.h"
-#include "app/WindowFont.h"
 #include "app/WindowPlacement.h"
-#include "platform/qt/NativeWindowTitle.h"
-#include "platform/qt/UserDialogs.h"
+#include "gui/NativeWindowTitle.h"
+#include "gui/ProductIcon.h"
+#include "gui/Shape.h"
+#include "gui/UserDialogs.h"
+#include "gui/WindowFont.h"
 
 #include <QEvent>
 #include <QLabel>

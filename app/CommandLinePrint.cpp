@@ -1,18 +1,18 @@
 #include "app/CommandLinePrint.h"
 
 #include "analysis/DocumentAnalysis.h"
-#include "analysis/LabelTexts.h"
 #include "app/ProgramFolder.h"
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
-#include "platform/core/FileError.h"
-#include "platform/core/TextFile.h"
-#include "platform/qt/Cp1252Text.h"
-#include "platform/qt/PrinterLayer.h"
-#include "platform/qt/QtPrinterLayer.h"
-#include "printing/MarkupPrinter.h"
-#include "printing/PrinterFont.h"
-#include "printing/StatisticsReport.h"
+#include "gui/Cp1252Text.h"
+#include "gui/PrinterLayer.h"
+#include "gui/QtPrinterLayer.h"
+#include "gui/printing/MarkupPrinter.h"
+#include "gui/printing/PrinterFont.h"
+#include "gui/printing/StatisticsReport.h"
+#include "report/LabelTexts.h"
+#include "system/FileError.h"
+#include "system/TextFile.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -1,12 +1,13 @@
 #include "app/CompareWindow.h"
 
 #include "analysis/ComparisonRun.h"
-#include "analysis/LabelTexts.h"
-#include "app/ErrorHandler.h"
-#include "app/WindowFont.h"
-#include "platform/core/TextFile.h"
-#include "platform/qt/Cp1252Text.h"
-#include "platform/qt/UserDialogs.h"
+#include "gui/Cp1252Text.h"
+#include "gui/ErrorHandler.h"
+#include "gui/UserDialogs.h"
+#include "gui/WindowFont.h"
+#include "report/ComparisonCsv.h"
+#include "report/LabelTexts.h"
+#include "system/TextFile.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "app/FileTypeFilter.h"
 
-#include "app/FileListBox.h"
+#include "gui/FileListBox.h"
 
 FileTypeFilter::FileTypeFilter(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::currentIndexChanged, this, &FileTypeFilter::applyFilter);

@@ -1,15 +1,15 @@
 #include "app/MainWindow.h"
 
-#include "app/Bevel.h"
-#include "app/ErrorHandler.h"
-#include "app/FileListBox.h"
 #include "app/FileTypeFilter.h"
-#include "app/ProductIcon.h"
 #include "app/SingleInstance.h"
-#include "app/WindowFont.h"
-#include "controls/LinkLabel.h"
-#include "platform/core/Paths.h"
-#include "printing/PrinterFont.h"
+#include "gui/Bevel.h"
+#include "gui/ErrorHandler.h"
+#include "gui/FileListBox.h"
+#include "gui/LinkLabel.h"
+#include "gui/ProductIcon.h"
+#include "gui/WindowFont.h"
+#include "gui/printing/PrinterFont.h"
+#include "system/Paths.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

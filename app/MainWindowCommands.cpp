@@ -5,11 +5,11 @@
 #include "analysis/WordLists.h"
 #include "app/AboutBox.h"
 #include "app/OccurrencesWindow.h"
-#include "platform/qt/Cp1252Text.h"
-#include "platform/qt/UserDialogs.h"
-#include "printing/PrintProgressDialog.h"
-#include "printing/PrintStatisticsReport.h"
-#include "printing/PrinterFont.h"
+#include "gui/Cp1252Text.h"
+#include "gui/UserDialogs.h"
+#include "gui/printing/PrintProgressDialog.h"
+#include "gui/printing/PrintStatisticsReport.h"
+#include "gui/printing/PrinterFont.h"
 
 #include <QLabel>
 #include <QListWidget>

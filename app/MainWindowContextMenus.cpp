@@ -3,15 +3,15 @@
 #include "app/MainWindow.h"
 
 #include "analysis/ComparisonRun.h"
-#include "analysis/CsvText.h"
 #include "analysis/WordLists.h"
 #include "app/CompareWindow.h"
-#include "app/ErrorHandler.h"
-#include "app/FileListBox.h"
-#include "platform/core/Encoding.h"
-#include "platform/core/TextFile.h"
-#include "platform/qt/Cp1252Text.h"
-#include "platform/qt/UserDialogs.h"
+#include "gui/Cp1252Text.h"
+#include "gui/ErrorHandler.h"
+#include "gui/FileListBox.h"
+#include "gui/UserDialogs.h"
+#include "report/CsvText.h"
+#include "system/Encoding.h"
+#include "system/TextFile.h"
 
 #include <QAction>
 #include <QClipboard>

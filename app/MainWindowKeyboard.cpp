@@ -2,9 +2,9 @@
 // technology reads. None of it changes what the window shows.
 #include "app/MainWindow.h"
 
-#include "app/FileListBox.h"
 #include "app/FileTypeFilter.h"
-#include "controls/LinkLabel.h"
+#include "gui/FileListBox.h"
+#include "gui/LinkLabel.h"
 
 #include <QCheckBox>
 #include <QKeySequence>

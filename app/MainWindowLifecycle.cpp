@@ -2,16 +2,16 @@
 // the folder it lists.
 #include "app/MainWindow.h"
 
-#include "app/FileListBox.h"
-#include "app/FolderBrowser.h"
 #include "app/ProgramFolder.h"
 #include "app/SettingsFile.h"
 #include "app/WindowPlacement.h"
-#include "controls/LinkLabel.h"
-#include "platform/core/Paths.h"
-#include "platform/core/TemporaryFiles.h"
-#include "platform/core/TextFile.h"
-#include "platform/qt/Cursors.h"
+#include "gui/Cursors.h"
+#include "gui/FileListBox.h"
+#include "gui/FolderBrowser.h"
+#include "gui/LinkLabel.h"
+#include "system/Paths.h"
+#include "system/TemporaryFiles.h"
+#include "system/TextFile.h"
 
 #include <QApplication>
 #include <QCheckBox>

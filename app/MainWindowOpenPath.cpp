@@ -3,12 +3,12 @@
 #include "app/MainWindow.h"
 
 #include "app/CommandLineArguments.h"
-#include "app/ErrorHandler.h"
-#include "app/FileListBox.h"
 #include "app/FileTypeFilter.h"
-#include "platform/core/Paths.h"
-#include "platform/core/TextFile.h"
-#include "platform/qt/UserDialogs.h"
+#include "gui/ErrorHandler.h"
+#include "gui/FileListBox.h"
+#include "gui/UserDialogs.h"
+#include "system/Paths.h"
+#include "system/TextFile.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,11 +1,11 @@
 // Scanning the selected document and showing its figures and word lists.
 #include "app/MainWindow.h"
 
-#include "analysis/LabelTexts.h"
-#include "app/FileListBox.h"
-#include "controls/LinkLabel.h"
-#include "platform/core/TextFile.h"
-#include "platform/qt/Cp1252Text.h"
+#include "gui/Cp1252Text.h"
+#include "gui/FileListBox.h"
+#include "gui/LinkLabel.h"
+#include "report/LabelTexts.h"
+#include "system/TextFile.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 #include "app/OccurrencesWindow.h"
-#include "app/ErrorHandler.h"
+#include "gui/ErrorHandler.h"
 
-#include "app/TextCopyMenu.h"
-#include "app/WindowFont.h"
 #include "app/WindowPlacement.h"
-#include "controls/LinkLabel.h"
-#include "platform/core/TextFile.h"
-#include "platform/qt/Cp1252Text.h"
-#include "platform/qt/EscapeKey.h"
+#include "gui/Cp1252Text.h"
+#include "gui/EscapeKey.h"
+#include "gui/LinkLabel.h"
+#include "gui/TextCopyMenu.h"
+#include "gui/WindowFont.h"
+#include "system/TextFile.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "app/ProgramFolder.h"
 
-#include "platform/core/FileError.h"
+#include "system/FileError.h"
 
 #include <QCoreApplication>
 #include <QDir>

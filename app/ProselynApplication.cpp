@@ -1,6 +1,6 @@
 #include "app/ProselynApplication.h"
 
-#include "app/ErrorHandler.h"
+#include "gui/ErrorHandler.h"
 
 ProselynApplication::ProselynApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -3,14 +3,14 @@
 // (scripts/screenshots starts one under Xvfb):
 //   proselyn-screenshots SAMPLES_FOLDER OUTPUT_FOLDER
 #include "app/AboutBox.h"
-#include "app/FileListBox.h"
 #include "app/CompareWindow.h"
 #include "app/MainWindow.h"
 #include "app/ProselynApplication.h"
 #include "app/Startup.h"
+#include "gui/FileListBox.h"
 
-#include "app/ApplicationStyle.h"
 #include "app/OccurrencesWindow.h"
+#include "gui/ApplicationStyle.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

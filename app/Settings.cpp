@@ -1,7 +1,7 @@
 #include "app/Settings.h"
 
 #include "app/SettingsFile.h"
-#include "platform/core/TextFile.h"
+#include "system/TextFile.h"
 
 std::string settingsPath(const std::string& programFolder) {
     return programFolder + std::string(SettingsFileName);

@@ -1,8 +1,8 @@
 #include "app/SettingsFile.h"
 
-#include "platform/core/Collation.h"
-#include "platform/core/DecimalNumber.h"
-#include "platform/core/StringList.h"
+#include "system/Collation.h"
+#include "system/DecimalNumber.h"
+#include "system/StringList.h"
 
 namespace {
 

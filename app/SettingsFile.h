@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Settings.h"
-#include "platform/core/TextFile.h"
+#include "system/TextFile.h"
 
 #include <functional>
 #include <optional>

@@ -1,12 +1,12 @@
 #include "app/SingleInstance.h"
 
 #include "app/CommandLineArguments.h"
-#include "platform/core/TextFile.h"
+#include "system/TextFile.h"
 
-#include "platform/qt/HandOverClient.h"
-#include "platform/qt/HandOverServer.h"
-#include "platform/qt/LockFile.h"
-#include "platform/qt/RuntimeFolder.h"
+#include "gui/HandOverServer.h"
+#include "system/HandOverClient.h"
+#include "system/LockFile.h"
+#include "system/RuntimeFolder.h"
 
 #include <QCoreApplication>
 #include <QPointer>

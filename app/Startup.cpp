@@ -1,15 +1,15 @@
 #include "app/Startup.h"
 
 #include "ProductInfo.h"
-#include "app/ApplicationStyle.h"
 #include "app/CommandLineArguments.h"
 #include "app/CommandLinePrint.h"
-#include "app/ErrorHandler.h"
 #include "app/MainWindow.h"
 #include "app/ProgramOptions.h"
 #include "app/ProselynApplication.h"
 #include "app/SingleInstance.h"
-#include "platform/qt/UserDialogs.h"
+#include "gui/ApplicationStyle.h"
+#include "gui/ErrorHandler.h"
+#include "gui/UserDialogs.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,11 +1,11 @@
 #include "app/WindowPlacement.h"
 
 #include "app/SettingsFile.h"
-#include "platform/core/Collation.h"
-#include "platform/core/DecimalNumber.h"
-#include "platform/core/StringList.h"
-#include "platform/core/TextFile.h"
-#include "platform/qt/ScreenSize.h"
+#include "gui/ScreenSize.h"
+#include "system/Collation.h"
+#include "system/DecimalNumber.h"
+#include "system/StringList.h"
+#include "system/TextFile.h"
 
 #include <QFont>
 #include <QWidget>

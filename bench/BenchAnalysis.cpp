@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "analysis/DocumentAnalysis.h"
-#include "analysis/HtmlText.h"
 #include "analysis/Occurrences.h"
 #include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"
 #include "bench/BenchFolder.h"
 #include "bench/TextGenerator.h"
-#include "platform/core/TextFile.h"
+#include "formats/HtmlText.h"
+#include "system/TextFile.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "analysis/ComparisonRun.h"
 #include "app/CompareWindow.h"
-#include "platform/core/TextFile.h"
+#include "system/TextFile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

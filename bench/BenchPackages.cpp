@@ -9,9 +9,9 @@
 // median of the runs.
 #include "bench/TextGenerator.h"
 
-#include "platform/core/Encoding.h"
-#include "platform/core/PackageText.h"
-#include "platform/core/TextFile.h"
+#include "formats/PackageText.h"
+#include "system/Encoding.h"
+#include "system/TextFile.h"
 
 #include <minizip/zip.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/RtfReader.h"
+#include "formats/RtfReader.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "analysis/CsvText.h"
-#include "cli/JsonWriter.h"
-#include "platform/core/Encoding.h"
+#include "report/CsvText.h"
+#include "report/JsonWriter.h"
+#include "system/Encoding.h"
 
 namespace {
 

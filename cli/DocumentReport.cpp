@@ -7,12 +7,12 @@
 #include <limits>
 #include <stdexcept>
 
-#include "analysis/AsciiCase.h"
 #include "analysis/DocumentAnalysis.h"
-#include "analysis/LabelTexts.h"
 #include "analysis/WordLists.h"
-#include "platform/core/Encoding.h"
-#include "platform/core/TextFile.h"
+#include "report/LabelTexts.h"
+#include "system/AsciiCase.h"
+#include "system/Encoding.h"
+#include "system/TextFile.h"
 
 std::optional<std::string> whyNotScannable(const std::string& path) {
     struct stat st {};

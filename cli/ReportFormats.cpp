@@ -1,7 +1,7 @@
 #include "cli/ReportFormats.h"
 
-#include "cli/JsonWriter.h"
-#include "platform/core/Encoding.h"
+#include "report/JsonWriter.h"
+#include "system/Encoding.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "cli/CsvReport.h"
 #include "cli/DocumentReport.h"
 #include "cli/ReportFormats.h"
-#include "platform/core/FileError.h"
+#include "system/FileError.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // every mix of CR and LF.
 #include "FuzzSupport.h"
 
-#include "platform/core/Encoding.h"
-#include "platform/core/TextFile.h"
+#include "system/Encoding.h"
+#include "system/TextFile.h"
 
 #include <cstddef>
 #include <cstdint>

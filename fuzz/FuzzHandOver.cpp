@@ -3,7 +3,7 @@
 // all of them, and only a complete message is ever taken.
 #include "FuzzSupport.h"
 
-#include "platform/qt/HandOverMessage.h"
+#include "system/HandOverMessage.h"
 
 #include <cstddef>
 #include <cstdint>

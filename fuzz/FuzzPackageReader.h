@@ -5,9 +5,9 @@
 // than the limit, or a FileError that names the file and says why.
 #include "FuzzSupport.h"
 
-#include "platform/core/FileError.h"
-#include "platform/core/PackageText.h"
-#include "platform/core/TextFile.h"
+#include "formats/PackageText.h"
+#include "system/FileError.h"
+#include "system/TextFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // does not know.
 #include "FuzzSupport.h"
 
-#include "platform/core/Encoding.h"
-#include "platform/core/RtfReader.h"
-#include "platform/core/TextFile.h"
+#include "formats/RtfReader.h"
+#include "system/Encoding.h"
+#include "system/TextFile.h"
 
 #include <cstddef>
 #include <cstdint>

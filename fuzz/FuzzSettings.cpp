@@ -4,9 +4,9 @@
 #include "FuzzSupport.h"
 
 #include "app/SettingsFile.h"
-#include "platform/core/DecimalNumber.h"
-#include "platform/core/StringList.h"
-#include "platform/core/TextFile.h"
+#include "system/DecimalNumber.h"
+#include "system/StringList.h"
+#include "system/TextFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // punctuation, digits and vowels in every order.
 #include "FuzzSupport.h"
 
-#include "analysis/LabelTexts.h"
 #include "analysis/TextStatistics.h"
+#include "report/LabelTexts.h"
 
 #include <cmath>
 #include <cstddef>

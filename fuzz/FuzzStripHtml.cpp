@@ -2,7 +2,7 @@
 // tags in every case, CR and LF in every mix.
 #include "FuzzSupport.h"
 
-#include "analysis/HtmlText.h"
+#include "formats/HtmlText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "FuzzSupport.h"
 
 #include "analysis/DocumentAnalysis.h"
-#include "analysis/StringSearch.h"
 #include "analysis/WordLists.h"
+#include "system/StringSearch.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "AnalysisTestFolder.h"
-#include "analysis/Extraction.h"
-#include "analysis/LabelTexts.h"
-#include "platform/core/FileError.h"
+#include "formats/Extraction.h"
+#include "report/LabelTexts.h"
+#include "system/FileError.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Comparing documents: the CSV form, a row's figures against a single scan, and the workers.
-#include "analysis/DocumentComparison.h"
 #include "analysis/ComparisonRun.h"
-#include "analysis/CsvText.h"
 #include "analysis/DocumentAnalysis.h"
-#include "platform/core/TextFile.h"
+#include "report/ComparisonCsv.h"
+#include "report/CsvText.h"
+#include "system/TextFile.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +45,8 @@ TEST(CsvText, NumbersReadBackExactly) {
 
 std::vector<std::string> documentsToCompare() {
     std::vector<std::string> paths;
-    for (const std::string folder :
-         {PROSELYN_SAMPLES, PROSELYN_CLI_FIXTURES, CORE_FIXTURES, CORE_FIXTURES "/packages"}) {
+    for (const std::string folder : {PROSELYN_SAMPLES, PROSELYN_CLI_FIXTURES, DOCUMENT_FIXTURES,
+                                     DOCUMENT_FIXTURES "/packages"}) {
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             // The decompression bombs take seconds each and say nothing more here.
             if (entry.is_regular_file() && !entry.path().filename().string().starts_with("bomb")) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "analysis/DocumentAnalysis.h"
-#include "analysis/Extraction.h"
-#include "analysis/HtmlText.h"
-#include "analysis/LabelTexts.h"
 #include "analysis/Occurrences.h"
 #include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"
+#include "formats/Extraction.h"
+#include "formats/HtmlText.h"
+#include "report/LabelTexts.h"
 
 namespace {
 

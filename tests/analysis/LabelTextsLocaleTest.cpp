@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "analysis/DocumentAnalysis.h"
-#include "analysis/Extraction.h"
-#include "analysis/HtmlText.h"
-#include "analysis/LabelTexts.h"
 #include "analysis/Occurrences.h"
 #include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"
+#include "formats/Extraction.h"
+#include "formats/HtmlText.h"
+#include "report/LabelTexts.h"
 
 // Runs under LC_ALL=de_DE.UTF-8 (set by the build).
 namespace {

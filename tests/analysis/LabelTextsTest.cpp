@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "analysis/DocumentAnalysis.h"
-#include "analysis/Extraction.h"
-#include "analysis/HtmlText.h"
-#include "analysis/LabelTexts.h"
 #include "analysis/Occurrences.h"
 #include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"
+#include "formats/Extraction.h"
+#include "formats/HtmlText.h"
+#include "report/LabelTexts.h"
 
 // Runs under LC_ALL=C (set by the build), so the English separators apply.
 namespace {

@@ -2,8 +2,8 @@
 
 #include "AnalysisTestFolder.h"
 #include "analysis/Occurrences.h"
-#include "platform/core/FileError.h"
-#include "platform/core/TextFile.h"
+#include "system/FileError.h"
+#include "system/TextFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "analysis/StringSearch.h"
+#include "system/StringSearch.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 #include <cstdint>
 
 #include "AnalysisTestFolder.h"
-#include "analysis/LabelTexts.h"
 #include "analysis/TextStatistics.h"
+#include "report/LabelTexts.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <random>
 
 #include "AnalysisTestFolder.h"
-#include "analysis/StringSearch.h"
 #include "analysis/WordLists.h"
-#include "platform/core/FileError.h"
-#include "platform/core/TextFile.h"
+#include "system/FileError.h"
+#include "system/StringSearch.h"
+#include "system/TextFile.h"
 
 namespace {
 

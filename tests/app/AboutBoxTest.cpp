@@ -2,7 +2,7 @@
 #include "WindowTestSupport.h"
 
 #include "app/AboutBox.h"
-#include "controls/LinkLabel.h"
+#include "gui/LinkLabel.h"
 
 #include <QLabel>
 #include <QLineEdit>

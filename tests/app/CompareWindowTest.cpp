@@ -5,7 +5,7 @@
 #include "analysis/DocumentAnalysis.h"
 #include "analysis/DocumentComparison.h"
 #include "app/CompareWindow.h"
-#include "app/FileListBox.h"
+#include "gui/FileListBox.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -58,7 +58,7 @@ TEST_F(CompareTest, RowsShowTheFiguresOfASingleScanWithTheLineBreakOptionInForce
     write("b.html", "<p>Short words. Tiny ones, too.</p><p>Longer, complicated "
                     "sentences demonstrate readability measurements.</p>");
     write("c.txt", "");
-    std::filesystem::copy_file(std::string(CORE_FIXTURES) + "/packages/bad-truncated.docx",
+    std::filesystem::copy_file(std::string(DOCUMENT_FIXTURES) + "/packages/bad-truncated.docx",
                                pathOf("d.docx"));
     std::filesystem::create_directory(pathOf("folder.txt"));
     MainWindow& f = open();

@@ -3,7 +3,7 @@
 #include "WindowTestSupport.h"
 
 #include "app/OccurrencesWindow.h"
-#include "controls/LinkLabel.h"
+#include "gui/LinkLabel.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

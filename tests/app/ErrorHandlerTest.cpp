@@ -1,7 +1,7 @@
 // The general error handler: an error escaping an event handler is shown and the program goes on.
 #include "WindowTestSupport.h"
 
-#include "platform/core/FileError.h"
+#include "system/FileError.h"
 
 #include <QCoreApplication>
 #include <QEvent>

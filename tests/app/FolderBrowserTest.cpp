@@ -1,5 +1,5 @@
-#include "app/FolderBrowser.h"
-#include "platform/qt/UserDialogs.h"
+#include "gui/FolderBrowser.h"
+#include "gui/UserDialogs.h"
 
 #include "../support/RestoreOnExit.h"
 

@@ -2,8 +2,8 @@
 // its own per-user runtime folder, and every wait is bounded.
 #include "app/SingleInstance.h"
 
-#include "platform/qt/HandOverServer.h"
-#include "platform/qt/LockFile.h"
+#include "gui/HandOverServer.h"
+#include "system/LockFile.h"
 
 #include "../support/TempFolder.h"
 

@@ -3,10 +3,10 @@
 #include "WindowTestSupport.h"
 
 #include "app/AboutBox.h"
-#include "app/FileListBox.h"
 #include "app/FileTypeFilter.h"
 #include "app/OccurrencesWindow.h"
-#include "controls/LinkLabel.h"
+#include "gui/FileListBox.h"
+#include "gui/LinkLabel.h"
 
 #include <QAccessible>
 #include <QCheckBox>

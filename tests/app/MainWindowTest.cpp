@@ -2,10 +2,10 @@
 // closing.
 #include "WindowTestSupport.h"
 
-#include "app/FileListBox.h"
 #include "app/FileTypeFilter.h"
 #include "app/SingleInstance.h"
-#include "controls/LinkLabel.h"
+#include "gui/FileListBox.h"
+#include "gui/LinkLabel.h"
 
 #include <QCheckBox>
 #include <QLabel>

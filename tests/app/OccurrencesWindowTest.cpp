@@ -2,7 +2,7 @@
 #include "WindowTestSupport.h"
 
 #include "app/OccurrencesWindow.h"
-#include "controls/LinkLabel.h"
+#include "gui/LinkLabel.h"
 
 #include <QLabel>
 #include <QTabWidget>

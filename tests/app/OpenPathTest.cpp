@@ -3,9 +3,9 @@
 #include "WindowTestSupport.h"
 
 #include "app/CommandLineArguments.h"
-#include "app/FileListBox.h"
 #include "app/FileTypeFilter.h"
 #include "app/SingleInstance.h"
+#include "gui/FileListBox.h"
 
 #include <QDropEvent>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // a user's close does. Each test starts its own Xvfb on a free display, gives the program a
 // folder of its own (a copy of the executable: our libraries are static) and a runtime folder
 // of its own, so no two tests meet each other's single-instance guard. Every wait is bounded.
-#include "platform/core/TextFile.h"
+#include "system/TextFile.h"
 
 #include "../support/TempFolder.h"
 

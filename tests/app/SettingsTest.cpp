@@ -1,9 +1,9 @@
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
 
-#include "platform/core/DecimalNumber.h"
-#include "platform/core/FileError.h"
-#include "platform/core/TextFile.h"
+#include "system/DecimalNumber.h"
+#include "system/FileError.h"
+#include "system/TextFile.h"
 
 #include "../support/TempFolder.h"
 

@@ -1,7 +1,7 @@
 #include "app/WindowPlacement.h"
 
-#include "platform/core/TextFile.h"
-#include "platform/qt/ScreenSize.h"
+#include "gui/ScreenSize.h"
+#include "system/TextFile.h"
 
 #include "../support/TempFolder.h"
 

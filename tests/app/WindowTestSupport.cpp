@@ -1,6 +1,6 @@
 #include "WindowTestSupport.h"
 
-#include "app/FileListBox.h"
+#include "gui/FileListBox.h"
 
 #include <QDialog>
 

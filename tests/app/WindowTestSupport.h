@@ -2,11 +2,11 @@
 
 // What the window tests share: a private program folder, the dialogs answered in place of the user,
 // and ways to act on a modal window.
-#include "app/ErrorHandler.h"
-#include "app/FolderBrowser.h"
 #include "app/MainWindow.h"
-#include "platform/core/TextFile.h"
-#include "platform/qt/UserDialogs.h"
+#include "gui/ErrorHandler.h"
+#include "gui/FolderBrowser.h"
+#include "gui/UserDialogs.h"
+#include "system/TextFile.h"
 
 #include "../support/RestoreOnExit.h"
 #include "../support/TempFolder.h"

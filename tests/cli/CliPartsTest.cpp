@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "cli/DocumentReport.h"
-#include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/ReportFormats.h"
+#include "report/JsonWriter.h"
 
 namespace {
 

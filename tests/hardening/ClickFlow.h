@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analysis/DocumentAnalysis.h"
-#include "platform/core/FileError.h"
+#include "system/FileError.h"
 
 // What the main window's click on a document asks of the analysis: clear the too-large flag,
 // scan, and build the word lists unless the text is too large. A file layer error ends the

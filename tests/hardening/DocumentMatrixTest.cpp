@@ -19,8 +19,8 @@
 #include "RunAsUser.h"
 #include "SmallDisk.h"
 #include "analysis/DocumentAnalysis.h"
-#include "analysis/StringSearch.h"
 #include "analysis/TextStatistics.h"
+#include "system/StringSearch.h"
 
 namespace {
 

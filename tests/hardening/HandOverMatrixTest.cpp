@@ -23,9 +23,9 @@
 #include "HardeningFolder.h"
 #include "RawPeer.h"
 #include "app/SingleInstance.h"
-#include "platform/qt/HandOverClient.h"
-#include "platform/qt/HandOverMessage.h"
-#include "platform/qt/HandOverServer.h"
+#include "gui/HandOverServer.h"
+#include "system/HandOverClient.h"
+#include "system/HandOverMessage.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "RunAsUser.h"
 #include "SmallDisk.h"
 #include "app/Settings.h"
-#include "platform/core/FileError.h"
+#include "system/FileError.h"
 
 namespace {
 

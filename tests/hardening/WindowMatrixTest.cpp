@@ -8,8 +8,8 @@
 #include "HardeningFolder.h"
 #include "RunAsUser.h"
 #include "SmallDisk.h"
-#include "app/FileListBox.h"
-#include "controls/LinkLabel.h"
+#include "gui/FileListBox.h"
+#include "gui/LinkLabel.h"
 
 #include <QLabel>
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "system/DocumentLimits.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+enum class PackageKind { WordDocument, OpenDocumentText };
+
+// The limits a package is read within. The file itself may be as large as any document; an
+// XML part inside it may inflate to four times that (markup outweighs text several times over)
+// and is refused as soon as it passes; the extracted text may be as large as a document file.
+inline constexpr std::uint64_t MaxPackagePartBytes = 4 * MaxDocumentFileBytes;
+inline constexpr std::uint64_t MaxPackageTextBytes = MaxDocumentFileBytes;
+
+// The body text of a .docx or .odt file as Windows-1252 lines, each followed by CR LF (the
+// same form as NormalizeLineEnds gives for a plain-text document). Raises FileError naming
+// the file and saying what it is not, for anything that is not such a package: plain text, a
+// zip of something else, a password-protected (compound) file, a damaged or truncated
+// archive, a part that fails its CRC or passes the limits, XML that is not well formed or
+// that declares a document type or entities.
+std::string readPackageText(const std::string& path, PackageKind kind);
+
+} // namespace platform

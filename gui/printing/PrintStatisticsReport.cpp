@@ -1,0 +1,41 @@
+#include "gui/printing/PrintStatisticsReport.h"
+
+#include "gui/PrinterLayer.h"
+#include "gui/QtPrinterLayer.h"
+#include "gui/UserDialogs.h"
+#include "gui/printing/MarkupPrinter.h"
+#include "gui/printing/PrintProgressDialog.h"
+#include "gui/printing/StatisticsReport.h"
+
+#include <memory>
+
+void printStatisticsReport(QWidget* parent, const QString& statsText,
+                           const QString& readabilityText, const std::string& wordListAtoZ,
+                           const std::string& wordListByFrequency, const std::string& documentPath,
+                           const QFont& baseFont, QPointer<PrintProgressDialog>& running) {
+    if (wordListByFrequency.empty() || wordListAtoZ.empty()) {
+        userDialogs().showInformation(parent, QStringLiteral("Please select a document to scan."));
+        return;
+    }
+    // The main window stays live while pages are handed on; a second report must wait.
+    if (running || platform::printer().printing()) {
+        userDialogs().showInformation(parent,
+                                      QStringLiteral("A report is being printed. Please wait "
+                                                     "until it has finished."));
+        return;
+    }
+    const QStringList lines =
+        composeReport(statsText, readabilityText, wordListAtoZ, wordListByFrequency);
+    if (!userDialogs().choosePrinter(parent, platform::systemPrinterLayer().device())) {
+        return;
+    }
+    const auto progress = std::make_unique<PrintProgressDialog>();
+    running = progress.get();
+    try {
+        printMarkupText(*progress, reportTitle(documentPath), lines, true, 1.0f, baseFont);
+    } catch (...) {
+        running = nullptr;
+        throw;
+    }
+    running = nullptr;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/DocumentComparison.h"
+
+// The rows as comma-separated values, UTF-8: a header with the names proselyn-scan's JSON uses
+// for the figures (and "error"), then one record per row in the given order. Numbers are at
+// full precision; a row without figures leaves them empty.
+std::string comparisonCsv(const std::vector<ComparisonRow>& rows);

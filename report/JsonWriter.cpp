@@ -1,0 +1,168 @@
+#include "report/JsonWriter.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// Length of the well-formed UTF-8 sequence at the front of s, or 0 when there is none.
+std::size_t utf8SequenceLength(std::string_view s) {
+    const auto at = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = at(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (s.size() < length || at(1) < low || at(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!isContinuation(at(i))) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+} // namespace
+
+std::string jsonQuoted(std::string_view utf8) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(utf8.size() + 2);
+    out += '"';
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const std::size_t length = utf8SequenceLength(utf8.substr(i));
+        if (length == 0) {
+            out += "\\ufffd";
+            ++i;
+            continue;
+        }
+        if (length > 1) {
+            out.append(utf8, i, length);
+            i += length;
+            continue;
+        }
+        const char c = utf8[i++];
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                out += "\\u00";
+                out += kHex[(c >> 4) & 0xF];
+                out += kHex[c & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string validUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t length = utf8SequenceLength(text.substr(i));
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            out.append(text, i, length);
+            i += length;
+        }
+    }
+    return out;
+}
+
+std::string jsonNumber(double value) {
+    if (!std::isfinite(value)) {
+        return "null";
+    }
+    std::array<char, 64> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), end);
+}
+
+void JsonObject::addKey(std::string_view key) {
+    if (!body_.empty()) {
+        body_ += ',';
+    }
+    body_ += jsonQuoted(key);
+    body_ += ':';
+}
+
+void JsonObject::addString(std::string_view key, std::string_view utf8) {
+    addKey(key);
+    body_ += jsonQuoted(utf8);
+}
+
+void JsonObject::addBool(std::string_view key, bool value) {
+    addKey(key);
+    body_ += value ? "true" : "false";
+}
+
+void JsonObject::addInt(std::string_view key, std::int64_t value) {
+    addKey(key);
+    body_ += std::to_string(value);
+}
+
+void JsonObject::addDouble(std::string_view key, double value) {
+    addKey(key);
+    body_ += jsonNumber(value);
+}
+
+void JsonObject::addStringArray(std::string_view key, const std::vector<std::string>& utf8Items) {
+    addKey(key);
+    body_ += '[';
+    for (std::size_t i = 0; i < utf8Items.size(); ++i) {
+        if (i > 0) {
+            body_ += ',';
+        }
+        body_ += jsonQuoted(utf8Items[i]);
+    }
+    body_ += ']';
+}

@@ -1,0 +1,142 @@
+#include "system/Collation.h"
+
+#include "system/Encoding.h"
+#include "system/Locale.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <numeric>
+#include <string>
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<icu::Collator> makeCollator(const icu::Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale, status));
+    if (U_FAILURE(status) || !collator) {
+        return nullptr;
+    }
+    collator->setAttribute(UCOL_STRENGTH, UCOL_SECONDARY, status);
+    collator->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, status);
+    if (U_FAILURE(status)) {
+        return nullptr;
+    }
+    return collator;
+}
+
+// Built once from the environment at first use; a locale ICU cannot serve falls back to root.
+const icu::Collator* theCollator() {
+    static const std::unique_ptr<icu::Collator> collator = [] {
+        const std::string id = icuLocaleFor("LC_COLLATE");
+        auto made = makeCollator(id.empty() ? icu::Locale::getRoot() : icu::Locale(id.c_str()));
+        if (!made) {
+            made = makeCollator(icu::Locale::getRoot());
+        }
+        return made;
+    }();
+    return collator.get();
+}
+
+// Windows-1252 text as UTF-16; short texts (nearly all keys and words) stay on the stack.
+class Utf16Text {
+public:
+    explicit Utf16Text(std::string_view text) {
+        char16_t* out = small_.data();
+        if (text.size() > small_.size()) {
+            large_.resize(text.size());
+            out = large_.data();
+        }
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            out[i] = cp1252ToUnicode(static_cast<unsigned char>(text[i]));
+        }
+        data_ = out;
+        size_ = static_cast<int32_t>(text.size());
+    }
+    const char16_t* data() const { return data_; }
+    int32_t size() const { return size_; }
+
+private:
+    std::array<char16_t, 128> small_;
+    std::u16string large_;
+    const char16_t* data_ = nullptr;
+    int32_t size_ = 0;
+};
+
+// Binary order for the case no collator could be made at all; better than failing.
+int byteOrder(std::string_view a, std::string_view b) {
+    const int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+std::string sortKey(const icu::Collator& collator, std::string_view text) {
+    const Utf16Text u(text);
+    std::string key(u.size() * 4 + 16, '\0');
+    for (;;) {
+        const int32_t need =
+            collator.getSortKey(u.data(), u.size(), reinterpret_cast<uint8_t*>(key.data()),
+                                static_cast<int32_t>(key.size()));
+        if (need <= static_cast<int32_t>(key.size())) {
+            key.resize(need > 0 ? need - 1 : 0); // drop the terminating zero
+            return key;
+        }
+        key.resize(need);
+    }
+}
+
+} // namespace
+
+int compareNoCase(std::string_view a, std::string_view b) {
+    if (a == b) {
+        return 0;
+    }
+    const icu::Collator* collator = theCollator();
+    if (collator == nullptr) {
+        return byteOrder(a, b);
+    }
+    const Utf16Text ua(a);
+    const Utf16Text ub(b);
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult r =
+        collator->compare(ua.data(), ua.size(), ub.data(), ub.size(), status);
+    if (U_FAILURE(status)) {
+        return byteOrder(a, b);
+    }
+    return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+    return compareNoCase(a, b) == 0;
+}
+
+void sortNoCase(std::vector<std::string>& items) {
+    const icu::Collator* collator = theCollator();
+    if (collator == nullptr) {
+        std::stable_sort(items.begin(), items.end());
+        return;
+    }
+    // Sort keys once per item: comparing keys gives the collator's order and is far cheaper
+    // than converting both texts in every comparison of a long list.
+    std::vector<std::string> keys;
+    keys.reserve(items.size());
+    for (const auto& item : items) {
+        keys.push_back(sortKey(*collator, item));
+    }
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t x, std::size_t y) { return keys[x] < keys[y]; });
+    std::vector<std::string> sorted;
+    sorted.reserve(items.size());
+    for (const std::size_t k : order) {
+        sorted.push_back(std::move(items[k]));
+    }
+    items = std::move(sorted);
+}
+
+} // namespace platform

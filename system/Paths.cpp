@@ -1,0 +1,12 @@
+#include "system/Paths.h"
+
+namespace platform {
+
+std::string withTrailingSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+} // namespace platform

@@ -1,0 +1,173 @@
+#include "formats/PackageText.h"
+#include "system/FileError.h"
+
+#include "../support/TempFolder.h"
+#include "../support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using platform::PackageKind;
+using platform::readPackageText;
+
+std::string packagePath(const std::string& name) {
+    return fixturePath("packages/" + name);
+}
+
+struct TextCase {
+    const char* fixture;
+    PackageKind kind;
+    std::string text;
+};
+
+TEST(ReadPackageText, ExtractsTheBodyTextByEachRule) {
+    const std::string accents = "caf\xE9 \x97 \x93quoted\x94 \x80"
+                                "5 ??\r\n";
+    const TextCase cases[] = {
+        // Paragraphs, empty ones too; runs joined; Unicode to Windows-1252 with "?".
+        {"docx-paragraphs.docx", PackageKind::WordDocument,
+         "First paragraph.\r\n\r\nSplit across runs.\r\n" + accents},
+        // Tab stops are no text; page and line breaks end a line; hyphens.
+        {"docx-tabs-breaks.docx", PackageKind::WordDocument, "a\tb\r\nc\r\nd\r\ne-fg\r\n"},
+        {"docx-table.docx", PackageKind::WordDocument,
+         "Before\r\nA1\r\nB1\r\nA2\r\nB2 one\r\nB2 two\r\nAfter\r\n"},
+        // One branch of each alternate content; the box's lines where it is anchored.
+        {"docx-textbox.docx", PackageKind::WordDocument,
+         "Before \r\nInside the box\r\nafter\r\nOnly a fallback\r\nLast\r\n"},
+        // Insertions count, deletions and the source of a move do not.
+        {"docx-tracked.docx", PackageKind::WordDocument, "Kept inserted end.\r\n\r\nmoved\r\n"},
+        // Notes, comments and headers live in other parts.
+        {"docx-footnote.docx", PackageKind::WordDocument, "Body text goes on.\r\n"},
+        // Field results count, field codes do not.
+        {"docx-field.docx", PackageKind::WordDocument, "Page 7 of 9\r\n"},
+        {"docx-list.docx", PackageKind::WordDocument, "First item\r\nSecond item\r\n"},
+        // A header that overstates the size of an intact part (its CRC checks out).
+        {"docx-wrong-size.docx", PackageKind::WordDocument, "Shorter than it says.\r\n"},
+        // The main part through the relationships; elements by namespace, not by prefix.
+        {"docx-elsewhere.docx", PackageKind::WordDocument, "Found by relationship\r\n"},
+
+        // Declarations skipped; white space collapsed; text:s, text:tab, text:line-break.
+        {"odt-paragraphs.odt", PackageKind::OpenDocumentText,
+         "A heading\r\nBlanks collapse, spans and links are transparent.\r\n\r\n"
+         "a b   c\td\r\ne\r\nf\r\n" +
+             accents},
+        {"odt-table.odt", PackageKind::OpenDocumentText,
+         "Before\r\nA1\r\nB1\r\nA2\r\nB2 one\r\nB2 two\r\nAfter\r\n"},
+        // A frame's text box counts where it is anchored; its title and description do not.
+        {"odt-frame.odt", PackageKind::OpenDocumentText,
+         "Before\r\nInside the box\r\nafter\r\nOnly a box\r\nLast\r\n"},
+        {"odt-tracked.odt", PackageKind::OpenDocumentText, "Kept inserted end.\r\n"},
+        {"odt-note.odt", PackageKind::OpenDocumentText, "Body text goes on.\r\n"},
+        {"odt-field.odt", PackageKind::OpenDocumentText, "Page 7 of 9, table 1.\r\n"},
+        {"odt-list.odt", PackageKind::OpenDocumentText, "First item\r\nSecond item\r\n"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        EXPECT_EQ(readPackageText(packagePath(c.fixture), c.kind), c.text);
+    }
+}
+
+struct RefusalCase {
+    const char* fixture;
+    PackageKind kind;
+    const char* reason;
+};
+
+TEST(ReadPackageText, RefusesWhatIsNotASoundPackageNamingFileAndReason) {
+    const RefusalCase cases[] = {
+        {"plain-text.docx", PackageKind::WordDocument,
+         "not a Word document (.docx): no zip package"},
+        {"plain-text.odt", PackageKind::OpenDocumentText,
+         "not an OpenDocument text (.odt): no zip package"},
+        {"password.docx", PackageKind::WordDocument,
+         "password-protected Word documents cannot be read"},
+        {"password.odt", PackageKind::OpenDocumentText,
+         "password-protected OpenDocument files cannot be read"},
+        {"other-zip.docx", PackageKind::WordDocument,
+         "not a Word document (.docx): no package relationships (_rels/.rels)"},
+        {"spreadsheet.docx", PackageKind::WordDocument,
+         "not a Word document (.docx): its main part is not a word-processing document"},
+        {"docx-paragraphs.docx", PackageKind::OpenDocumentText,
+         "not an OpenDocument text (.odt): no content.xml"},
+        {"odt-paragraphs.odt", PackageKind::WordDocument,
+         "not a Word document (.docx): no package relationships"},
+        {"spreadsheet.odt", PackageKind::OpenDocumentText,
+         "not an OpenDocument text (.odt): its type is "
+         "\"application/vnd.oasis.opendocument.spreadsheet\""},
+        {"drawing.odt", PackageKind::OpenDocumentText,
+         "not an OpenDocument text (.odt): it holds no text body"},
+        {"no-content.odt", PackageKind::OpenDocumentText,
+         "not an OpenDocument text (.odt): no content.xml"},
+        {"missing-main.docx", PackageKind::WordDocument,
+         "the main document part word/document.xml is missing"},
+        {"bad-truncated.docx", PackageKind::WordDocument,
+         "not a Word document (.docx): damaged or truncated zip package"},
+        {"bad-directory.docx", PackageKind::WordDocument,
+         "not a Word document (.docx): damaged or truncated zip package"},
+        {"bad-crc.docx", PackageKind::WordDocument,
+         "cannot read part word/document.xml: CRC error"},
+        // Only the flag tells an encrypted part; inflated without the password it is garbage.
+        {"bad-encrypted-part.docx", PackageKind::WordDocument,
+         "cannot read part word/document.xml: it is encrypted (password-protected)"},
+        {"bad-bzip2-part.docx", PackageKind::WordDocument,
+         "cannot read part word/document.xml: compression method 12 (bzip2) is not supported"},
+        // Data that ends before its declared size is held to its CRC all the same.
+        {"bad-short-part.docx", PackageKind::WordDocument,
+         "cannot read part word/document.xml: CRC error"},
+        {"bad-not-well-formed.docx", PackageKind::WordDocument,
+         "part word/document.xml: XML is not well formed"},
+        {"bad-undeclared-entity.docx", PackageKind::WordDocument,
+         "part word/document.xml: XML is not well formed"},
+        {"bad-doctype.docx", PackageKind::WordDocument,
+         "part word/document.xml: XML with a document type declaration (DOCTYPE) is refused"},
+        // Bombs: by the size the archive declares; one that declares 4 KiB is inflated no
+        // further than that and fails its CRC; by the text.
+        {"bomb-declared.docx", PackageKind::WordDocument,
+         "part word/document.xml inflates to more than 256 MiB"},
+        {"bomb-undeclared.docx", PackageKind::WordDocument,
+         "cannot read part word/document.xml: CRC error"},
+        {"bomb-text.docx", PackageKind::WordDocument,
+         "part word/document.xml: the text is longer than a document may be (64 MiB)"},
+        {"bomb-blanks.odt", PackageKind::OpenDocumentText,
+         "part content.xml: the text is longer than a document may be (64 MiB)"},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::string path = packagePath(c.fixture);
+        try {
+            readPackageText(path, c.kind);
+            ADD_FAILURE() << "read without error";
+        } catch (const platform::FileError& error) {
+            EXPECT_EQ(error.path(), path);
+            EXPECT_TRUE(error.reason().starts_with(c.reason)) << error.reason();
+            EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(ReadPackageText, RefusesAFileAboveTheDocumentLimitBeforeOpeningIt) {
+    TempFolder folder;
+    const std::string path = folder.file("huge.docx");
+    // A zip signature and nothing else: sparse, yet larger than any document may be.
+    writeRaw(path, "PK\x03\x04");
+    std::filesystem::resize_file(path, platform::MaxDocumentFileBytes + 1);
+    try {
+        readPackageText(path, PackageKind::WordDocument);
+        ADD_FAILURE() << "read without error";
+    } catch (const platform::FileError& error) {
+        EXPECT_EQ(error.reason(), "the file is larger than a document may be (64 MiB)");
+    }
+}
+
+TEST(ReadPackageText, RefusesFoldersAndMissingFiles) {
+    TempFolder folder;
+    EXPECT_THROW(readPackageText(folder.path(), PackageKind::WordDocument), platform::FileError);
+    EXPECT_THROW(readPackageText(folder.file("none.odt"), PackageKind::OpenDocumentText),
+                 platform::FileError);
+}
+
+} // namespace

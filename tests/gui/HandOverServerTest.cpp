@@ -1,0 +1,360 @@
+#include "gui/HandOverServer.h"
+#include "system/HandOverClient.h"
+#include "system/PeerCredentials.h"
+
+#include "../support/TempFolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <future>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Every wait of these tests is bounded, so a fault fails a test instead of hanging the run.
+constexpr int ClientTimeoutMs = 5000;
+
+// Runs work on another thread while this one serves events, as the program's event loop does.
+template <typename T> T whileServing(std::function<T()> work) {
+    auto future = std::async(std::launch::async, std::move(work));
+    while (future.wait_for(0ms) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return future.get();
+}
+
+void serveFor(std::chrono::milliseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+sockaddr_un addressOf(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return address;
+}
+
+// A sender that speaks raw bytes, to show what the server does with bad ones.
+class RawClient {
+public:
+    explicit RawClient(const std::string& path) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        const sockaddr_un address = addressOf(path);
+        connected_ =
+            ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+    ~RawClient() { ::close(fd_); }
+
+    bool connected() const { return connected_; }
+    void send(const std::string& bytes) {
+        ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(bytes.size()));
+    }
+    void endSending() { ::shutdown(fd_, SHUT_WR); }
+
+    // What the server sent until it closed the connection; nullopt when it did not close it in
+    // time.
+    std::optional<std::string> receiveUntilClosed() {
+        std::string received;
+        const auto end =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(ClientTimeoutMs);
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                end - std::chrono::steady_clock::now());
+            pollfd p{fd_, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) {
+                return std::nullopt;
+            }
+            char buffer[64];
+            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+            if (n <= 0) {
+                return received; // closed (or reset)
+            }
+            received.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
+class HandOverServerTest : public ::testing::Test {
+protected:
+    HandOverServerTest()
+        : socketPath_(folder_.file("s")), server_([this](const HandOver& h) {
+              received_.push_back(h);
+              return answer_;
+          }) {}
+
+    TempFolder folder_;
+    std::string socketPath_;
+    std::vector<HandOver> received_;
+    std::int32_t answer_ = 1;
+    HandOverServer server_;
+};
+
+TEST_F(HandOverServerTest, AnswersEachHandOverWithTheHandlersResult) {
+    server_.listen(socketPath_);
+    const std::string text = "\"/usr/bin/proselyn\" " + std::string(280, 'a');
+    ASSERT_EQ(text.size(), 300u);
+
+    const auto first = whileServing<std::optional<std::int32_t>>([&] {
+        return sendHandOver(socketPath_, {5, text}, ClientTimeoutMs);
+    });
+    EXPECT_EQ(first, 1);
+
+    answer_ = -3;
+    const auto second = whileServing<std::optional<std::int32_t>>([&] {
+        return sendHandOver(socketPath_, {0, ""}, ClientTimeoutMs);
+    });
+    EXPECT_EQ(second, -3);
+
+    ASSERT_EQ(received_.size(), 2u);
+    EXPECT_EQ(received_[0], (HandOver{5, text}));
+    EXPECT_EQ(received_[1], (HandOver{0, ""}));
+}
+
+TEST_F(HandOverServerTest, PutsTogetherAMessageThatArrivesInPieces) {
+    server_.listen(socketPath_);
+    const std::string message = encodeHandOver({0, "piece by piece"});
+    const auto answer = whileServing<std::optional<std::string>>([&] {
+        RawClient client(socketPath_);
+        for (std::size_t at = 0; at < message.size(); at += 3) {
+            client.send(message.substr(at, 3));
+            std::this_thread::sleep_for(20ms);
+        }
+        return client.receiveUntilClosed();
+    });
+    EXPECT_EQ(answer, encodeHandOverResult(1));
+    ASSERT_EQ(received_.size(), 1u);
+    EXPECT_EQ(received_[0].text, "piece by piece");
+}
+
+TEST_F(HandOverServerTest, DropsBadHandOversWithoutTheHandler) {
+    server_.listen(socketPath_);
+    const std::string whole = encodeHandOver({0, "abc"});
+    std::string oversizedHeader = encodeHandOver({0, ""});
+    oversizedHeader[4] = 1; // announces 1 MiB + 1 bytes
+    oversizedHeader[6] = 0x10;
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"nothing", ""},
+        {"half a header", whole.substr(0, 5)},
+        {"cut-off text", whole.substr(0, whole.size() - 1)},
+        {"oversized", oversizedHeader},
+        {"bytes beyond the message", whole + "z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto reply = whileServing<std::optional<std::string>>([&] {
+            RawClient client(socketPath_);
+            EXPECT_TRUE(client.connected());
+            client.send(c.bytes);
+            client.endSending();
+            return client.receiveUntilClosed();
+        });
+        EXPECT_EQ(reply, std::string()) << "closed without an answer";
+    }
+    EXPECT_TRUE(received_.empty());
+
+    // and the server still serves
+    const auto answer = whileServing<std::optional<std::int32_t>>([&] {
+        return sendHandOver(socketPath_, {0, "after"}, ClientTimeoutMs);
+    });
+    EXPECT_EQ(answer, 1);
+    ASSERT_EQ(received_.size(), 1u);
+    EXPECT_EQ(received_[0].text, "after");
+}
+
+TEST_F(HandOverServerTest, ASenderThatStopsHalfWayBlocksNobodyAndIsDroppedInTime) {
+    server_.setReceiveTimeout(300);
+    server_.listen(socketPath_);
+    RawClient hung(socketPath_);
+    ASSERT_TRUE(hung.connected());
+    hung.send(encodeHandOver({0, "never finished"}).substr(0, 10));
+    serveFor(50ms);
+
+    const auto answer = whileServing<std::optional<std::int32_t>>([&] {
+        return sendHandOver(socketPath_, {0, "meanwhile"}, ClientTimeoutMs);
+    });
+    EXPECT_EQ(answer, 1);
+
+    const auto hungReply =
+        whileServing<std::optional<std::string>>([&] { return hung.receiveUntilClosed(); });
+    EXPECT_EQ(hungReply, std::string()) << "dropped without an answer";
+    ASSERT_EQ(received_.size(), 1u);
+    EXPECT_EQ(received_[0].text, "meanwhile");
+}
+
+// A socket file that a killed copy left behind: bound, never listened on, not removed.
+void leaveStaleSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un address = addressOf(path);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+TEST_F(HandOverServerTest, SocketIsOwnerOnlyReplacesAStaleOneAndGoesWithTheServer) {
+    leaveStaleSocket(socketPath_);
+    {
+        HandOverServer server([](const HandOver&) { return 1; });
+        server.listen(socketPath_);
+        struct stat st {};
+        ASSERT_EQ(::lstat(socketPath_.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISSOCK(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        const auto answer = whileServing<std::optional<std::int32_t>>([&] {
+            return sendHandOver(socketPath_, {0, "x"}, ClientTimeoutMs);
+        });
+        EXPECT_EQ(answer, 1);
+    }
+    EXPECT_NE(::access(socketPath_.c_str(), F_OK), 0);
+}
+
+int errorCodeOf(const std::function<void()>& action, const std::string& path) {
+    try {
+        action();
+    } catch (const std::system_error& e) {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        return e.code().value();
+    }
+    return 0;
+}
+
+TEST_F(HandOverServerTest, FailuresCarryTheSystemsReason) {
+    const std::string inMissingFolder = folder_.file("missing/s");
+    EXPECT_EQ(errorCodeOf([&] { server_.listen(inMissingFolder); }, inMissingFolder), ENOENT);
+
+    // Something that is not a socket is never removed to make room.
+    const std::string plainFile = folder_.file("plain");
+    ASSERT_TRUE(QFile(QString::fromStdString(plainFile)).open(QIODevice::WriteOnly));
+    HandOverServer other([](const HandOver&) { return 1; });
+    EXPECT_EQ(errorCodeOf([&] { other.listen(plainFile); }, plainFile), EADDRINUSE);
+    EXPECT_EQ(::access(plainFile.c_str(), F_OK), 0);
+
+    EXPECT_EQ(errorCodeOf([&] { sendHandOver(folder_.file("none"), {}); }, folder_.file("none")),
+              ENOENT);
+    const std::string stale = folder_.file("stale");
+    leaveStaleSocket(stale);
+    EXPECT_EQ(errorCodeOf([&] { sendHandOver(stale, {}); }, stale), ECONNREFUSED);
+}
+
+TEST_F(HandOverServerTest, AnotherUserIsRefusedEvenWhenTheFileWouldLetHimIn) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to act as another user";
+    }
+    server_.listen(socketPath_);
+    // Open the folder and the socket to everybody, so that only the credential check is left.
+    ASSERT_EQ(::chmod(folder_.path().c_str(), 0711), 0);
+    ASSERT_EQ(::chmod(socketPath_.c_str(), 0666), 0);
+
+    const std::string message = encodeHandOver({0, "from another user"});
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Only system calls from here on: the child of a threaded process.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            ::_exit(10);
+        }
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const sockaddr_un address = addressOf(socketPath_);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ::_exit(11);
+        }
+        ::send(fd, message.data(), message.size(), MSG_NOSIGNAL);
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, ClientTimeoutMs) <= 0) {
+            ::_exit(12);
+        }
+        char answer[4];
+        ::_exit(::recv(fd, answer, sizeof answer, 0) > 0 ? 13 : 0);
+    }
+
+    int status = 0;
+    const auto end =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * ClientTimeoutMs);
+    pid_t done = 0;
+    while ((done = ::waitpid(child, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (done == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the other user's sender did not finish";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no user switch, 11: no connection, "
+                                         "12: never closed, 13: answered";
+    EXPECT_TRUE(received_.empty());
+}
+
+TEST(peerIsThisUser, TrueForOurOwnConnectionFalseForNoSocket) {
+    int fds[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    EXPECT_TRUE(peerIsThisUser(fds[0]));
+    ::close(fds[0]);
+    ::close(fds[1]);
+    EXPECT_FALSE(peerIsThisUser(-1));
+}
+
+TEST(sendHandOver, TellsNothingToAListenerOfAnotherUser) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to act as another user";
+    }
+    TempFolder folder;
+    const std::string path = folder.file("squatted");
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    const sockaddr_un address = addressOf(path);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // The listener's credentials are taken when it starts listening: do that as nobody.
+    ASSERT_EQ(::seteuid(65534), 0);
+    const int listened = ::listen(listener, 4);
+    ASSERT_EQ(::seteuid(0), 0);
+    ASSERT_EQ(listened, 0);
+
+    try {
+        sendHandOver(path, {0, "/home/someone/private.txt"}, ClientTimeoutMs);
+        ADD_FAILURE() << "sent to another user's listener";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code().value(), EACCES);
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+    // The connection was made and closed with not one byte sent.
+    const int accepted = ::accept(listener, nullptr, nullptr);
+    ASSERT_GE(accepted, 0);
+    char byte = 0;
+    EXPECT_EQ(::recv(accepted, &byte, 1, 0), 0);
+    ::close(accepted);
+    ::close(listener);
+}
+
+} // namespace

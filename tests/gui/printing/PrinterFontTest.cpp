@@ -1,0 +1,112 @@
+#include "DialogSeams.h"
+
+#include "gui/printing/FontFamilySetting.h"
+#include "gui/printing/PrinterFont.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QFont dialogFontWithEverything() {
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setBold(true);
+    font.setItalic(true);
+    font.setUnderline(true);
+    font.setStrikeOut(true);
+    font.setCapitalization(QFont::SmallCaps);
+    return font;
+}
+
+class PrinterFontCommand : public ::testing::Test {
+protected:
+    std::optional<QFont> answer;
+    std::optional<QFont> shown;
+    RestoreOnExit<UserDialogs> restoreDialogs{userDialogs()};
+
+    PrinterFontCommand() {
+        userDialogs() = unexpectedDialogs();
+        userDialogs().chooseFont = [this](QWidget*, const QFont& initial) {
+            shown = initial;
+            return answer;
+        };
+    }
+};
+
+} // namespace
+
+TEST(PrinterFont, PreselectionTakesNameSizeAndOnlyTheSettingsStyles) {
+    struct Case {
+        PrintFontSettings settings;
+        bool bold;
+        bool italic;
+    };
+    for (const Case& c : {Case{{"Arial", 10, false, false}, false, false},
+                          Case{{"DejaVu Serif", 14, true, false}, true, false},
+                          Case{{"Liberation Mono", 9, false, true}, false, true},
+                          Case{{"Arial", 12, true, true}, true, true}}) {
+        const QFont font = preselectedPrintFont(c.settings, dialogFontWithEverything());
+        EXPECT_EQ(font.family().toStdString(), c.settings.printFont);
+        EXPECT_EQ(font.pointSize(), c.settings.printSize);
+        EXPECT_EQ(font.bold(), c.bold) << c.settings.printFont;
+        EXPECT_EQ(font.italic(), c.italic) << c.settings.printFont;
+        EXPECT_FALSE(font.underline());
+        EXPECT_FALSE(font.strikeOut());
+        EXPECT_EQ(font.capitalization(), QFont::SmallCaps); // not part of the settings: kept
+    }
+}
+
+TEST(PrinterFont, NameIsWindows1252InTheSettings) {
+    const QFont font = preselectedPrintFont({"Caf\xe9 Sans", 10, false, false}, QFont());
+    EXPECT_EQ(font.family(), QString::fromUtf8("Caf\xc3\xa9 Sans"));
+}
+
+// A name that fits Windows-1252 is kept in it, as the settings file always held it; any other
+// is kept as UTF-8, and both come back whole.
+TEST(PrinterFont, FamilyNamesBeyondWindows1252SurviveTheSettings) {
+    struct Case {
+        QString family;
+        std::string setting;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Arial"), "Arial"},
+        {QString::fromUtf8("Caf\xc3\xa9 Sans"), "Caf\xe9 Sans"},
+        {QString::fromUtf8("Noto Sans \xe6\x97\xa5\xe6\x9c\xac"),
+         "Noto Sans \xe6\x97\xa5\xe6\x9c\xac"},
+        {QString::fromUtf8("\xce\x93\xce\xb1\xce\xbc\xce\xb1"), "\xce\x93\xce\xb1\xce\xbc\xce\xb1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family.toStdString());
+        EXPECT_EQ(familySetting(c.family), c.setting);
+        EXPECT_EQ(familyFromSetting(c.setting), c.family);
+        const QFont font = preselectedPrintFont({c.setting, 10, false, false}, QFont());
+        EXPECT_EQ(font.family(), c.family);
+    }
+}
+
+TEST_F(PrinterFontCommand, ConfirmedChoiceSetsTheFourSettingsAndKeepsTheWholeFont) {
+    QFont chosen(QString::fromUtf8("Caf\xc3\xa9 Serif"), 14);
+    chosen.setBold(true);
+    chosen.setUnderline(true);
+    answer = chosen;
+    const PrintFontSettings before{"Arial", 10, false, true};
+    const PrinterFontChoice result = choosePrinterFont(nullptr, before, dialogFontWithEverything());
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(*shown, preselectedPrintFont(before, dialogFontWithEverything()));
+    EXPECT_TRUE(result.confirmed);
+    EXPECT_EQ(result.settings, (PrintFontSettings{"Caf\xe9 Serif", 14, true, false}));
+    EXPECT_EQ(result.font, chosen);
+    EXPECT_TRUE(result.font.underline());
+}
+
+TEST_F(PrinterFontCommand, CancelKeepsTheSettingsAndSwitchesToTheirFont) {
+    answer = std::nullopt;
+    const PrintFontSettings before{"DejaVu Sans", 12, true, false};
+    const PrinterFontChoice result = choosePrinterFont(nullptr, before, dialogFontWithEverything());
+    EXPECT_FALSE(result.confirmed);
+    EXPECT_EQ(result.settings, before);
+    EXPECT_EQ(result.font, preselectedPrintFont(before, dialogFontWithEverything()));
+    EXPECT_EQ(result.font.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(result.font.pointSize(), 12);
+    EXPECT_TRUE(result.font.bold());
+    EXPECT_FALSE(result.font.italic() || result.font.underline() || result.font.strikeOut());
+}

@@ -1,0 +1,125 @@
+#include "system/Encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Cp1252, EveryByteSurvivesTheTripThroughUtf8) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        all += static_cast<char>(b);
+    }
+    const std::string utf8 = platform::cp1252ToUtf8(all);
+    EXPECT_TRUE(platform::isValidUtf8(utf8));
+    EXPECT_EQ(platform::utf8ToCp1252(utf8), all);
+}
+
+TEST(Cp1252, MapsTheWindowsRangeToItsCharacters) {
+    EXPECT_EQ(platform::cp1252ToUtf8("\x80\x85\x91\x92\x96\x97\x9F"),
+              "\u20AC\u2026\u2018\u2019\u2013\u2014\u0178");
+    EXPECT_EQ(platform::cp1252ToUtf8("\xE9\xA0\xFF"), "\u00E9\u00A0\u00FF");
+    EXPECT_EQ(platform::cp1252ToUnicode(0x81), u'\u0081');
+    EXPECT_EQ(platform::unicodeToCp1252(U'\u2122'), '\x99');
+    EXPECT_EQ(platform::unicodeToCp1252(U'\u0080'), '?'); // a C1 control Windows-1252 lacks
+    EXPECT_EQ(platform::unicodeToCp1252(U'\u0100'), '?');
+}
+
+TEST(utf8ToCp1252, GivesOneQuestionMarkPerMissingCharOrBrokenSequence) {
+    struct Case {
+        std::string utf8;
+        std::string cp1252;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"\u20AC \u00E9 \u201Cq\u201D", "\x80 \xE9 \x93q\x94"},
+        {"\u03B1\u4E2D\U0001F600", "???"},
+        {"a\xC3", "a?"},              // cut off at the end
+        {"\xE2\x82x", "?x"},          // cut off before another character
+        {"\xC0\xAF", "??"},           // overlong
+        {"\xED\xA0\x80", "???"},      // a surrogate
+        {"\xF4\x90\x80\x80", "????"}, // above U+10FFFF
+        {"\x80", "?"},                // a lone continuation byte
+        {"\xFF", "?"},
+        {"nul\0kept"s, "nul\0kept"s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+    }
+}
+
+TEST(isValidUtf8, AcceptsOnlyWellFormedUtf8) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"ascii", true},
+        {"\xC3\xA9", true},
+        {"\xF0\x9F\x98\x80", true},
+        {"\xF4\x8F\xBF\xBF", true},
+        {"\xEF\xBF\xBF", true},
+        {"\xC3", false},
+        {"\xC1\xBF", false},
+        {"\xE0\x9F\xBF", false},
+        {"\xED\xBF\xBF", false},
+        {"\xF4\x90\x80\x80", false},
+        {"\xF5\x80\x80\x80", false},
+        {"\xE9t\xE9", false},
+    };
+    for (const auto& [bytes, valid] : cases) {
+        EXPECT_EQ(platform::isValidUtf8(bytes), valid) << bytes;
+    }
+}
+
+TEST(decodeDocumentBytes, FollowsTheEncodingRule) {
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"plain ascii", "plain ascii"},
+        {"\xEF\xBB\xBF", ""},
+        {"\xEF\xBB\xBF"
+         "caf\xC3\xA9",
+         "caf\xE9"},
+        {"\xEF\xBB\xBF"
+         "caf\xE9",
+         "caf?"},                   // marked UTF-8 but broken
+        {"caf\xC3\xA9", "caf\xE9"}, // valid UTF-8
+        // a single high byte after whole words of plain bytes, and in the last, short one
+        {"sixteen bytes of caf\xC3\xA9", "sixteen bytes of caf\xE9"},
+        {"a word of eight\xC3\xA9", "a word of eight\xE9"},
+        {"caf\xE9", "caf\xE9"},             // Windows-1252 as it stands
+        {"\xC3\xA9t\xE9", "\xC3\xA9t\xE9"}, // mostly UTF-8 is not UTF-8
+        {"\xFF\xFE"
+         "a\0\xE9\0\x14\x20"s,
+         "a\xE9\x97"}, // UTF-16 LE
+        {"\xFE\xFF"
+         "\0a\0\xE9\x20\x14"s,
+         "a\xE9\x97"}, // UTF-16 BE
+        {"\xFF\xFE"
+         "=\xD8\0\xDE"s,
+         "?"}, // a pair outside the code page
+        {"\xFF\xFE"
+         "\0\xDC"
+         "a\0"s,
+         "?a"}, // an unpaired low surrogate
+        {"\xFF\xFE"
+         "\0\xD8"
+         "a\0"s,
+         "?a"}, // an unpaired high surrogate
+        {"\xFF\xFE"
+         "a\0b"s,
+         "a?"}, // an odd final byte
+        {"\xFF\xFE"
+         "a\0\0\0b\0"s,
+         "a\0b"s}, // U+0000 stays a NUL for the NUL rule
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::decodeDocumentBytes(c.bytes), c.text) << c.bytes;
+    }
+}
+
+} // namespace
