@@ -416,7 +416,7 @@ TEST_F(ScanToolTest, TheSamplesScan) {
 }
 
 TEST_F(ScanToolTest, WordAndOpenDocumentFilesAreReadLikeTheOtherKinds) {
-    const std::string packages = kFixtures + "/../../platform_core/fixtures/packages/";
+    const std::string packages = kFixtures + "/../../formats/fixtures/packages/";
     const ToolRun text = invoke({"--text", packages + "docx-table.docx"});
     EXPECT_EQ(text.status, 0);
     EXPECT_EQ(text.out, "Before\nA1\nB1\nA2\nB2 one\nB2 two\nAfter\n          \n");
