@@ -33,7 +33,8 @@ public:
     // creating any window. nullopt: this process goes on (as the running copy, or as an
     // independent copy when the running copy refused the hand-over). Otherwise main() returns
     // the value at once: 0 after a hand-over, non-zero after a failure whose reason went to
-    // stderr. Calling it again in the running copy changes nothing.
+    // stderr (among them no turn to hand over within 5 seconds, and no answer from the running
+    // copy within 10). Calling it again in the running copy changes nothing.
     std::optional<int> start(int argc, char** argv);
 
     // Whether this copy receives hand-overs (it is the running copy).
