@@ -69,15 +69,10 @@ GuardPaths guardPathsIn(const std::string& runtimeFolder) {
 std::string commandLineFromArgs(const std::vector<std::string>& args) {
     std::string line;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
         if (i > 0) {
             line += ' ';
         }
-        if (i == 0 || arg.find(' ') != std::string::npos) {
-            line += '"' + arg + '"';
-        } else {
-            line += arg;
-        }
+        line += commandLineArgument(args[i], i == 0);
     }
     return line;
 }

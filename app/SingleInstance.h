@@ -57,7 +57,8 @@ private:
 };
 
 // The process's command line rebuilt from argv: the program path in double quotes, then each
-// argument after one blank, in double quotes when it holds a blank.
+// argument after one blank, as commandLineArgument writes it (in double quotes when it holds a
+// blank or a double quote, or is empty). argumentsOfCommandLine reads it back exactly.
 std::string commandLineFromArgs(const std::vector<std::string>& args);
 
 // The three files of the guard for this user in runtimeFolder.

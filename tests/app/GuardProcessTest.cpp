@@ -2,6 +2,8 @@
 // its own per-user runtime folder, and every wait is bounded.
 #include "app/SingleInstance.h"
 
+#include "app/CommandLineArguments.h"
+
 #include "platform/qt/HandOverServer.h"
 #include "platform/qt/LockFile.h"
 
@@ -151,10 +153,21 @@ TEST_F(GuardTest, ALaterStartHandsOverItsWholeCommandLineAndEndsWithZero) {
 
     const std::vector<std::string> blankArgs = {"two words", "b"};
     EXPECT_EQ(runLaterStart(blankArgs).exitCode, 0);
+    // Quotes, backslashes and empty arguments reach the running copy as they were given.
+    const std::vector<std::string> oddArgs = {"report.txt\" draft.txt", "", "a\\\" b\\"};
+    EXPECT_EQ(runLaterStart(oddArgs).exitCode, 0);
 
-    EXPECT_EQ(handOvers(), (std::vector<std::string>{record(commandLine(longArgs)),
-                                                     record(commandLine(blankArgs))}));
+    const std::vector<std::string> received = handOvers();
+    EXPECT_EQ(received, (std::vector<std::string>{record(commandLine(longArgs)),
+                                                  record(commandLine(blankArgs)),
+                                                  record(commandLine(oddArgs))}));
     EXPECT_EQ(commandLine(blankArgs), "\"" + Probe + "\" \"two words\" b");
+    if (received.size() == 3) {
+        std::vector<std::string> all = {Probe};
+        all.insert(all.end(), oddArgs.begin(), oddArgs.end());
+        const std::string& text = received[2];
+        EXPECT_EQ(argumentsOfCommandLine(text.substr(text.find(':') + 1)), all);
+    }
 
     stop(running);
     EXPECT_NE(::access(guardPaths().socket.c_str(), F_OK), 0) << "a clean end removes the socket";
