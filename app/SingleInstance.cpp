@@ -91,7 +91,8 @@ std::optional<int> SingleInstance::start(int argc, char** argv) {
         return std::nullopt; // already the running copy; handing over to itself would block
     }
     try {
-        const GuardPaths paths = guardPathsIn(platform::perUserRuntimeFolder());
+        const GuardPaths paths =
+            guardPathsIn(platform::perUserRuntimeFolder(guardPathsIn("").socket.size()));
 
         // Every decision is taken while holding the hand-over lock. A later start that cannot
         // get it in time hands nothing over and says so: another start is still waiting on a

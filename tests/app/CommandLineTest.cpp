@@ -110,8 +110,9 @@ private:
 };
 
 TEST(SingleInstance, AFailureToStartKeepsTheSystemsCodeAndTextForTheUser) {
-    // No private runtime folder anywhere: "/" is not one, and the fallback cannot be made.
+    // No private runtime folder anywhere: "/" is not one, and the fallbacks cannot be made.
     const EnvironmentOverride runtime("XDG_RUNTIME_DIR", "/");
+    const EnvironmentOverride cache("XDG_CACHE_HOME", "/nonexistent-proselyn-folder/cache");
     const EnvironmentOverride temporary("TMPDIR", "/nonexistent-proselyn-folder");
     SingleInstance guard;
     char program[] = "proselyn";
