@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <cerrno>
 #include <iostream>
 #include <memory>
 #include <system_error>
@@ -25,6 +26,10 @@ constexpr const char* GuardClassName = "TInstanceManager";
 
 // How long a later start waits for its turn to hand over.
 constexpr int OwnershipWaitMs = 5000;
+// How long it waits for the running copy's answer. The running copy answers as soon as its
+// event loop takes the hand-over, so only a copy that is hung, or busy with one long piece of
+// work, takes longer; the later start then says so rather than wait on it for ever.
+constexpr int AnswerWaitMs = 10000;
 
 std::string fileNameOf(std::string name) {
     for (char& c : name) {
@@ -64,15 +69,10 @@ GuardPaths guardPathsIn(const std::string& runtimeFolder) {
 std::string commandLineFromArgs(const std::vector<std::string>& args) {
     std::string line;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
         if (i > 0) {
             line += ' ';
         }
-        if (i == 0 || arg.find(' ') != std::string::npos) {
-            line += '"' + arg + '"';
-        } else {
-            line += arg;
-        }
+        line += commandLineArgument(args[i], i == 0);
     }
     return line;
 }
@@ -91,14 +91,17 @@ std::optional<int> SingleInstance::start(int argc, char** argv) {
         return std::nullopt; // already the running copy; handing over to itself would block
     }
     try {
-        const GuardPaths paths = guardPathsIn(platform::perUserRuntimeFolder());
+        const GuardPaths paths =
+            guardPathsIn(platform::perUserRuntimeFolder(guardPathsIn("").socket.size()));
 
-        // Every decision is taken while holding the hand-over lock: a later start that cannot
-        // get it in time counts as handed over: a copy is busy deciding, and one more window would
-        // not help.
+        // Every decision is taken while holding the hand-over lock. A later start that cannot
+        // get it in time hands nothing over and says so: another start is still waiting on a
+        // busy running copy, and one more window would not help.
         auto ownership = platform::LockFile::acquire(paths.handOverLock, OwnershipWaitMs);
         if (!ownership) {
-            return 0;
+            throw std::system_error(ETIMEDOUT, std::generic_category(),
+                                    "Another start is still handing over to the running copy; "
+                                    "nothing was handed over");
         }
 
         if (auto instanceLock = platform::LockFile::acquire(paths.instanceLock, 0)) {
@@ -119,7 +122,8 @@ std::optional<int> SingleInstance::start(int argc, char** argv) {
             const std::string absolute = i == 0 ? arg : absolutePathArgument(arg);
             args.push_back(absolute != arg && platform::pathExists(absolute) ? absolute : arg);
         }
-        const auto result = platform::sendHandOver(paths.socket, {0, commandLineFromArgs(args)});
+        const auto result =
+            platform::sendHandOver(paths.socket, {0, commandLineFromArgs(args)}, AnswerWaitMs);
         if (result && *result > 0) {
             return 0;
         }

@@ -33,7 +33,8 @@ public:
     // creating any window. nullopt: this process goes on (as the running copy, or as an
     // independent copy when the running copy refused the hand-over). Otherwise main() returns
     // the value at once: 0 after a hand-over, non-zero after a failure whose reason went to
-    // stderr. Calling it again in the running copy changes nothing.
+    // stderr (among them no turn to hand over within 5 seconds, and no answer from the running
+    // copy within 10). Calling it again in the running copy changes nothing.
     std::optional<int> start(int argc, char** argv);
 
     // Whether this copy receives hand-overs (it is the running copy).
@@ -56,7 +57,8 @@ private:
 };
 
 // The process's command line rebuilt from argv: the program path in double quotes, then each
-// argument after one blank, in double quotes when it holds a blank.
+// argument after one blank, as commandLineArgument writes it (in double quotes when it holds a
+// blank or a double quote, or is empty). argumentsOfCommandLine reads it back exactly.
 std::string commandLineFromArgs(const std::vector<std::string>& args);
 
 // The three files of the guard for this user in runtimeFolder.

@@ -55,9 +55,18 @@ int runWindow(int argc, char** argv) {
     // Declared after the guard: the window goes first (closing it ran shutDown), then the
     // guard lets go, while the application still exists.
     MainWindow mainWindow;
+    // The later start waits for the answer, which goes out when this returns: the path is
+    // opened afterwards, so that an error box about it holds up neither that start nor the
+    // next one.
     QObject::connect(&guard, &SingleInstance::handOverReceived, &mainWindow,
                      [&mainWindow](std::uint32_t, const std::string& commandLine) {
-                         runReportingErrors([&] { mainWindow.openHandedOver(commandLine); });
+                         QMetaObject::invokeMethod(
+                             &mainWindow,
+                             [&mainWindow, commandLine] {
+                                 runReportingErrors(
+                                     [&] { mainWindow.openHandedOver(commandLine); });
+                             },
+                             Qt::QueuedConnection);
                      });
     mainWindow.show();
     if (const auto path = pathArgument(std::vector<std::string>(argv, argv + argc))) {

@@ -4,6 +4,7 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QTimer>
 
 #include <cerrno>
@@ -20,11 +21,16 @@ namespace {
 
 // One sender: collects its bytes until they make a whole message, answers it once, and then
 // lets the connection close.
+//
+// The handler runs from a queued call, never inside the socket's own signals, and may run an
+// event loop of its own (a message box does). Meanwhile the sender may go away and the server
+// may end; the connection then stays until the handler is back, and only what still exists is
+// touched afterwards.
 class Connection : public QObject {
 public:
-    Connection(QLocalSocket* socket, const HandOverServer::Handler& handler, int timeoutMs,
+    Connection(QLocalSocket* socket, HandOverServer::Handler handler, int timeoutMs,
                QObject* parent)
-        : QObject(parent), socket_(socket), timer_(new QTimer(this)), handler_(handler) {
+        : QObject(parent), socket_(socket), timer_(new QTimer(this)), handler_(std::move(handler)) {
         socket_->setParent(this);
         timer_->setSingleShot(true);
         connect(timer_, &QTimer::timeout, this, [this] { drop(); });
@@ -33,16 +39,18 @@ public:
             readAvailable(); // bytes that came in together with the close
             if (state_ == State::Reading) {
                 drop(); // a cut-off message
-            } else {
+            } else if (state_ == State::Answered) {
                 deleteLater();
-            }
+            } // a message taken but not answered yet: answer() ends the connection
         });
         timer_->start(timeoutMs);
-        readAvailable(); // bytes that arrived before the signals were connected
+        // Bytes that arrived before the signals were connected.
+        QMetaObject::invokeMethod(
+            this, [this] { readAvailable(); }, Qt::QueuedConnection);
     }
 
 private:
-    enum class State { Reading, Answered, Dropped };
+    enum class State { Reading, Taken, Answered, Dropped };
 
     void readAvailable() {
         if (state_ != State::Reading) {
@@ -59,21 +67,35 @@ private:
             drop();
             return;
         case HandOverStatus::Complete:
-            answer(decoded.handOver);
+            state_ = State::Taken;
+            timer_->stop();
+            buffer_.clear();
+            QMetaObject::invokeMethod(
+                this, [this, handOver = decoded.handOver] { answer(handOver); },
+                Qt::QueuedConnection);
             return;
         }
     }
 
     void answer(const HandOver& handOver) {
-        state_ = State::Answered;
-        timer_->stop();
-        buffer_.clear();
+        const QPointer<Connection> alive(this);
+        const HandOverServer::Handler handler = handler_; // outlives this object if need be
         std::int32_t result = 0;
         try {
-            result = handler_(handOver);
+            result = handler(handOver);
         } catch (...) {
-            drop(); // the sender sees the connection close without an answer
+            if (alive) {
+                drop(); // the sender sees the connection close without an answer
+            }
             throw;
+        }
+        if (!alive) {
+            return; // the server ended meanwhile, and this connection with it
+        }
+        state_ = State::Answered;
+        if (socket_->state() != QLocalSocket::ConnectedState) {
+            deleteLater(); // the sender went away meanwhile: nobody to answer
+            return;
         }
         const std::string answer = encodeHandOverResult(result);
         socket_->write(answer.data(), static_cast<qint64>(answer.size()));
@@ -92,7 +114,7 @@ private:
 
     QLocalSocket* socket_;
     QTimer* timer_;
-    const HandOverServer::Handler& handler_;
+    HandOverServer::Handler handler_;
     std::string buffer_;
     State state_ = State::Reading;
 };

@@ -15,8 +15,11 @@ namespace platform {
 // The running copy's end of the hand-over: a local socket that only this user can reach.
 // Connections are read as their bytes arrive, each with its own buffer, so a sender that stops
 // half-way never holds up the program; it is dropped when its time runs out. Every complete
-// hand-over goes to the handler on the thread of this object, and the handler's result is
-// sent back. Oversized, malformed and cut-off hand-overs are dropped without the handler.
+// hand-over goes to the handler on the thread of this object, from its event loop, and the
+// handler's result is sent back; the sender waits for it, so a handler should answer at once
+// and leave slow work (and dialogs) to a queued call. A handler that runs an event loop all
+// the same is safe: a sender that goes away meanwhile gets no answer. Oversized, malformed and
+// cut-off hand-overs are dropped without the handler.
 class HandOverServer : public QObject {
 public:
     using Handler = std::function<std::int32_t(const HandOver&)>;

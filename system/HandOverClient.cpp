@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #include <poll.h>
@@ -43,6 +44,10 @@ bool sendAll(int fd, const std::string& bytes, const std::string& path) {
         sent += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+std::string duration(int ms) {
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " seconds" : std::to_string(ms) + " ms";
 }
 
 // Waits for readable data; false when the time ran out.
@@ -108,7 +113,10 @@ std::optional<std::int32_t> sendHandOver(const std::string& path, const HandOver
     char buffer[HandOverResultSize];
     while (answer.size() < HandOverResultSize) {
         if (!waitReadable(socket.get(), answerTimeoutMs, deadline)) {
-            return std::nullopt;
+            throw std::system_error(ETIMEDOUT, std::generic_category(),
+                                    "The running copy at \"" + path + "\" did not answer within " +
+                                        duration(answerTimeoutMs) +
+                                        "; it may still take the hand-over once it is free");
         }
         const ssize_t n = ::recv(socket.get(), buffer, HandOverResultSize - answer.size(), 0);
         if (n == 0) {

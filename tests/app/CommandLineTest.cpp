@@ -1,9 +1,11 @@
+#include "app/CommandLineArguments.h"
 #include "app/SingleInstance.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
+#include <random>
 #include <regex>
 #include <string>
 #include <utility>
@@ -22,10 +24,51 @@ TEST(commandLine, ProgramInQuotesArgumentsQuotedOnlyWhenTheyHoldABlank) {
          "\"/usr/bin/proselyn\" a.txt \"my notes.rtf\""},
         {{"/opt/my apps/proselyn", "-x"}, "\"/opt/my apps/proselyn\" -x"},
         {{"./proselyn", "tab\there"}, "\"./proselyn\" tab\there"},
+        {{"./proselyn", "C:\\dir\\"}, "\"./proselyn\" C:\\dir\\"},
         {{}, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(commandLineFromArgs(c.args), c.line);
+    }
+}
+
+// Whatever an argument holds (any byte but the zero byte) reaches the running copy as it was.
+TEST(commandLine, QuotesBackslashesAndEmptyArgumentsAreReadBackExactly) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;
+    };
+    const Case cases[] = {
+        // a quote inside: a later start for one file must not open another
+        {{"/p", "/d/report.txt\" draft.txt"}, R"("/p" "/d/report.txt\" draft.txt")"},
+        {{"/p", "say\"hi\""}, R"("/p" "say\"hi\"")"},
+        {{"/p", ""}, R"("/p" "")"},
+        {{"/p", "", "b"}, R"("/p" "" b)"},
+        // backslashes are doubled only where a quote follows them
+        {{"/p", "a\\\"b"}, R"("/p" "a\\\"b")"},
+        {{"/p", "dir x\\"}, R"("/p" "dir x\\")"},
+        {{"/p", "a\\b c"}, R"("/p" "a\b c")"},
+        {{"/my \"odd\" dir/p\\"}, R"("/my \"odd\" dir/p\\")"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(commandLineFromArgs(c.args), c.line);
+        EXPECT_EQ(argumentsOfCommandLine(c.line), c.args) << c.line;
+    }
+
+    // Random arguments, heavy in the bytes that matter: blanks, quotes and backslashes.
+    std::mt19937 random(20);
+    const std::string special = " \"\\\t\n";
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<std::string> args(1 + random() % 4);
+        for (std::string& arg : args) {
+            arg.resize(random() % 8);
+            for (char& c : arg) {
+                c = random() % 2 == 0 ? special[random() % special.size()]
+                                      : static_cast<char>(1 + random() % 255);
+            }
+        }
+        const std::string line = commandLineFromArgs(args);
+        ASSERT_EQ(argumentsOfCommandLine(line), args) << line;
     }
 }
 
@@ -67,8 +110,9 @@ private:
 };
 
 TEST(SingleInstance, AFailureToStartKeepsTheSystemsCodeAndTextForTheUser) {
-    // No private runtime folder anywhere: "/" is not one, and the fallback cannot be made.
+    // No private runtime folder anywhere: "/" is not one, and the fallbacks cannot be made.
     const EnvironmentOverride runtime("XDG_RUNTIME_DIR", "/");
+    const EnvironmentOverride cache("XDG_CACHE_HOME", "/nonexistent-proselyn-folder/cache");
     const EnvironmentOverride temporary("TMPDIR", "/nonexistent-proselyn-folder");
     SingleInstance guard;
     char program[] = "proselyn";

@@ -2,6 +2,8 @@
 // its own per-user runtime folder, and every wait is bounded.
 #include "app/SingleInstance.h"
 
+#include "app/CommandLineArguments.h"
+
 #include "gui/HandOverServer.h"
 #include "system/LockFile.h"
 
@@ -151,10 +153,21 @@ TEST_F(GuardTest, ALaterStartHandsOverItsWholeCommandLineAndEndsWithZero) {
 
     const std::vector<std::string> blankArgs = {"two words", "b"};
     EXPECT_EQ(runLaterStart(blankArgs).exitCode, 0);
+    // Quotes, backslashes and empty arguments reach the running copy as they were given.
+    const std::vector<std::string> oddArgs = {"report.txt\" draft.txt", "", "a\\\" b\\"};
+    EXPECT_EQ(runLaterStart(oddArgs).exitCode, 0);
 
-    EXPECT_EQ(handOvers(), (std::vector<std::string>{record(commandLine(longArgs)),
-                                                     record(commandLine(blankArgs))}));
+    const std::vector<std::string> received = handOvers();
+    EXPECT_EQ(received, (std::vector<std::string>{record(commandLine(longArgs)),
+                                                  record(commandLine(blankArgs)),
+                                                  record(commandLine(oddArgs))}));
     EXPECT_EQ(commandLine(blankArgs), "\"" + Probe + "\" \"two words\" b");
+    if (received.size() == 3) {
+        std::vector<std::string> all = {Probe};
+        all.insert(all.end(), oddArgs.begin(), oddArgs.end());
+        const std::string& text = received[2];
+        EXPECT_EQ(argumentsOfCommandLine(text.substr(text.find(':') + 1)), all);
+    }
 
     stop(running);
     EXPECT_NE(::access(guardPaths().socket.c_str(), F_OK), 0) << "a clean end removes the socket";
@@ -259,17 +272,42 @@ TEST_F(GuardTest, ARunningCopyWithoutASocketEndsTheStartWithTheSystemsError) {
     EXPECT_NE(refused.err.find(std::strerror(ECONNREFUSED)), std::string::npos) << refused.err;
 }
 
-TEST_F(GuardTest, NoTurnToHandOverWithinFiveSecondsEndsTheStartSilently) {
+// A start that hands nothing over says so: its path was not opened.
+TEST_F(GuardTest, NoTurnToHandOverWithinFiveSecondsEndsTheStartWithAReason) {
     auto held = platform::LockFile::acquire(guardPaths().handOverLock, 0);
     ASSERT_TRUE(held);
     QElapsedTimer timer;
     timer.start();
     const Ended e = runLaterStart({"a"});
     ASSERT_TRUE(e.finished);
-    EXPECT_EQ(e.exitCode, 0);
-    EXPECT_EQ(e.err, "");
+    EXPECT_NE(e.exitCode, 0);
+    EXPECT_NE(e.err.find("Another start"), std::string::npos) << e.err;
+    EXPECT_NE(e.err.find(std::strerror(ETIMEDOUT)), std::string::npos) << e.err;
     EXPECT_EQ(e.out, "") << "it neither ran nor handed over";
     EXPECT_GE(timer.elapsed(), 4500) << "it waited for its turn first";
+}
+
+// A running copy that takes the hand-over but never answers (hung, or busy for long) does not
+// hold the later start for ever, and the later start does not claim success.
+TEST_F(GuardTest, ARunningCopyThatNeverAnswersEndsTheStartInBoundedTimeWithAReason) {
+    auto held = platform::LockFile::acquire(guardPaths().instanceLock, 0);
+    ASSERT_TRUE(held);
+    // Listens, and so takes connections and bytes, but never reads or answers.
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, guardPaths().socket.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+
+    QProcess& later = start({"a"});
+    ASSERT_TRUE(later.waitForFinished(3 * FinishMs)) << "the later start waits for ever";
+    EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(later.exitCode(), 0);
+    const std::string err = later.readAllStandardError().toStdString();
+    EXPECT_NE(err.find("did not answer"), std::string::npos) << err;
+    EXPECT_EQ(later.readAllStandardOutput().toStdString(), "") << "no independent copy";
+    ::close(listener);
 }
 
 TEST_F(GuardTest, ARefusedHandOverLetsTheStartGoOnAsAnIndependentCopy) {

@@ -20,6 +20,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -285,6 +287,34 @@ protected:
                 env_);
     }
 
+    // Presses a key in the window (e.g. "Return" on a message box's default button).
+    void pressKey(Window window, const char* key) {
+        runTool(QStringLiteral("xdotool"),
+                {QStringLiteral("key"), QStringLiteral("--window"), QString::number(window),
+                 QString::fromLatin1(key)},
+                env_);
+    }
+
+    // Waits until the working copy beside the executable holds word.
+    bool workingCopyHolds(const std::string& word) {
+        const std::string rawdoc = programFolder() + "/rawdoc.txt";
+        return waitUntil([&] {
+            return platform::fileExists(rawdoc) &&
+                   platform::readFileBytes(rawdoc).find(word) != std::string::npos;
+        });
+    }
+
+    // Closes the window as the user does and checks that the program ended normally, kept its
+    // settings and removed its working copy.
+    void closeAndExpectANormalEnd(QProcess& program, Window main) {
+        requestClose(main);
+        ASSERT_TRUE(program.waitForFinished(WaitMs)) << "the program did not end when closed";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        EXPECT_TRUE(platform::fileExists(programFolder() + "/Proselyn.ini"));
+        EXPECT_FALSE(platform::pathExists(programFolder() + "/rawdoc.txt"));
+    }
+
     TempFolder folder_;
     QProcess xvfb_;
     QProcess windowManager_;
@@ -417,6 +447,64 @@ TEST_F(ProgramTest, APathOnTheCommandLineOrHandedOverIsScanned) {
     const platform::Lines lines = platform::readLines(programFolder() + "/Proselyn.ini");
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[5], "OpenDir=" + second + "/") << "the document's folder is kept";
+}
+
+// A handed-over path that the running copy cannot open makes it show an error box. The later
+// start has its answer before that box, and a start after it is not held up either.
+TEST_F(ProgramTest, ALaterStartEndsAtOnceThoughItsPathBringsUpAnErrorBox) {
+    const std::string fake = folder_.file("fake.docx");
+    const std::string good = folder_.file("good.txt");
+    platform::writeText(fake, "not a zip");
+    platform::writeText(good, "Gamma words in a good document.");
+    QProcess& running = startProgram();
+    const std::optional<Window> main = findMainWindow();
+    ASSERT_TRUE(main) << running.readAllStandardError().toStdString();
+
+    QProcess& second = startProgram({QString::fromStdString(fake)});
+    const std::optional<Window> box = findOtherWindow(running, *main);
+    ASSERT_TRUE(box) << "no error box for the unreadable document";
+    // The box stays open until it is answered below: a later start that waited for it would
+    // never end here.
+    ASSERT_TRUE(second.waitForFinished(WaitMs)) << "the later start waits for the error box";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+
+    QProcess& third = startProgram({QString::fromStdString(good)});
+    ASSERT_TRUE(third.waitForFinished(WaitMs)) << "a start behind it waits for the error box";
+    EXPECT_EQ(third.exitCode(), 0) << third.readAllStandardError().toStdString();
+
+    pressKey(*box, "Return");
+    EXPECT_TRUE(workingCopyHolds("Gamma")) << "the third start's document was not opened";
+    EXPECT_EQ(running.state(), QProcess::Running);
+    closeAndExpectANormalEnd(running, *main);
+}
+
+// The later start goes away (killed, or Ctrl+C in its terminal) while the running copy shows
+// the error box for its path; the running copy goes on when the box is closed, and ends well.
+TEST_F(ProgramTest, ALaterStartThatGoesAwayDuringAnErrorBoxLeavesTheRunningCopyWhole) {
+    const std::string fake = folder_.file("fake.docx");
+    platform::writeText(fake, "not a zip");
+    QProcess& running = startProgram();
+    const std::optional<Window> main = findMainWindow();
+    ASSERT_TRUE(main) << running.readAllStandardError().toStdString();
+
+    QProcess& second = startProgram({QString::fromStdString(fake)});
+    const std::optional<Window> box = findOtherWindow(running, *main);
+    ASSERT_TRUE(box) << "no error box for the unreadable document";
+    if (second.state() == QProcess::Running) {
+        ::kill(static_cast<pid_t>(second.processId()), SIGINT);
+    }
+    ASSERT_TRUE(second.waitForFinished(WaitMs));
+    QThread::msleep(500); // the running copy sees the connection close while the box is up
+
+    pressKey(*box, "Return");
+    EXPECT_TRUE(waitUntil([&] { return !findOtherWindow(running, *main, 0).has_value(); }))
+        << "the error box did not close";
+    ASSERT_FALSE(running.waitForFinished(1000))
+        << "the running copy ended"
+        << (running.exitStatus() == QProcess::CrashExit ? " by a crash: " : ": ")
+        << running.readAllStandardError().toStdString();
+    closeAndExpectANormalEnd(running, *main);
 }
 
 } // namespace

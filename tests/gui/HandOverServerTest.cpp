@@ -5,7 +5,9 @@
 #include "../support/TempFolder.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +215,32 @@ TEST_F(HandOverServerTest, ASenderThatStopsHalfWayBlocksNobodyAndIsDroppedInTime
     EXPECT_EQ(received_[0].text, "meanwhile");
 }
 
+// A handler may run an event loop of its own (a message box does): the sender may go away
+// meanwhile, and the answer must then go nowhere instead of into a freed connection.
+TEST_F(HandOverServerTest, ASenderThatLeavesWhileTheHandlerRunsAnEventLoopHarmsNothing) {
+    std::vector<std::string> texts;
+    HandOverServer server([&](const HandOver& h) {
+        texts.push_back(h.text);
+        QEventLoop box;
+        QTimer::singleShot(400, &box, &QEventLoop::quit);
+        box.exec();
+        return 1;
+    });
+    server.listen(socketPath_);
+    whileServing<bool>([&] {
+        RawClient leaving(socketPath_);
+        leaving.send(encodeHandOver({0, "leaves at once"}));
+        return true; // closed here, while the handler's loop runs
+    });
+    serveFor(600ms);
+
+    const auto answer = whileServing<std::optional<std::int32_t>>([&] {
+        return sendHandOver(socketPath_, {0, "next"}, ClientTimeoutMs);
+    });
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(texts, (std::vector<std::string>{"leaves at once", "next"}));
+}
+
 // A socket file that a killed copy left behind: bound, never listened on, not removed.
 void leaveStaleSocket(const std::string& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -323,6 +351,20 @@ TEST(peerIsThisUser, TrueForOurOwnConnectionFalseForNoSocket) {
     ::close(fds[0]);
     ::close(fds[1]);
     EXPECT_FALSE(peerIsThisUser(-1));
+}
+
+TEST(sendHandOver, AnAnswerThatDoesNotComeInTimeIsAnErrorNamingTheSocket) {
+    TempFolder folder;
+    const std::string path = folder.file("silent");
+    // Takes the connection and the bytes (the system does that for it) but never answers.
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = addressOf(path);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_EQ(errorCodeOf([&] { sendHandOver(path, {0, "x"}, 300); }, path), ETIMEDOUT);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, 5s);
+    ::close(listener);
 }
 
 TEST(sendHandOver, TellsNothingToAListenerOfAnotherUser) {

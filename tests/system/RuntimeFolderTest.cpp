@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,9 @@ using namespace platform;
 namespace {
 
 constexpr uid_t Nobody = 65534;
+// Room for a short socket name after the folder's path, so that the folders of these tests fit
+// on any machine's name.
+constexpr std::size_t Room = 8;
 
 // Sets an environment variable for one scope (nullptr: unset).
 class ScopedEnv {
@@ -51,6 +55,7 @@ std::string makeFolder(const std::string& path, mode_t mode, uid_t owner = ::get
 TEST(perUserRuntimeFolder, TakesTheSessionFolderOnlyWhenItIsPrivate) {
     TempFolder dir;
     const ScopedEnv tmp("TMPDIR", dir.path().c_str());
+    const ScopedEnv cache("XDG_CACHE_HOME", makeFolder(dir.file("cache"), 0700).c_str());
     struct Case {
         std::string xdg;
         bool used;
@@ -69,13 +74,73 @@ TEST(perUserRuntimeFolder, TakesTheSessionFolderOnlyWhenItIsPrivate) {
     }
     for (const Case& c : cases) {
         const ScopedEnv xdg("XDG_RUNTIME_DIR", c.xdg.c_str());
-        const std::string folder = perUserRuntimeFolder();
+        const std::string folder = perUserRuntimeFolder(Room);
         if (c.used) {
             EXPECT_EQ(folder + "/", c.xdg.back() == '/' ? c.xdg : c.xdg + "/");
         } else {
-            EXPECT_EQ(folder.rfind(dir.file("runtime-"), 0), 0u) << c.xdg << " gave " << folder;
+            EXPECT_EQ(folder.rfind(dir.file("cache/proselyn-"), 0), 0u)
+                << c.xdg << " gave " << folder;
             EXPECT_TRUE(isPrivateFolder(folder)) << folder;
         }
+    }
+}
+
+// Without a session folder, a place in the user's own cache folder, which nobody else can
+// take first; the shared temporary folder only when the cache folder will not do.
+TEST(perUserRuntimeFolder, WithoutASessionFolderTakesAPlaceNoOtherUserCanTakeFirst) {
+    TempFolder dir;
+    const ScopedEnv xdg("XDG_RUNTIME_DIR", nullptr);
+    const std::string tmp = makeFolder(dir.file("tmp"), 01777);
+    const ScopedEnv tmpEnv("TMPDIR", tmp.c_str());
+    const std::string user = ::getpwuid(::geteuid())->pw_name;
+
+    // Another local user holds every name in the shared folder.
+    makeFolder(tmp + "/runtime-" + user, 0755);
+    for (int i = 1; i <= 16; ++i) {
+        makeFolder(tmp + "/runtime-" + user + "-" + std::to_string(i), 0755);
+    }
+    const std::string cache = makeFolder(dir.file("cache"), 0700);
+    {
+        const ScopedEnv cacheEnv("XDG_CACHE_HOME", cache.c_str());
+        const std::string folder = perUserRuntimeFolder(Room);
+        EXPECT_EQ(folder.rfind(cache + "/proselyn-", 0), 0u) << folder;
+        EXPECT_TRUE(isPrivateFolder(folder));
+        EXPECT_EQ(perUserRuntimeFolder(Room), folder) << "every start finds the same folder";
+    }
+    // The home folder's cache when no cache folder is set; made when missing.
+    {
+        const ScopedEnv cacheEnv("XDG_CACHE_HOME", nullptr);
+        const ScopedEnv home("HOME", makeFolder(dir.file("home"), 0755).c_str());
+        const std::string folder = perUserRuntimeFolder(Room);
+        EXPECT_EQ(folder.rfind(dir.file("home/.cache/proselyn-"), 0), 0u) << folder;
+        EXPECT_TRUE(isPrivateFolder(folder));
+    }
+}
+
+TEST(perUserRuntimeFolder, ACacheFolderOthersCouldChangeOrTooLongForASocketIsPassedOver) {
+    TempFolder dir;
+    const ScopedEnv xdg("XDG_RUNTIME_DIR", nullptr);
+    const ScopedEnv tmp("TMPDIR", makeFolder(dir.file("tmp"), 01777).c_str());
+    struct Case {
+        const char* what;
+        std::string cache;
+    };
+    std::vector<Case> cases = {
+        {"writable by all", makeFolder(dir.file("open"), 0777)},
+        {"writable by the group", makeFolder(dir.file("group"), 0770)},
+        {"no socket fits", makeFolder(dir.file(std::string(80, 'c')), 0700)},
+        {"cannot be made", dir.file("missing/cache")},
+        {"relative", "cache"},
+    };
+    if (::geteuid() == 0) {
+        cases.push_back({"another user's", makeFolder(dir.file("others"), 0700, Nobody)});
+    }
+    for (const Case& c : cases) {
+        const ScopedEnv cache("XDG_CACHE_HOME", c.cache.c_str());
+        const ScopedEnv home("HOME", "/nonexistent-home");
+        const std::string folder = perUserRuntimeFolder(Room);
+        EXPECT_EQ(folder.rfind(dir.file("tmp/runtime-"), 0), 0u) << c.what << " gave " << folder;
+        EXPECT_TRUE(isPrivateFolder(folder)) << c.what;
     }
 }
 
