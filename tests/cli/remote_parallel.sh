@@ -152,6 +152,8 @@ ssh=(ssh -F "$work/ssh/config")
 # quotes them for it too, so that --return fails on a name holding a space; --old-args (here
 # as RSYNC_OLD_ARGS) gives parallel the behaviour it was written for.
 export RSYNC_OLD_ARGS=1
+# parallel hands the command to the remote shell as it stands.
+quoted_scan=$(printf %q "$scan")
 remote=(parallel --will-cite -k --ssh "${ssh[*]}" -S 2/proselyn-test --wd "$work/remote" --env LC_ALL)
 
 direct=0
@@ -161,7 +163,7 @@ xargs -d '\n' "$scan" --json -j 1 <"$work/files" >"$work/direct.jsonl" 2>"$work/
 
 # JSON as README shows it: documents go over, results come back on standard output.
 spread=0
-"${remote[@]}" --transferfile {} --cleanup "$scan" --json -j 1 {} <"$work/files" \
+"${remote[@]}" --transferfile {} --cleanup "$quoted_scan" --json -j 1 {} <"$work/files" \
     >"$work/spread.jsonl" 2>"$work/spread.err" || spread=$?
 if ! cmp -s "$work/direct.jsonl" "$work/spread.jsonl"; then
     diff "$work/direct.jsonl" "$work/spread.jsonl" | head -n 20 >&2
@@ -173,7 +175,7 @@ fi
 direct_csv=0
 xargs -d '\n' "$scan" --csv <"$work/files" >"$work/direct.csv" 2>/dev/null || direct_csv=$?
 spread_csv=0
-"${remote[@]}" --trc {}.csv "$scan" --csv {} '>' {}.csv <"$work/files" \
+"${remote[@]}" --trc {}.csv "$quoted_scan" --csv {} '>' {}.csv <"$work/files" \
     >/dev/null 2>"$work/spread-csv.err" || spread_csv=$?
 while read -r f; do
     [[ -f $f.csv ]] || fail "csv: no result came back for $f"
@@ -185,7 +187,7 @@ if ! cmp -s "$work/direct.csv" "$work/spread.csv"; then
 fi
 
 # A document that fails must fail both ways and be named on standard error.
-((direct != 0)) || fail "the corpus needs a document that fails"
+((direct != 0 && direct_csv != 0)) || fail "the corpus needs a document that fails"
 ((spread != 0 && spread_csv != 0)) ||
     fail "a failing document must fail the spread runs too (json $spread, csv $spread_csv)"
 while read -r line; do
