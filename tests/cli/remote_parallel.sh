@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Spreads a small corpus over a real ssh login with GNU parallel, as README's "More than one
-# machine" does over several machines: each document is copied over (--transferfile), measured
-# there, and its result file copied back (--return), and the merged JSON and CSV must be what
-# one direct run prints. The "machine" is a private sshd on a free loopback port with its own
-# host key, trusting only a key made here; nothing outside this test's temp folder is read or
-# changed, except the privilege-separation folder sshd needs when started as root (created
-# empty when missing, as the system's ssh service does, and removed again). The remote side
-# works in a folder of its own, so a document the transfer missed is missing there.
+# machine" does over several machines: each document is copied over (--transferfile) and
+# measured there, its JSON coming back on standard output and its CSV as a result file copied
+# back (--return); the merged JSON and CSV must be what one direct run prints. The "machine" is
+# a private sshd on a free loopback port with its own host key, trusting only a key made here.
+# Nothing outside this test's temp folder is changed, except the privilege-separation folder
+# sshd needs when started as root (made empty when missing, as the system's ssh service does,
+# and removed again). The remote side works in a folder of its own, so that a document the
+# transfer missed is missing there.
 #
 # Exits 77 (a CTest skip) with the reason when sshd cannot run here.
 #
