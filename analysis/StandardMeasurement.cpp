@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <future>
 #include <string>
 #include <thread>
@@ -21,7 +22,6 @@ constexpr std::size_t kPartSize = 256 * 1024;
 
 // What a spelling of a word adds to the counts; worked out once per spelling.
 struct WordFacts {
-    bool isWord = false;
     bool capitalised = false;
     int letters = 0;
     int syllables = 0;
@@ -41,12 +41,9 @@ WordFacts factsOf(std::u16string_view segment) {
             ++facts.letters;
         }
     }
-    facts.isWord = facts.letters > 0;
-    if (facts.isWord) {
-        const WordSyllables counted = wordSyllables(wordKey(segment));
-        facts.syllables = counted.syllables;
-        facts.withoutEnding = counted.withoutEnding;
-    }
+    const WordSyllables counted = wordSyllables(wordKey(segment));
+    facts.syllables = counted.syllables;
+    facts.withoutEnding = counted.withoutEnding;
     return facts;
 }
 
@@ -65,7 +62,7 @@ public:
             if (!slot.used) {
                 break;
             }
-            if (slot.hash == hash && slot.spelling == spelling) {
+            if (slot.hash == hash && sameText(slot.spelling, spelling)) {
                 return slot.facts;
             }
             at = (at + 1) & (slots_.size() - 1);
@@ -86,6 +83,11 @@ private:
         std::u16string_view spelling;
         WordFacts facts;
     };
+
+    static bool sameText(std::u16string_view a, std::u16string_view b) {
+        return a.size() == b.size() &&
+               std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+    }
 
     static std::uint64_t hashOf(std::u16string_view spelling) {
         std::uint64_t hash = 1469598103934665603ULL;
@@ -149,34 +151,23 @@ StandardCounts countParagraphs(std::u16string_view text) {
         return counts;
     }
     const std::vector<int32_t> ends = sentenceEnds(text);
-    const auto breaker = makeWordBreaker();
-    const TextHandle handle(text);
-    UErrorCode status = U_ZERO_ERROR;
-    breaker->setText(handle.get(), status);
+    WordSegmenter segmenter;
+    const std::vector<WordSpan> words = segmenter.words(text);
 
     SpellingFacts known;
-    std::size_t nextEnd = 0;       // the first sentence end after the sentence's start
-    bool lineEndSinceWord = false; // a line end since the last word
-    bool inSentence = false;
-    int32_t start = breaker->first();
-    for (int32_t end = breaker->next(); end != icu::BreakIterator::DONE;
-         start = end, end = breaker->next()) {
-        const std::u16string_view segment = text.substr(start, end - start);
-        if (breaker->getRuleStatus() < UBRK_WORD_NONE_LIMIT) {
-            lineEndSinceWord = lineEndSinceWord || isLineEnd(segment.front());
-            continue;
+    std::size_t nextEnd = 0; // the first sentence end after the last word's start
+    int32_t lastEnd = -1;    // of the last word; none yet
+    for (const WordSpan& word : words) {
+        const WordFacts& facts = known.of(text.substr(word.start, word.end - word.start));
+        bool startsSentence = lastEnd < 0;
+        for (int32_t i = std::max(lastEnd, 0); i < word.start && !startsSentence; ++i) {
+            startsSentence = isLineEnd(text[i]);
         }
-        const WordFacts& facts = known.of(segment);
-        if (!facts.isWord) {
-            continue;
-        }
-        bool startsSentence = !inSentence || lineEndSinceWord;
-        while (nextEnd < ends.size() && ends[nextEnd] <= start) {
+        while (nextEnd < ends.size() && ends[nextEnd] <= word.start) {
             ++nextEnd;
             startsSentence = true;
         }
-        inSentence = true;
-        lineEndSinceWord = false;
+        lastEnd = word.end;
         counts.sentences += startsSentence ? 1 : 0;
         ++counts.words;
         counts.letters += facts.letters;

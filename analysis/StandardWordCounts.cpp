@@ -29,24 +29,16 @@ std::string sortKey(const icu::Collator& collator, const std::string& word) {
 StandardWordCounts standardWordCounts(std::string_view text, const icu::Collator& collator) {
     const std::u16string unicode = utf16FromUtf8(text);
     const std::u16string_view all(unicode);
-    const auto breaker = makeWordBreaker();
-    const icu::UnicodeString alias(false, unicode.data(), static_cast<int32_t>(unicode.size()));
-    breaker->setText(alias);
+    WordSegmenter segmenter;
 
     // Spellings first, then their keys: a text repeats a few thousand spellings.
     std::unordered_map<std::u16string_view, std::int64_t> spellings;
-    int32_t start = breaker->first();
-    for (int32_t end = breaker->next(); end != icu::BreakIterator::DONE;
-         start = end, end = breaker->next()) {
-        if (breaker->getRuleStatus() >= UBRK_WORD_NONE_LIMIT) {
-            ++spellings[all.substr(start, end - start)];
-        }
+    for (const WordSpan& word : segmenter.words(all)) {
+        ++spellings[all.substr(word.start, word.end - word.start)];
     }
     std::unordered_map<std::string, std::int64_t> counts;
     for (const auto& [spelling, count] : spellings) {
-        if (holdsLetterOrDigit(spelling)) {
-            counts[wordKey(spelling)] += count;
-        }
+        counts[wordKey(spelling)] += count;
     }
 
     StandardWordCounts result;

@@ -2,6 +2,10 @@
 // (npm package cmu-pronouncing-dictionary); do not edit. The words whose syllables
 // the spelling rules count differently from the dictionary's first pronunciation,
 // sorted by their bytes, with the dictionary's count.
+//
+// Derived from the CMU Pronouncing Dictionary, Copyright (C) 1993-2015 Carnegie
+// Mellon University, all rights reserved, used under its BSD 2-clause licence (see
+// packaging/debian/copyright).
 
 #include "analysis/SyllableTable.h"
 
