@@ -17,8 +17,8 @@ TEST(WordSegmenter, GivesIcusWordsOnEveryMixOfCharacters) {
         u".'\u2019\u2018"  // between letters or digits
         u",;"              // between digits
         u"_"               // joins everything
-        u" \t:-!\"\u00A0\u00AB\u2014\u201C\u2026" // never join
-        u"\r\n\u2028"      // line ends
+        u" \t:-!\"\u00A0\u00AB\u2014\u201C\u2026"    // never join
+        u"\r\n\u2028"                                // line ends
         u"\u00AD\u00B7\u0301\u03B1\u200D\U0001F600"; // left to ICU
     WordSegmenter segmenter;
     std::uint64_t state = 12345;
@@ -52,7 +52,7 @@ TEST(WordSegmenter, KeepsNumbersContractionsAndAbbreviationsWhole) {
         words.push_back(text.substr(word.start, word.end - word.start));
     }
     const std::vector<std::u16string> expected{
-        u"Don\u2019t", u"pay",  u"1,250.50", u"at",         u"5",   u"p.m",    u"for",
+        u"Don\u2019t", u"pay",  u"1,250.50", u"at",         u"5",   u"p.m",       u"for",
         u"e.g",        u"well", u"known",    u"snake_case", u"3rd", u"caf\u00E9", u"co\u00ADop"};
     EXPECT_EQ(words, expected);
 }
