@@ -121,7 +121,7 @@ private:
                     return true; // "di-et", "qui-et", "so-ci-e-ty"
                 }
                 if (at(i + 1) == 'n' && at(i + 2) == 'c') {
-                    return !oneOf(before, "ctsgx"); // "sci-ence", "pa-tience"
+                    return !oneOf(before, "ctsgx"); // "au-di-ence"; "pa-tience"
                 }
                 return false;
             }
@@ -153,12 +153,14 @@ private:
             return false;
         case 'o':
             if (b == 'e') {
-                return !(atEnd || tailIs(i, "es") || tailIs(i, "ed")); // "po-em"; "toe"
+                // "po-em", "po-et", "co-ex-ist", "who-ev-er"; "toe", and the German "oe" of
+                // "Koerner", "Boehner".
+                return oneOf(at(i + 1), "mtxv") && !(atEnd || tailIs(i, "es") || tailIs(i, "ed"));
             }
             if (b == 'a') {
                 return i == 1; // "o-a-sis"
             }
-            // "co-or-di-nate", "co-op-er-ate", "co-ex-ist", "co-au-thor"
+            // "co-or-di-nate", "co-op-er-ate", "co-in-cide"
             return i == 2 && w_[0] == 'c' &&
                    (w_.starts_with("coord") || w_.starts_with("cooperat") ||
                     w_.starts_with("coex") || w_.starts_with("coinc"));
@@ -257,8 +259,10 @@ private:
         }
         // -ire is two: "fi-re", "hi-red", "ac-qui-res".
         for (const std::string_view ending : {"ire", "ired", "ires"}) {
-            if (endsWith(w_, ending) && n_ > ending.size() &&
-                isConsonantLetter(w_[n_ - ending.size() - 1])) {
+            const std::size_t before = n_ - ending.size(); // one past the letter before
+            if (endsWith(w_, ending) && before >= 1 &&
+                (isConsonantLetter(w_[before - 1]) ||
+                 (before >= 2 && w_[before - 1] == 'u' && w_[before - 2] == 'q'))) {
                 ++added;
                 break;
             }
@@ -276,12 +280,11 @@ int letterSyllables(std::string_view letters) {
     if (letters.empty()) {
         return 0;
     }
-    if (letters.size() > kLongestWord) {
-        // No English word is this long; count its vowel groups by parts.
-        return letterSyllables(letters.substr(0, kLongestWord)) +
-               letterSyllables(letters.substr(kLongestWord));
+    // No English word is longer; anything longer is counted in pieces of that length.
+    int syllables = 0;
+    for (std::size_t at = 0; at < letters.size(); at += kLongestWord) {
+        syllables += Spelling(letters.substr(at, kLongestWord)).count();
     }
-    const int syllables = Spelling(letters).count();
     return syllables > 0 ? syllables : 1;
 }
 

@@ -98,6 +98,14 @@ TEST(StandardMeasurement, MeasuresLongTextsInPartsAsOneWhole) {
     EXPECT_EQ(one.sentences, 3);
 }
 
+TEST(StandardMeasurement, AWordOfMillionsOfLettersIsOneWord) {
+    const std::string text = "A " + std::string(4'000'000, 'x') + "a" + std::string(10, 'e');
+    const StandardCounts counts = measureStandard(text).counts;
+    EXPECT_EQ(counts.words, 2);
+    EXPECT_EQ(counts.letters, 4'000'012);
+    EXPECT_GE(counts.syllables, 2);
+}
+
 TEST(StandardMeasurement, InvalidUtf8IsReplacedNotFatal) {
     const auto measured = measureStandard("Good \xff\xfe day.");
     EXPECT_EQ(measured.counts.words, 2);
