@@ -1,0 +1,30 @@
+#pragma once
+
+#include "analysis/ReadabilityFormulas.h"
+
+#include <string_view>
+
+// The standard measurement of a text, beside the classic one: Unicode words and sentences,
+// syllables from the English pronouncing dictionary, and six readability formulas.
+//
+// - Words: ICU's word boundaries; a word is a segment holding a letter or a digit. An
+//   apostrophe inside a word, straight or typographic, keeps it one word ("don’t"). A
+//   hyphenated compound is a word for each part ("well-known" is two), as ICU splits it; a
+//   number with its separators is one word ("1,250.5"), one syllable, its digits its letters.
+// - Sentences: ICU's sentence boundaries with its English abbreviations ("Mr.", "p.m."), and
+//   every line end ends one; a segment without a word is no sentence.
+// - Letters: the letters and digits of the words; apostrophes, dots and marks are none.
+// - Polysyllables: words of three syllables or more.
+// - Complex words (Gunning's fog index): polysyllables less proper nouns, which are the words
+//   starting with a capital letter that do not start a sentence, and less the words whose
+//   third syllable comes only from an ending -es, -ed or -ing ("created", "relaxes").
+struct StandardMeasurement {
+    StandardCounts counts;
+    ReadabilityScores scores;
+
+    bool operator==(const StandardMeasurement&) const = default;
+};
+
+// The text is UTF-8, its paragraphs separated by line ends (CR LF, LF or CR). Throws
+// std::runtime_error when ICU's data cannot be had.
+StandardMeasurement measureStandard(std::string_view text);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unicode/coll.h>
+
+// The standard word counts: every word of the text (as the standard measurement finds words),
+// lower-cased by Unicode case folding, the typographic apostrophe as the straight one, in
+// UTF-8 and NFC; numbers too, since they are words there.
+struct StandardWordCount {
+    std::string word;
+    std::int64_t count = 0;
+
+    bool operator==(const StandardWordCount&) const = default;
+};
+
+struct StandardWordCounts {
+    std::vector<StandardWordCount> aToZ;        // by the collator; equal words by code point
+    std::vector<StandardWordCount> byFrequency; // most frequent first; ties A to Z as above
+};
+
+// The text is UTF-8. Throws std::runtime_error when ICU's data cannot be had.
+StandardWordCounts standardWordCounts(std::string_view text, const icu::Collator& collator);

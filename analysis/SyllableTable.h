@@ -1,0 +1,9 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// The CMU Pronouncing Dictionary's syllables for the words whose count the spelling rules get
+// wrong; generated into SyllableTable.cpp by scripts/generate-syllable-table. Words are lower
+// case with straight apostrophes.
+std::optional<int> dictionarySyllables(std::string_view word);

@@ -1,0 +1,284 @@
+#include "analysis/UnicodeSegments.h"
+
+#include <array>
+#include <cstring>
+#include <stdexcept>
+
+#include <unicode/filteredbrk.h>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utext.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+namespace {
+
+void check(UErrorCode status, const char* what) {
+    if (U_FAILURE(status)) {
+        throw std::runtime_error(std::string("ICU cannot make ") + what + ": " +
+                                 u_errorName(status));
+    }
+}
+
+// Word break classes of the characters the scanner knows (UAX #29; ICU keeps ':' out of
+// MidLetter).
+enum class Kind : std::uint8_t { Other, Letter, Digit, MidNumLet, MidNum, ExtendNumLet, Unknown };
+
+constexpr Kind slowKindOf(char16_t c) {
+    if (c < 0x80) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) {
+            return Kind::Letter;
+        }
+        if (c >= u'0' && c <= u'9') {
+            return Kind::Digit;
+        }
+        switch (c) {
+        case u'.':
+        case u'\'':
+            return Kind::MidNumLet;
+        case u',':
+        case u';':
+            return Kind::MidNum;
+        case u'_':
+            return Kind::ExtendNumLet;
+        default:
+            return Kind::Other;
+        }
+    }
+    if (c >= 0x00C0 && c <= 0x024F) {
+        return (c == 0x00D7 || c == 0x00F7) ? Kind::Other : Kind::Letter;
+    }
+    switch (c) {
+    case 0x2018: // typographic apostrophes
+    case 0x2019:
+        return Kind::MidNumLet;
+    case 0x00A0: // no-break space, guillemets, dashes, double quotes, ellipsis
+    case 0x00AB:
+    case 0x00BB:
+    case 0x2013:
+    case 0x2014:
+    case 0x201C:
+    case 0x201D:
+    case 0x2026:
+        return Kind::Other;
+    default:
+        return Kind::Unknown; // soft hyphen, joiners, marks, other scripts: ICU decides
+    }
+}
+
+constexpr char16_t kTableSize = 0x250;
+
+constexpr std::array<Kind, kTableSize> kKinds = [] {
+    std::array<Kind, kTableSize> kinds{};
+    for (char16_t c = 0; c < kTableSize; ++c) {
+        kinds[c] = slowKindOf(c);
+    }
+    return kinds;
+}();
+
+inline Kind kindOf(char16_t c) {
+    return c < kTableSize ? kKinds[c] : slowKindOf(c);
+}
+
+bool isWordPart(Kind kind) {
+    return kind == Kind::Letter || kind == Kind::Digit || kind == Kind::ExtendNumLet;
+}
+
+// One paragraph from `from` to its line end or the text's end, if all its characters are
+// known: letters, digits and connector punctuation join (WB5, WB8-WB10, WB13a-b); '.' and
+// apostrophes join between letters (WB6-7), those and ',' ';' between digits (WB11-12).
+// Returns false, with its words half added, at the first character it does not know.
+bool scanParagraph(std::u16string_view text, std::size_t from, std::size_t& to,
+                   std::vector<WordSpan>& spans) {
+    const std::size_t size = text.size();
+    auto kindAt = [&](std::size_t i) { return i < size ? kindOf(text[i]) : Kind::Other; };
+    std::size_t i = from;
+    while (i < size && !isLineEnd(text[i])) {
+        Kind previous = kindOf(text[i]);
+        if (previous == Kind::Unknown) {
+            return false;
+        }
+        if (!isWordPart(previous)) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        bool letterOrDigit = previous != Kind::ExtendNumLet;
+        ++i;
+        while (i < size) {
+            const Kind kind = kindOf(text[i]);
+            if (isWordPart(kind)) {
+                letterOrDigit = letterOrDigit || kind != Kind::ExtendNumLet;
+                previous = kind;
+                ++i;
+                continue;
+            }
+            if (kind == Kind::Unknown) {
+                return false;
+            }
+            const Kind next = kindAt(i + 1);
+            const bool betweenLetters =
+                kind == Kind::MidNumLet && previous == Kind::Letter && next == Kind::Letter;
+            const bool betweenDigits = (kind == Kind::MidNumLet || kind == Kind::MidNum) &&
+                                       previous == Kind::Digit && next == Kind::Digit;
+            if (!betweenLetters && !betweenDigits) {
+                break;
+            }
+            previous = next;
+            i += 2;
+        }
+        if (letterOrDigit) {
+            spans.push_back({static_cast<int32_t>(start), static_cast<int32_t>(i)});
+        }
+    }
+    to = i;
+    return true;
+}
+
+bool isApostrophe(UChar32 c) {
+    return c == 0x2019 || c == 0x02BC || c == 0xFF07;
+}
+
+} // namespace
+
+std::u16string utf16FromUtf8(std::string_view text) {
+    std::u16string out;
+    out.resize(text.size());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    std::size_t used = 0;
+    int32_t i = 0;
+    while (i < length) {
+        // Eight ASCII bytes at a time, the common case of English text.
+        while (i + 8 <= length) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, bytes + i, 8);
+            if ((eight & 0x8080808080808080ULL) != 0) {
+                break;
+            }
+            for (int k = 0; k < 8; ++k) {
+                out[used++] = bytes[i++];
+            }
+        }
+        if (i >= length) {
+            break;
+        }
+        if (bytes[i] < 0x80) {
+            out[used++] = bytes[i++];
+            continue;
+        }
+        UChar32 c = 0;
+        U8_NEXT_OR_FFFD(bytes, i, length, c);
+        if (U16_LENGTH(c) == 2) {
+            out[used++] = U16_LEAD(c);
+            out[used++] = U16_TRAIL(c);
+        } else {
+            out[used++] = static_cast<char16_t>(c);
+        }
+    }
+    out.resize(used);
+    return out;
+}
+
+std::unique_ptr<icu::BreakIterator> makeWordBreaker() {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaker(
+        icu::BreakIterator::createWordInstance(icu::Locale::getEnglish(), status));
+    check(status, "word boundaries");
+    return breaker;
+}
+
+std::unique_ptr<icu::BreakIterator> makeSentenceBreaker() {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> plain(
+        icu::BreakIterator::createSentenceInstance(icu::Locale::getEnglish(), status));
+    check(status, "sentence boundaries");
+    const std::unique_ptr<icu::FilteredBreakIteratorBuilder> builder(
+        icu::FilteredBreakIteratorBuilder::createInstance(icu::Locale::getEnglish(), status));
+    check(status, "the English abbreviations");
+    // The wrapper takes the plain iterator over, also when it fails.
+    std::unique_ptr<icu::BreakIterator> filtered(
+        builder->wrapIteratorWithFilter(plain.release(), status));
+    check(status, "filtered sentence boundaries");
+    return filtered;
+}
+
+WordSegmenter::WordSegmenter() : breaker_(makeWordBreaker()) {}
+
+WordSegmenter::~WordSegmenter() {
+    utext_close(handle_);
+}
+
+void WordSegmenter::addIcuWords(std::u16string_view text, int32_t offset,
+                                std::vector<WordSpan>& spans) {
+    UErrorCode status = U_ZERO_ERROR;
+    handle_ = utext_openUChars(handle_, text.data(), static_cast<int64_t>(text.size()), &status);
+    breaker_->setText(handle_, status);
+    check(status, "word boundaries of a text");
+    int32_t start = breaker_->first();
+    for (int32_t end = breaker_->next(); end != icu::BreakIterator::DONE;
+         start = end, end = breaker_->next()) {
+        if (breaker_->getRuleStatus() >= UBRK_WORD_NONE_LIMIT &&
+            holdsLetterOrDigit(text.substr(start, end - start))) {
+            spans.push_back({start + offset, end + offset});
+        }
+    }
+}
+
+std::vector<WordSpan> WordSegmenter::icuWords(std::u16string_view text) {
+    std::vector<WordSpan> spans;
+    addIcuWords(text, 0, spans);
+    return spans;
+}
+
+std::vector<WordSpan> WordSegmenter::words(std::u16string_view text) {
+    std::vector<WordSpan> spans;
+    spans.reserve(text.size() / 6);
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t before = spans.size();
+        std::size_t to = from;
+        if (!scanParagraph(text, from, to, spans)) {
+            spans.resize(before);
+            to = from;
+            while (to < text.size() && !isLineEnd(text[to])) {
+                ++to;
+            }
+            addIcuWords(text.substr(from, to - from), static_cast<int32_t>(from), spans);
+        }
+        from = to + 1;
+    }
+    return spans;
+}
+
+bool holdsLetterOrDigit(std::u16string_view segment) {
+    const auto length = static_cast<int32_t>(segment.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U16_NEXT(segment.data(), i, length, c);
+        if (u_isalpha(c) || u_isdigit(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string wordKey(std::u16string_view segment) {
+    icu::UnicodeString word(false, segment.data(), static_cast<int32_t>(segment.size()));
+    word.foldCase(U_FOLD_CASE_DEFAULT);
+    for (int32_t i = 0; i < word.length(); ++i) {
+        if (isApostrophe(word.charAt(i))) {
+            word.setCharAt(i, u'\'');
+        }
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_SUCCESS(status) && !nfc->isNormalized(word, status) && U_SUCCESS(status)) {
+        word = nfc->normalize(word, status);
+    }
+    std::string key;
+    word.toUTF8String(key);
+    return key;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
+
+// What the standard measurement and the standard word counts share: the text as UTF-16 and
+// ICU's English word and sentence boundaries over it.
+
+// UTF-8 as UTF-16; a byte sequence that is no UTF-8 becomes U+FFFD.
+std::u16string utf16FromUtf8(std::string_view text);
+
+// ICU's word boundaries for English. Throws std::runtime_error when ICU's data cannot be had.
+std::unique_ptr<icu::BreakIterator> makeWordBreaker();
+
+// A segment of the text between two word boundaries that holds a letter or a digit.
+struct WordSpan {
+    int32_t start = 0;
+    int32_t end = 0;
+
+    bool operator==(const WordSpan&) const = default;
+};
+
+// The words of a text by ICU's word boundaries. Paragraphs made only of characters whose word
+// break properties are simple (ASCII, Latin letters, typographic quotes and dashes) are cut by
+// a scanner of UAX #29's rules for those characters, which gives ICU's boundaries several
+// times faster; any other paragraph goes to ICU. Line ends are boundaries on both sides in
+// either, so a paragraph can be cut on its own.
+class WordSegmenter {
+public:
+    WordSegmenter(); // throws std::runtime_error when ICU's data cannot be had
+    ~WordSegmenter();
+    WordSegmenter(const WordSegmenter&) = delete;
+    WordSegmenter& operator=(const WordSegmenter&) = delete;
+
+    std::vector<WordSpan> words(std::u16string_view text);
+    // ICU's iterator over the whole text: what words() must give.
+    std::vector<WordSpan> icuWords(std::u16string_view text);
+
+private:
+    void addIcuWords(std::u16string_view text, int32_t offset, std::vector<WordSpan>& spans);
+
+    std::unique_ptr<icu::BreakIterator> breaker_;
+    UText* handle_ = nullptr;
+};
+
+// ICU's sentence boundaries with the English abbreviations that end no sentence ("Mr.",
+// "p.m."). Throws std::runtime_error when ICU's data cannot be had.
+std::unique_ptr<icu::BreakIterator> makeSentenceBreaker();
+
+// Line ends, where every paragraph and so every sentence ends.
+inline bool isLineEnd(char16_t c) {
+    return c == u'\n' || c == u'\r' || c == u'\u2029' || c == u'\u2028' || c == u'\u0085';
+}
+
+// Whether a word segment holds a letter or a digit, which a segment of punctuation, symbols or
+// marks alone does not.
+bool holdsLetterOrDigit(std::u16string_view segment);
+
+// A word as the word counts and the syllable counter key it: Unicode case folding, NFC, and
+// the typographic apostrophe as the straight one, as UTF-8.
+std::string wordKey(std::u16string_view segment);

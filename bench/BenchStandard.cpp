@@ -1,0 +1,91 @@
+// The standard measurement and the standard word counts of generated English prose of
+// 1,960,000 characters (and of half and twice that), CR LF lines as the documents hold them.
+// Wall time is what the bar of 60 ms is about; "CPU" is the calling thread's share, and
+// all_threads_cpu_ms the work of every thread, which is the wall time on a machine whose other
+// cores are busy.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <unicode/coll.h>
+
+#include "analysis/StandardMeasurement.h"
+#include "analysis/StandardWordCounts.h"
+#include "bench/TextGenerator.h"
+
+namespace {
+
+constexpr std::int64_t kSizes[] = {980'000, 1'960'000, 3'920'000};
+constexpr std::uint64_t kSeed = 42;
+
+// CPU time of every thread of the process, which the measurement shares out between cores.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+const std::string& englishText(std::int64_t size) {
+    static const auto texts = [] {
+        std::map<std::int64_t, std::string> made;
+        for (const std::int64_t chars : kSizes) {
+            textgen::EnglishOptions options;
+            options.seed = kSeed;
+            made[chars] = textgen::englishText(static_cast<std::size_t>(chars), options);
+        }
+        return made;
+    }();
+    return texts.at(size);
+}
+
+void benchStandardMeasurement(benchmark::State& state) {
+    const std::string& text = englishText(state.range(0));
+    const double cpuBefore = processCpuMs();
+    for (auto _ : state) {
+        StandardMeasurement measured = measureStandard(text);
+        benchmark::DoNotOptimize(measured);
+    }
+    state.counters["all_threads_cpu_ms"] =
+        (processCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void benchStandardWordCounts(benchmark::State& state) {
+    const std::string& text = englishText(state.range(0));
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Collator> collator(
+        icu::Collator::createInstance(icu::Locale::getRoot(), status));
+    collator->setStrength(icu::Collator::SECONDARY);
+    const double cpuBefore = processCpuMs();
+    for (auto _ : state) {
+        StandardWordCounts counts = ::standardWordCounts(text, *collator);
+        benchmark::DoNotOptimize(counts);
+    }
+    state.counters["all_threads_cpu_ms"] =
+        (processCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(benchStandardMeasurement)
+    ->Arg(kSizes[0])
+    ->Arg(kSizes[1])
+    ->Arg(kSizes[2])
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK(benchStandardWordCounts)
+    ->Arg(kSizes[0])
+    ->Arg(kSizes[1])
+    ->Arg(kSizes[2])
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+BENCHMARK_MAIN();

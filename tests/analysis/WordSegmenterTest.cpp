@@ -1,0 +1,60 @@
+#include "analysis/UnicodeSegments.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The fast scanner must give exactly ICU's word boundaries. Texts drawn from characters of
+// every word break class it knows, and some it leaves to ICU, in every order.
+TEST(WordSegmenter, GivesIcusWordsOnEveryMixOfCharacters) {
+    const std::u16string alphabet =
+        u"aZé\u0142\u01C0" // letters, ASCII and Latin (the last a click letter)
+        u"07"              // digits
+        u".'\u2019\u2018"  // between letters or digits
+        u",;"              // between digits
+        u"_"               // joins everything
+        u" \t:-!\"\u00A0\u00AB\u2014\u201C\u2026"    // never join
+        u"\r\n\u2028"                                // line ends
+        u"\u00AD\u00B7\u0301\u03B1\u200D\U0001F600"; // left to ICU
+    WordSegmenter segmenter;
+    std::uint64_t state = 12345;
+    auto draw = [&](std::size_t n) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::size_t>((state >> 33) % n);
+    };
+    for (int round = 0; round < 20000; ++round) {
+        std::u16string text;
+        const std::size_t length = 1 + draw(12);
+        for (std::size_t i = 0; i < length; ++i) {
+            // Mostly letters and digits, so that the joining rules get their chance.
+            const std::size_t pick = draw(3) == 0 ? draw(alphabet.size()) : draw(7);
+            text += alphabet[pick];
+            if (alphabet[pick] >= 0xD800 && alphabet[pick] < 0xDC00) {
+                text += alphabet[pick + 1];
+            }
+        }
+        ASSERT_EQ(segmenter.words(text), segmenter.icuWords(text))
+            << "round " << round << ", text of " << text.size() << " units";
+    }
+}
+
+TEST(WordSegmenter, KeepsNumbersContractionsAndAbbreviationsWhole) {
+    const std::u16string text =
+        u"Don\u2019t pay 1,250.50 at 5 p.m. for e.g. well-known snake_case __ 3rd\r\n"
+        u"caf\u00E9 co\u00ADop";
+    WordSegmenter segmenter;
+    std::vector<std::u16string> words;
+    for (const WordSpan& word : segmenter.words(text)) {
+        words.push_back(text.substr(word.start, word.end - word.start));
+    }
+    const std::vector<std::u16string> expected{
+        u"Don\u2019t", u"pay",  u"1,250.50", u"at",         u"5",   u"p.m",       u"for",
+        u"e.g",        u"well", u"known",    u"snake_case", u"3rd", u"caf\u00E9", u"co\u00ADop"};
+    EXPECT_EQ(words, expected);
+}
+
+} // namespace
