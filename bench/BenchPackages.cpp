@@ -8,12 +8,11 @@
 // is that format's alone; the row "none" is such a process that reads nothing. The time is the
 // median of the runs.
 #include "bench/TextGenerator.h"
+#include "bench/ZipWriter.h"
 
 #include "formats/PackageText.h"
 #include "system/Encoding.h"
 #include "system/TextFile.h"
-
-#include <minizip/zip.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,34 +63,6 @@ std::vector<std::string> cutLines(const std::string& text) {
     return lines;
 }
 
-struct ZipCloser {
-    void operator()(void* archive) const { zipClose(archive, nullptr); }
-};
-
-// Deflated parts, the mimetype stored, as word processors write them.
-void writeZip(const std::string& path,
-              const std::vector<std::pair<std::string, std::string>>& parts) {
-    std::filesystem::remove(path);
-    std::unique_ptr<void, ZipCloser> archive(zipOpen64(path.c_str(), APPEND_STATUS_CREATE));
-    if (!archive) {
-        throw std::runtime_error("cannot create " + path);
-    }
-    for (const auto& [name, data] : parts) {
-        const zip_fileinfo info{};
-        const int method = name == "mimetype" ? 0 : Z_DEFLATED;
-        if (zipOpenNewFileInZip64(archive.get(), name.c_str(), &info, nullptr, 0, nullptr, 0,
-                                  nullptr, method, Z_DEFAULT_COMPRESSION, 0) != ZIP_OK ||
-            zipWriteInFileInZip(archive.get(), data.data(), static_cast<unsigned>(data.size())) !=
-                ZIP_OK ||
-            zipCloseFileInZip(archive.get()) != ZIP_OK) {
-            throw std::runtime_error("cannot add " + name + " to " + path);
-        }
-    }
-    if (zipClose(archive.release(), nullptr) != ZIP_OK) {
-        throw std::runtime_error("cannot write " + path);
-    }
-}
-
 std::string wordDocument(const std::vector<std::string>& lines) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w:document xmlns:w=\""
                       "http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>";
@@ -118,22 +89,24 @@ void writeDocuments(const std::string& folder) {
     const std::string text = textgen::englishText(DocumentChars, options);
     const std::vector<std::string> lines = cutLines(text);
     platform::writeLines(folder + "/document.txt", lines);
-    writeZip(folder + "/document.docx",
-             {{"[Content_Types].xml",
-               "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/"
-               "2006/content-types\"/>"},
-              {"_rels/.rels",
-               "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/"
-               "package/2006/relationships\"><Relationship Id=\"r1\" Type=\"http://schemas."
-               "openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-               "Target=\"word/document.xml\"/></Relationships>"},
-              {"word/document.xml", wordDocument(lines)}});
-    writeZip(folder + "/document.odt",
-             {{"mimetype", "application/vnd.oasis.opendocument.text"},
-              {"META-INF/manifest.xml",
-               "<?xml version=\"1.0\"?><manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:"
-               "opendocument:xmlns:manifest:1.0\"/>"},
-              {"content.xml", openDocumentContent(lines)}});
+    bench::writeZip(
+        folder + "/document.docx",
+        {{"[Content_Types].xml",
+          "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/"
+          "2006/content-types\"/>"},
+         {"_rels/.rels",
+          "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/"
+          "package/2006/relationships\"><Relationship Id=\"r1\" Type=\"http://schemas."
+          "openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+          "Target=\"word/document.xml\"/></Relationships>"},
+         {"word/document.xml", wordDocument(lines)}});
+    bench::writeZip(
+        folder + "/document.odt",
+        {{"mimetype", "application/vnd.oasis.opendocument.text"},
+         {"META-INF/manifest.xml",
+          "<?xml version=\"1.0\"?><manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:"
+          "opendocument:xmlns:manifest:1.0\"/>"},
+         {"content.xml", openDocumentContent(lines)}});
 }
 
 std::string readPlain(const std::string& path) {

@@ -19,8 +19,8 @@ inline constexpr std::uint64_t MaxPackageTextBytes = MaxDocumentFileBytes;
 // same form as NormalizeLineEnds gives for a plain-text document). Raises FileError naming
 // the file and saying what it is not, for anything that is not such a package: plain text, a
 // zip of something else, a password-protected (compound) file, a damaged or truncated
-// archive, a part that fails its CRC or passes the limits, XML that is not well formed or
-// that declares a document type or entities.
+// archive, a part that fails its CRC or passes the limits, XML that is not well formed, that
+// declares a document type or entities, or that nests elements deeper than MaxElementDepth.
 std::string readPackageText(const std::string& path, PackageKind kind);
 
 } // namespace platform

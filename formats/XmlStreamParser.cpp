@@ -2,7 +2,8 @@
 
 #include <expat.h>
 
-#include <climits>
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace platform {
@@ -11,6 +12,11 @@ namespace {
 
 // Expat joins a namespace URI and a local name with this character; a URI cannot hold it.
 constexpr char NamespaceSeparator = '\n';
+
+// The least handed to expat at a time: what the package reader inflates at once.
+constexpr std::size_t MinWindowBytes = 64 * 1024;
+// The most: far above any part the readers take, far below what expat's int sizes hold.
+constexpr std::size_t MaxWindowBytes = std::size_t{1} << 30;
 
 void splitName(std::string_view name, std::string_view& uri, std::string_view& local) {
     const std::size_t cut = name.find(NamespaceSeparator);
@@ -54,22 +60,70 @@ XmlStreamParser::~XmlStreamParser() {
     XML_ParserFree(parser_);
 }
 
+// Expat before 2.6 keeps what it has not seen the end of (an item cut by the end of the
+// input) and tokenises it afresh from its start at the next call. Fed in chunks of a fixed
+// size, an item of n bytes would cost n * n / (2 * chunk): minutes for one attribute value of
+// 200 MB. So the parser is handed input in windows at least as large as what it holds back:
+// while an item goes on, each call takes twice the input of the one before, an item is read
+// at most about four times over in all, and a part costs time linear in its size. The windows
+// are expat's own buffer (XML_GetBuffer), so the input is copied once, as XML_Parse would.
 void XmlStreamParser::feed(std::string_view chunk) {
     while (!chunk.empty()) {
-        const std::size_t size = std::min<std::size_t>(chunk.size(), INT_MAX);
-        parse(chunk.data(), static_cast<int>(size), false);
-        chunk.remove_prefix(size);
+        if (window_ == nullptr) {
+            openWindow();
+        }
+        const std::size_t n = std::min(chunk.size(), windowBytes_ - filled_);
+        std::memcpy(window_ + filled_, chunk.data(), n);
+        filled_ += n;
+        chunk.remove_prefix(n);
+        if (filled_ == windowBytes_) {
+            parseWindow(false);
+        }
     }
 }
 
 void XmlStreamParser::finish() {
-    parse(nullptr, 0, true);
+    if (window_ == nullptr) {
+        openWindow();
+    }
+    parseWindow(true);
 }
 
-void XmlStreamParser::parse(const char* data, int size, bool isFinal) {
-    if (XML_Parse(parser_, data, size, isFinal ? XML_TRUE : XML_FALSE) == XML_STATUS_OK) {
-        return;
+// What expat holds back unparsed: the bytes since its last event, which after a call is
+// where the unfinished item starts. Without a position yet, all of it.
+std::uint64_t XmlStreamParser::heldBack() const {
+    const XML_Index at = XML_GetCurrentByteIndex(parser_);
+    if (at < 0 || static_cast<std::uint64_t>(at) > parsedBytes_) {
+        return parsedBytes_;
     }
+    return parsedBytes_ - static_cast<std::uint64_t>(at);
+}
+
+// Asks before XML_GetBuffer, which moves what expat holds.
+void XmlStreamParser::openWindow() {
+    heldBytes_ = heldBack();
+    windowBytes_ = static_cast<std::size_t>(
+        std::clamp<std::uint64_t>(heldBytes_, MinWindowBytes, MaxWindowBytes));
+    window_ = static_cast<char*>(XML_GetBuffer(parser_, static_cast<int>(windowBytes_)));
+    filled_ = 0;
+    if (window_ == nullptr) {
+        fail();
+    }
+}
+
+void XmlStreamParser::parseWindow(bool isFinal) {
+    const std::size_t size = filled_;
+    scannedBytes_ += heldBytes_ + size;
+    window_ = nullptr;
+    filled_ = 0;
+    parsedBytes_ += size;
+    if (XML_ParseBuffer(parser_, static_cast<int>(size), isFinal ? XML_TRUE : XML_FALSE) !=
+        XML_STATUS_OK) {
+        fail();
+    }
+}
+
+void XmlStreamParser::fail() {
     if (fault_) {
         std::rethrow_exception(fault_);
     }
@@ -79,7 +133,7 @@ void XmlStreamParser::parse(const char* data, int size, bool isFinal) {
 }
 
 // Exceptions must not cross expat's C frames: they are kept, the parser is stopped, and
-// parse() raises them again once expat has returned.
+// fail() raises them again once expat has returned.
 void XmlStreamParser::stop(std::exception_ptr fault) {
     if (!fault_) {
         fault_ = std::move(fault);
@@ -90,6 +144,10 @@ void XmlStreamParser::stop(std::exception_ptr fault) {
 void XmlStreamParser::onStart(void* self, const char* name, const char** attributes) {
     auto& me = *static_cast<XmlStreamParser*>(self);
     try {
+        if (++me.depth_ > MaxElementDepth) {
+            throw std::runtime_error("XML nested deeper than " + std::to_string(MaxElementDepth) +
+                                     " elements is refused");
+        }
         std::string_view uri;
         std::string_view local;
         splitName(name, uri, local);
@@ -101,6 +159,7 @@ void XmlStreamParser::onStart(void* self, const char* name, const char** attribu
 
 void XmlStreamParser::onEnd(void* self, const char*) {
     auto& me = *static_cast<XmlStreamParser*>(self);
+    --me.depth_;
     try {
         me.handler_.endElement();
     } catch (...) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -32,10 +34,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Elements may nest this deep and no deeper. Word processors nest a few dozen levels at most
+// (tables in tables, text boxes, lists); expat keeps some 150 bytes for each open element, so
+// without a bound a small crafted part could take gigabytes before it fails.
+inline constexpr int MaxElementDepth = 10'000;
+
 // An expat parser with namespace processing, fed in chunks. Document type declarations and
 // entity declarations are refused outright (the parser stops at them): nothing is expanded and
-// nothing is fetched. Faults raise std::runtime_error with the reason; an exception from the
-// handler stops the parser and comes out of feed() as it was thrown.
+// nothing is fetched, and so are elements nested deeper than MaxElementDepth. Faults raise
+// std::runtime_error with the reason; an exception from the handler stops the parser and comes
+// out of feed() as it was thrown.
+//
+// The time a part costs is linear in its size, however large one item of it (a tag, an
+// attribute value, a comment, a processing instruction) is: see feed().
 class XmlStreamParser {
 public:
     explicit XmlStreamParser(XmlContentHandler& handler);
@@ -46,8 +57,15 @@ public:
     void feed(std::string_view chunk);
     void finish();
 
+    // The bytes expat has tokenised so far, counting again the bytes of an unfinished item that
+    // it reads afresh from the item's start at the next call: the work of the parse.
+    std::uint64_t scannedBytes() const { return scannedBytes_; }
+
 private:
-    void parse(const char* data, int size, bool isFinal);
+    void openWindow();
+    void parseWindow(bool isFinal);
+    std::uint64_t heldBack() const;
+    [[noreturn]] void fail();
     void stop(std::exception_ptr fault);
 
     static void onStart(void* self, const char* name, const char** attributes);
@@ -60,6 +78,13 @@ private:
     XmlContentHandler& handler_;
     XML_ParserStruct* parser_;
     std::exception_ptr fault_;
+    int depth_ = 0;
+    char* window_ = nullptr; // expat's own buffer, being filled for the next call
+    std::size_t windowBytes_ = 0;
+    std::uint64_t heldBytes_ = 0; // held back by expat when the window opened
+    std::size_t filled_ = 0;
+    std::uint64_t parsedBytes_ = 0; // handed to expat so far
+    std::uint64_t scannedBytes_ = 0;
 };
 
 } // namespace platform

@@ -124,6 +124,11 @@ TEST(ReadPackageText, RefusesWhatIsNotASoundPackageNamingFileAndReason) {
          "part word/document.xml: XML is not well formed"},
         {"bad-doctype.docx", PackageKind::WordDocument,
          "part word/document.xml: XML with a document type declaration (DOCTYPE) is refused"},
+        // Each open element costs the parser memory: 16,000,000 of them took gigabytes.
+        {"deep-nesting.docx", PackageKind::WordDocument,
+         "part word/document.xml: XML nested deeper than 10000 elements is refused"},
+        {"deep-nesting.odt", PackageKind::OpenDocumentText,
+         "part content.xml: XML nested deeper than 10000 elements is refused"},
         // Bombs: by the size the archive declares; one that declares 4 KiB is inflated no
         // further than that and fails its CRC; by the text.
         {"bomb-declared.docx", PackageKind::WordDocument,
