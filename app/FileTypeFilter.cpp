@@ -2,8 +2,17 @@
 
 #include "gui/FileListBox.h"
 
+#include <filesystem>
+
+bool isDocumentPath(const std::string& path) {
+    return isListedName(std::filesystem::path(path).filename().string(), AllDocumentsMask);
+}
+
 FileTypeFilter::FileTypeFilter(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::currentIndexChanged, this, &FileTypeFilter::applyFilter);
+    // The closed box keeps its designed width, which cuts the longest entry: its tooltip says
+    // the whole of it.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { setToolTip(currentText()); });
 }
 
 void FileTypeFilter::setFilters(const Filters& filters) {

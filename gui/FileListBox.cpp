@@ -29,6 +29,10 @@ std::vector<std::string> patternsOf(std::string_view mask) {
     return patterns;
 }
 
+bool matchesPattern(const std::string& pattern, const std::string& name) {
+    return ::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
+}
+
 // The collator compares Windows-1252 text; names are mostly UTF-8 on Linux.
 std::string sortKeyOf(const std::string& name) {
     return platform::isValidUtf8(name) ? platform::utf8ToCp1252(name) : name;
@@ -73,13 +77,22 @@ std::vector<std::string> listMatchingFiles(const std::string& folder, std::strin
             continue;
         }
         for (const std::string& pattern : patterns) {
-            if (::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0) {
+            if (matchesPattern(pattern, name)) {
                 names.push_back(name);
             }
         }
     }
     sortNoCase(names);
     return names;
+}
+
+bool isListedName(const std::string& name, std::string_view mask) {
+    if (name.empty() || name.front() == '.') {
+        return false;
+    }
+    const std::vector<std::string> patterns = patternsOf(mask);
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&](const std::string& pattern) { return matchesPattern(pattern, name); });
 }
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
