@@ -1,9 +1,9 @@
 #include "gui/FileListBox.h"
 
+#include "gui/ShownName.h"
 #include "system/Collation.h"
 #include "system/Encoding.h"
 
-#include <QFile>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -124,7 +124,7 @@ void FileListBox::refresh() {
         return;
     }
     for (const std::string& name : listMatchingFiles(directory_, mask_)) {
-        auto* item = new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(name)));
+        auto* item = new QListWidgetItem(shownFileName(name));
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
         addItem(item);
     }
