@@ -21,8 +21,10 @@ void FileTypeFilter::setFilters(const Filters& filters) {
     clear();
     for (const auto& [text, patterns] : filters_) {
         addItem(text);
+        setItemData(count() - 1, text, Qt::ToolTipRole);
     }
     setCurrentIndex(filters_.empty() ? -1 : 0);
+    setToolTip(currentText());
 }
 
 void FileTypeFilter::setFileList(FileListBox* fileList) {

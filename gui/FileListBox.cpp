@@ -145,6 +145,12 @@ std::string FileListBox::fileName() const {
 }
 
 void FileListBox::mousePressEvent(QMouseEvent* event) {
+    // A right-click asks for the context menu only: selecting the entry under the pointer
+    // would measure that document first.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     // Picking the entry that is already selected changes no selection, yet it is a pick:
     // it scans the document again (with the current options).
     const QListWidgetItem* picked = itemAt(event->position().toPoint());
