@@ -116,6 +116,7 @@ void FileListBox::setDirectory(const std::string& folder) {
         directory_.pop_back();
     }
     refresh();
+    emit directoryChanged();
 }
 
 void FileListBox::refresh() {

@@ -44,6 +44,8 @@ public:
 signals:
     // The user picked an entry, by mouse or keyboard, also the one already selected.
     void fileClicked();
+    // setDirectory was called (the folder may be the same as before).
+    void directoryChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
