@@ -1,6 +1,7 @@
 #include "app/CommandLinePrint.h"
 
 #include "analysis/DocumentAnalysis.h"
+#include "app/FileTypeFilter.h"
 #include "app/ProgramFolder.h"
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
@@ -64,6 +65,10 @@ std::optional<std::string> choosePrinter(const std::optional<std::string>& name,
 void printReportOf(const std::string& document, DocumentAnalysis& analysis, const QFont& font) {
     if (!platform::pathExists(document)) {
         throw platform::FileError(document, "No such file or directory");
+    }
+    // The window refuses to open such a file; printing it would measure what is no document.
+    if (!isDocumentPath(document)) {
+        throw std::runtime_error("not a kind of document the program reads");
     }
     analysis.reset();
     analysis.scanDocument(document);

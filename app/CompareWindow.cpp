@@ -3,6 +3,8 @@
 #include "analysis/ComparisonRun.h"
 #include "gui/Cp1252Text.h"
 #include "gui/ErrorHandler.h"
+#include "gui/EscapeKey.h"
+#include "gui/ShownName.h"
 #include "gui/UserDialogs.h"
 #include "gui/WindowFont.h"
 #include "report/ComparisonCsv.h"
@@ -10,7 +12,6 @@
 #include "system/TextFile.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,10 +49,6 @@ private:
     bool numeric_;
 };
 
-QString nameText(const std::string& name) {
-    return QFile::decodeName(QByteArray::fromStdString(name));
-}
-
 const QStringList Headings = {
     QStringLiteral("Document"),
     QStringLiteral("Chars"),
@@ -67,6 +64,16 @@ const QStringList Headings = {
     QStringLiteral("Note"),
 };
 
+// Fitting every column looks at this many rows at most, so a long list costs no more.
+constexpr int RowsMeasured = 1000;
+// While rows arrive, the columns are fitted again at most this often (ms).
+constexpr qint64 FitInterval = 500;
+
+bool isNumeric(int column) {
+    return (column >= CompareWindow::CharsColumn && column <= CompareWindow::GradeLevelColumn) ||
+           column == CompareWindow::ReadabilityColumn;
+}
+
 } // namespace
 
 CompareWindow::CompareWindow(const std::string& folder, const std::vector<std::string>& names,
@@ -76,7 +83,14 @@ CompareWindow::CompareWindow(const std::string& folder, const std::vector<std::s
     setWindowTitle(QStringLiteral("Compare Documents"));
     setFont(designFont());
     setObjectName(QStringLiteral("compareWindow"));
-    resize(900, 420);
+
+    staleNote = new QLabel(QStringLiteral("These are the documents of the folder listed before: "
+                                          "the main window now lists another folder."),
+                           this);
+    staleNote->setObjectName(QStringLiteral("staleNote"));
+    staleNote->setWordWrap(true);
+    staleNote->setToolTip(QFile::decodeName(QByteArray::fromStdString(folder)));
+    staleNote->hide();
 
     table = new QTableWidget(static_cast<int>(names.size()), ColumnCount, this);
     table->setObjectName(QStringLiteral("comparisonTable"));
@@ -86,30 +100,35 @@ CompareWindow::CompareWindow(const std::string& folder, const std::vector<std::s
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->hide();
     table->setWordWrap(false);
+    // Rows as tall as a line of text, not as the style's default heading.
+    const int lineHeight = table->fontMetrics().height() + 4;
+    table->verticalHeader()->setMinimumSectionSize(lineHeight);
+    table->verticalHeader()->setDefaultSectionSize(lineHeight);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setResizeContentsPrecision(RowsMeasured);
+    table->horizontalHeader()->setMinimumSectionSize(lineHeight);
     rows_.resize(names.size());
     items_.resize(names.size());
     const std::string separator = folder.ends_with('/') ? "" : "/";
     for (std::size_t i = 0; i < names.size(); ++i) {
         rows_[i].path = folder + separator + names[i];
         for (int column = 0; column < ColumnCount; ++column) {
-            const bool numeric = column >= CharsColumn && column <= GradeLevelColumn;
-            auto* item = new ComparisonItem(numeric);
-            if (numeric) {
+            auto* item = new ComparisonItem(isNumeric(column));
+            if (column >= CharsColumn && column <= GradeLevelColumn) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             items_[i][static_cast<std::size_t>(column)] = item;
             table->setItem(static_cast<int>(i), column, item);
         }
         QTableWidgetItem* nameItem = items_[i][DocumentColumn];
-        nameItem->setText(nameText(names[i]));
+        nameItem->setText(shownFileName(names[i]));
         nameItem->setData(NameRole, QByteArray::fromStdString(names[i]));
     }
     // The list's order until a heading is clicked.
     table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table->setSortingEnabled(true);
-    table->resizeColumnToContents(DocumentColumn);
     connect(table, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { emit documentChosen(nameAtRow(row)); });
+            [this](int row, int) { emit documentChosen(folder_, nameAtRow(row)); });
 
     progress = new QProgressBar(this);
     progress->setRange(0, static_cast<int>(names.size()));
@@ -129,8 +148,14 @@ CompareWindow::CompareWindow(const std::string& folder, const std::vector<std::s
     bottom->addWidget(cancelButton);
     bottom->addWidget(exportButton);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(staleNote);
     layout->addWidget(table, 1);
     layout->addLayout(bottom);
+    createKeyboardAccess();
+    placeOnScreen(owner);
+    fitColumns();
+    sinceFit_.start();
+    table->viewport()->installEventFilter(this);
 
     if (names.empty()) {
         finish(QStringLiteral("No documents"));
@@ -189,6 +214,10 @@ void CompareWindow::showArrivedRows() {
     }
     // Once per slice: the bar repaints at once whenever its text changes.
     progress->setValue(static_cast<int>(done_));
+    if (sinceFit_.elapsed() >= FitInterval || done_ == rows_.size()) {
+        fitColumns();
+        sinceFit_.restart();
+    }
     if (done_ == rows_.size() && !finished_) {
         finish(QStringLiteral("Done"));
     }
@@ -217,7 +246,11 @@ void CompareWindow::showRow(std::size_t index, ComparisonRow row) {
             s.syllablesPerWord);
         set(ReadingAgeColumn, platform::fromCp1252(formatWholeRounded(s.readingAge)), s.readingAge);
         set(GradeLevelColumn, platform::fromCp1252(formatWholeRounded(s.gradeLevel)), s.gradeLevel);
-        set(ReadabilityColumn, platform::fromCp1252(s.category));
+        // By level, "Primer" first: the level follows the reading age, which also orders the
+        // rows within one level. A text too short to measure comes before them all.
+        set(ReadabilityColumn, platform::fromCp1252(s.category),
+            s.category == TextStatistics().category ? std::numeric_limits<double>::lowest()
+                                                    : s.readingAge);
     }
     if (row.outcome == ComparisonOutcome::TooLarge) {
         set(NoteColumn, QStringLiteral("(file too large)"));
@@ -261,11 +294,32 @@ void CompareWindow::exportCsv() {
         this, QStringLiteral("Export as CSV"), folder_ + separator + "comparison.csv",
         QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path) {
-        platform::writeText(*path, comparisonCsv(rows_));
+        // Byte for byte: a line break in a file name is part of the path.
+        platform::writeBytes(*path, comparisonCsv(rows_));
     }
 }
 
 void CompareWindow::closeEvent(QCloseEvent* event) {
     cancel();
     QWidget::closeEvent(event);
+}
+
+void CompareWindow::keyPressEvent(QKeyEvent* event) {
+    if (!handleEscapeRelease(event, [this] { close(); })) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CompareWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!handleEscapeRelease(event, [this] { close(); })) {
+        QWidget::keyReleaseEvent(event);
+    }
+}
+
+bool CompareWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The table's room changes with the window and with its scroll bars.
+    if (watched == table->viewport() && event->type() == QEvent::Resize) {
+        fitColumns();
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/DocumentComparison.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
@@ -20,7 +22,9 @@ class ComparisonRun;
 
 // "Compare Documents": the figures of every document of the main window's list side by side.
 // The scans run on worker threads from the moment the window is made; rows fill in as they
-// finish. Closing the window cancels what is left.
+// finish. Closing the window (or Escape) cancels what is left. Every command has a key: Tab
+// leaves the table for the buttons, Enter selects the row's document, and the table's context
+// menu (the Menu key, Shift+F10) sorts by any column.
 class CompareWindow : public QWidget {
     Q_OBJECT
 
@@ -47,6 +51,7 @@ public:
                   bool lineBreaksEndSentences, unsigned workers, QWidget* owner = nullptr);
     ~CompareWindow() override;
 
+    QLabel* staleNote; // shown while the main window lists another folder
     QTableWidget* table;
     QProgressBar* progress;
     QLabel* status;
@@ -63,17 +68,35 @@ public:
     const std::vector<ComparisonRow>& rows() const { return rows_; }
     // The list entry of the document on table row tableRow, as sorted now.
     std::string nameAtRow(int tableRow) const;
+    // The folder whose documents the rows are.
+    const std::string& folder() const { return folder_; }
+    // The main window now lists folder: when it is another one, the window says that its rows
+    // are those of the folder listed before.
+    void setListedFolder(const std::string& folder);
+    // Sorts the rows by column as a click on its heading does: ascending, or the other way
+    // round when the rows are sorted by it already.
+    void sortByColumn(int column);
+    // The table's context menu (and the headings'): selecting the document and sorting.
+    void showTableMenu(const QPoint& globalPosition);
+    // Columns as wide as their contents and headings, sharing what room is left.
+    void fitColumns();
 
 signals:
-    // A row was double-clicked: name is the list entry of its document.
-    void documentChosen(const std::string& name);
+    // A row was double-clicked or Enter pressed on it: folder and name are its document's.
+    void documentChosen(const std::string& folder, const std::string& name);
     // The last row is in, or the rest was cancelled.
     void comparisonFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void createKeyboardAccess();
+    void placeOnScreen(QWidget* owner);
+    void chooseCurrentRow();
     void rowArrived(std::size_t index, ComparisonRow row); // on a worker's thread
     void showArrivedRows();
     void showRow(std::size_t index, ComparisonRow row);
@@ -84,6 +107,7 @@ private:
     std::vector<ComparisonRow> rows_;
     std::vector<std::array<QTableWidgetItem*, ColumnCount>> items_;
     std::size_t done_ = 0;
+    QElapsedTimer sinceFit_; // since the columns were last fitted to the rows that arrived
     bool finished_ = false;
     // Rows from the workers wait here until the window takes them all at once: one event per
     // batch, not per document, so that input, timers and painting keep their turn.

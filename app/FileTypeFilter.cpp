@@ -2,8 +2,17 @@
 
 #include "gui/FileListBox.h"
 
+#include <filesystem>
+
+bool isDocumentPath(const std::string& path) {
+    return isListedName(std::filesystem::path(path).filename().string(), AllDocumentsMask);
+}
+
 FileTypeFilter::FileTypeFilter(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::currentIndexChanged, this, &FileTypeFilter::applyFilter);
+    // The closed box keeps its designed width, which cuts the longest entry: its tooltip says
+    // the whole of it.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { setToolTip(currentText()); });
 }
 
 void FileTypeFilter::setFilters(const Filters& filters) {
@@ -12,8 +21,10 @@ void FileTypeFilter::setFilters(const Filters& filters) {
     clear();
     for (const auto& [text, patterns] : filters_) {
         addItem(text);
+        setItemData(count() - 1, text, Qt::ToolTipRole);
     }
     setCurrentIndex(filters_.empty() ? -1 : 0);
+    setToolTip(currentText());
 }
 
 void FileTypeFilter::setFileList(FileListBox* fileList) {

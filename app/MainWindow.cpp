@@ -24,8 +24,6 @@
 
 namespace {
 
-const std::string AllDocumentsMask = "*.htm;*.html;*.rtf;*.txt;*.docx;*.odt";
-
 QLabel* makeLabel(const QString& text, bool bold, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -98,7 +96,7 @@ void MainWindow::createControls() {
 void MainWindow::createDocumentList() {
     fileList = new FileListBox(this);
     fileList->setGeometry(8, 12, 257, 178);
-    fileList->setMask(AllDocumentsMask);
+    fileList->setMask(std::string(AllDocumentsMask));
     connect(fileList, &FileListBox::fileClicked, this,
             reportingErrors(this, &MainWindow::scanSelectedDocument));
 
@@ -106,7 +104,7 @@ void MainWindow::createDocumentList() {
     fileTypeFilter->setGeometry(8, 194, 257, 21);
     fileTypeFilter->setFilters({
         {QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt)"),
-         AllDocumentsMask},
+         std::string(AllDocumentsMask)},
         {QStringLiteral("HTML Documents (*.htm, *.html)"), "*.htm;*.html"},
         {QStringLiteral("Rich Text Format (*.rtf)"), "*.rtf"},
         // The misspelling is the text users have always seen; it stays on purpose.

@@ -101,9 +101,11 @@ public:
     void openPath(const std::string& path);
     // A later start's command line: comes to the front and opens the path it names, if any.
     void openHandedOver(const std::string& commandLine);
-    // Selects the list entry name (the file system's bytes) and scans it, and brings the window
-    // to the front; a name no longer listed is said so.
-    void selectDocument(const std::string& name);
+    // Selects the list entry name (the file system's bytes) of folder and scans it, and brings
+    // the window to the front; a document no longer listed (another folder listed now, or the
+    // name gone) is said so in a message over askedFrom (this window when null).
+    void selectDocument(const std::string& folder, const std::string& name,
+                        QWidget* askedFrom = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -8,6 +8,7 @@
 #include "gui/Cp1252Text.h"
 #include "gui/ErrorHandler.h"
 #include "gui/FileListBox.h"
+#include "gui/ShownName.h"
 #include "gui/UserDialogs.h"
 #include "report/CsvText.h"
 #include "system/Encoding.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -56,6 +56,12 @@ void MainWindow::createContextMenus() {
                              .arg(compareAction->shortcut().toString(QKeySequence::NativeText)));
     connect(fileList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) { showFileListMenu(position); });
+    // An open comparison says so when the list moves on to another folder.
+    connect(fileList, &FileListBox::directoryChanged, this, [this] {
+        if (compareWindow_) {
+            compareWindow_->setListedFolder(fileList->directory());
+        }
+    });
 
     copyWordAction = makeAction(QStringLiteral("Copy"), wordList);
     copyWordAction->setShortcut(QKeySequence::Copy);
@@ -171,12 +177,15 @@ void MainWindow::compareDocuments() {
     compareWindow_ = new CompareWindow(fileList->directory(), names,
                                        settings_.lineBreaksEndSentences, comparisonWorkers(), this);
     connect(compareWindow_, &CompareWindow::documentChosen, this,
-            [this](const std::string& name) { runReportingErrors([&] { selectDocument(name); }); });
+            [this](const std::string& folder, const std::string& name) {
+                runReportingErrors([&] { selectDocument(folder, name, compareWindow_); });
+            });
     compareWindow_->show();
 }
 
-void MainWindow::selectDocument(const std::string& name) {
-    for (int row = 0; row < fileList->count(); ++row) {
+void MainWindow::selectDocument(const std::string& folder, const std::string& name,
+                                QWidget* askedFrom) {
+    for (int row = 0; folder == fileList->directory() && row < fileList->count(); ++row) {
         if (fileList->nameAt(row) == name) {
             restoreAndBringToFront();
             if (fileList->item(row)->isSelected()) {
@@ -187,9 +196,10 @@ void MainWindow::selectDocument(const std::string& name) {
             return;
         }
     }
-    userDialogs().showInformation(this,
-                                  QStringLiteral("%1 is no longer in the list.")
-                                      .arg(QFile::decodeName(QByteArray::fromStdString(name))));
+    // Said over the window the user asked from, where it is seen.
+    userDialogs().showInformation(
+        askedFrom != nullptr ? askedFrom : this,
+        QStringLiteral("%1 is no longer in the list.").arg(shownFileName(name)));
 }
 
 CompareWindow* MainWindow::compareWindow() const {

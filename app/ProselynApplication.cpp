@@ -1,8 +1,11 @@
 #include "app/ProselynApplication.h"
 
+#include "gui/ContextMenuKey.h"
 #include "gui/ErrorHandler.h"
 
-ProselynApplication::ProselynApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ProselynApplication::ProselynApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    installEventFilter(new ContextMenuKey(this));
+}
 
 bool ProselynApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -31,9 +31,8 @@ QCursor cursorByNumber(int number);
 bool isCursorInstalled(int number);
 void installCursor(int number, const QCursor& cursor);
 
-// Our pointing hand: 32 x 32, black and white, hot spot at the top-left corner.
-QCursor makeHandCursor();
-// Installs makeHandCursor() as HandCursorNumber, the cursor of every link label.
+// Installs the desktop theme's pointing hand (Qt::PointingHandCursor) as HandCursorNumber, the
+// cursor of every link label.
 void installHandCursor();
 
 } // namespace platform

@@ -1,9 +1,9 @@
 #include "gui/FileListBox.h"
 
+#include "gui/ShownName.h"
 #include "system/Collation.h"
 #include "system/Encoding.h"
 
-#include <QFile>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -27,6 +27,10 @@ std::vector<std::string> patternsOf(std::string_view mask) {
         start = end + 1;
     }
     return patterns;
+}
+
+bool matchesPattern(const std::string& pattern, const std::string& name) {
+    return ::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
 }
 
 // The collator compares Windows-1252 text; names are mostly UTF-8 on Linux.
@@ -73,13 +77,22 @@ std::vector<std::string> listMatchingFiles(const std::string& folder, std::strin
             continue;
         }
         for (const std::string& pattern : patterns) {
-            if (::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0) {
+            if (matchesPattern(pattern, name)) {
                 names.push_back(name);
             }
         }
     }
     sortNoCase(names);
     return names;
+}
+
+bool isListedName(const std::string& name, std::string_view mask) {
+    if (name.empty() || name.front() == '.') {
+        return false;
+    }
+    const std::vector<std::string> patterns = patternsOf(mask);
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&](const std::string& pattern) { return matchesPattern(pattern, name); });
 }
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
@@ -103,6 +116,7 @@ void FileListBox::setDirectory(const std::string& folder) {
         directory_.pop_back();
     }
     refresh();
+    emit directoryChanged();
 }
 
 void FileListBox::refresh() {
@@ -111,7 +125,7 @@ void FileListBox::refresh() {
         return;
     }
     for (const std::string& name : listMatchingFiles(directory_, mask_)) {
-        auto* item = new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(name)));
+        auto* item = new QListWidgetItem(shownFileName(name));
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
         addItem(item);
     }
@@ -132,6 +146,12 @@ std::string FileListBox::fileName() const {
 }
 
 void FileListBox::mousePressEvent(QMouseEvent* event) {
+    // A right-click asks for the context menu only: selecting the entry under the pointer
+    // would measure that document first.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     // Picking the entry that is already selected changes no selection, yet it is a pick:
     // it scans the document again (with the current options).
     const QListWidgetItem* picked = itemAt(event->position().toPoint());

@@ -16,7 +16,12 @@
 // equal but for case by their bytes. A folder
 // that is missing or cannot be read gives no names.
 std::vector<std::string> listMatchingFiles(const std::string& folder, std::string_view mask);
+// Whether listMatchingFiles lists a regular file of this name (no folder part): not hidden,
+// matched by a pattern of mask.
+bool isListedName(const std::string& name, std::string_view mask);
 
+// Each entry shows its name with control characters made visible (shownFileName); nameAt gives
+// the name's bytes.
 class FileListBox : public QListWidget {
     Q_OBJECT
 
@@ -39,6 +44,8 @@ public:
 signals:
     // The user picked an entry, by mouse or keyboard, also the one already selected.
     void fileClicked();
+    // setDirectory was called (the folder may be the same as before).
+    void directoryChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -353,6 +353,14 @@ void writeText(const std::string& path, std::string_view text, WriteMode mode) {
     }
 }
 
+void writeBytes(const std::string& path, std::string_view bytes) {
+    try {
+        replaceFile(path, bytes, WriteMode::Durable);
+    } catch (const SystemFailure& failure) {
+        throw FileError::fromErrno("write", path, failure.err);
+    }
+}
+
 void writeLines(const std::string& path, const Lines& lines) {
     try {
         replaceFile(path, joinLines(lines), WriteMode::Durable);

@@ -49,6 +49,9 @@ Lines readDocumentLines(const std::string& path);
 // the file: what it pointed at is never written.
 enum class WriteMode { Durable, Scratch };
 void writeText(const std::string& path, std::string_view text, WriteMode mode = WriteMode::Durable);
+// Writes bytes exactly as they stand (no line end changes), replaced the same way, durably: for
+// files whose format fixes its own line ends, such as CSV.
+void writeBytes(const std::string& path, std::string_view bytes);
 // Writes every line as it stands followed by CR LF (JoinLines), replaced the same way.
 void writeLines(const std::string& path, const Lines& lines);
 

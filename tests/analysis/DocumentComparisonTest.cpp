@@ -110,14 +110,16 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
     failed.path = "/docs/\xE9t\xE9.txt"; // Windows-1252 bytes in the name
     failed.outcome = ComparisonOutcome::Failed;
     failed.error = "no \"access\"";
+    // Never scanned (Cancel): nothing is known of it, not even whether it is too large.
     ComparisonRow waiting;
-    waiting.path = "/docs/later.txt";
+    waiting.path = "/docs/two\nlines\r.txt";
+    // "\n" line ends as proselyn-scan --csv has them; the name's own line breaks as they are.
     EXPECT_EQ(comparisonCsv({scanned, failed, waiting}),
               "path,file_too_large,chars,words,sentences,syllables,words_per_sentence,"
-              "chars_per_word,syllables_per_word,reading_age,grade_level,category,error\r\n"
-              "\"/docs/a, b.txt\",false,10,2,1,3,2,5,1.5,0.6666666666666666,-1.25,Very easy,\r\n"
-              "/docs/\xC3\xA9t\xC3\xA9.txt,false,,,,,,,,,,,\"no \"\"access\"\"\"\r\n"
-              "/docs/later.txt,false,,,,,,,,,,,not scanned\r\n");
+              "chars_per_word,syllables_per_word,reading_age,grade_level,category,error\n"
+              "\"/docs/a, b.txt\",false,10,2,1,3,2,5,1.5,0.6666666666666666,-1.25,Very easy,\n"
+              "/docs/\xC3\xA9t\xC3\xA9.txt,false,,,,,,,,,,,\"no \"\"access\"\"\"\n"
+              "\"/docs/two\nlines\r.txt\",,,,,,,,,,,,not scanned\n");
 }
 
 TEST(ComparisonRun, WorkersReportEveryDocumentOnceWithTheFiguresOfOneWorker) {

@@ -5,7 +5,9 @@
 #include "analysis/DocumentAnalysis.h"
 #include "analysis/DocumentComparison.h"
 #include "app/CompareWindow.h"
+#include "app/SingleInstance.h"
 #include "gui/FileListBox.h"
+#include "report/ComparisonCsv.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -13,7 +15,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -236,6 +241,127 @@ TEST_F(CompareTest, CancelStopsTheRestAndClosingCancels) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return running.isNull(); }));
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+TEST_F(CompareTest, TheWindowFitsTheScreenItsHeadingsAndItsRows) {
+    write("a.txt", "Short words here. And some more of them there.");
+    write("b.txt", "Another text, which has a few more words in it than the first one.");
+    open();
+    CompareWindow& window = compareAndWait();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Inside the screen, which here is smaller than the 900 pixels asked for.
+    const QRect screen = window.screen()->availableGeometry();
+    ASSERT_LT(screen.width(), 900) << "the test screen must be the small one";
+    EXPECT_TRUE(screen.contains(window.geometry()))
+        << window.geometry().x() << "," << window.geometry().width();
+    EXPECT_TRUE(window.exportButton->isVisible());
+
+    // Every heading whole (its sort arrow too), every cell whole, rows one line high.
+    const auto expectWhole = [&] {
+        QHeaderView* header = window.table->horizontalHeader();
+        for (int column = 0; column < CompareWindow::ColumnCount; ++column) {
+            SCOPED_TRACE(column);
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+            EXPECT_GE(header->sectionSize(column), window.table->sizeHintForColumn(column));
+        }
+    };
+    expectWhole();
+    const int line = window.table->fontMetrics().height();
+    EXPECT_GE(window.table->rowHeight(0), line);
+    EXPECT_LE(window.table->rowHeight(0), line + line / 2);
+
+    // A wider window: the columns share the room.
+    window.resize(screen.width() - 40, window.height());
+    QApplication::processEvents();
+    expectWhole();
+    int total = 0;
+    for (int column = 0; column < CompareWindow::ColumnCount; ++column) {
+        total += window.table->horizontalHeader()->sectionSize(column);
+    }
+    EXPECT_EQ(total, window.table->viewport()->width());
+    EXPECT_GT(window.table->columnWidth(CompareWindow::CharsColumn),
+              window.table->sizeHintForColumn(CompareWindow::CharsColumn));
+}
+
+TEST_F(CompareTest, ReadabilitySortsByLevel) {
+    write("easy.txt", "Go. Run. Sit. Eat. Nap.");
+    write("hard.txt", "Institutional considerations notwithstanding, comprehensive "
+                      "organizational restructuring necessitates extraordinarily "
+                      "sophisticated interdepartmental communication methodologies.");
+    write("middle.txt", "The garden was quiet in the early morning, and the gardener "
+                        "walked slowly between the long rows of vegetables.");
+    write("empty.txt", "");
+    open();
+    CompareWindow& window = compareAndWait();
+    window.sortByColumn(CompareWindow::ReadabilityColumn);
+    // Written out from the levels, easiest first; none of these is alphabetical.
+    const std::vector<std::string> levels = {
+        "(unknown)",     "Primer",       "Children's story",  "Young adult fiction",
+        "Adult fiction", "News article", "High school essay", "College thesis"};
+    const std::vector<std::string> shown = column(window, CompareWindow::ReadabilityColumn);
+    std::vector<std::size_t> ranks;
+    for (const std::string& level : shown) {
+        const auto at = std::find(levels.begin(), levels.end(), level);
+        ASSERT_NE(at, levels.end()) << level;
+        ranks.push_back(static_cast<std::size_t>(at - levels.begin()));
+    }
+    EXPECT_TRUE(std::is_sorted(ranks.begin(), ranks.end())) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown.front(), "(unknown)");
+    EXPECT_EQ(shown[1], "Primer");
+    EXPECT_EQ(shown.back(), "College thesis");
+    window.sortByColumn(CompareWindow::ReadabilityColumn);
+    EXPECT_EQ(column(window, CompareWindow::ReadabilityColumn).front(), "College thesis");
+}
+
+TEST_F(CompareTest, AnOpenComparisonSaysWhenTheListMovesToAnotherFolder) {
+    write("a.txt", "Words in the first folder. More words here.");
+    write("other/a.txt", "A document of the same name in another folder.");
+    MainWindow& f = open();
+    CompareWindow& window = compareAndWait();
+    window.show();
+    EXPECT_FALSE(window.staleNote->isVisible());
+
+    dialogs_.folderAnswer = pathOf("other");
+    clickOn(f.browseButton);
+    ASSERT_EQ(f.fileList->directory(), pathOf("other"));
+    EXPECT_TRUE(window.staleNote->isVisible());
+    // Its row names a document of the folder listed before: it is not picked in the new one.
+    doubleClick(window.table->viewport(),
+                window.table->visualItemRect(window.table->item(0, 0)).center());
+    ASSERT_EQ(dialogs_.information.size(), 1U);
+    EXPECT_EQ(dialogs_.information[0], "a.txt is no longer in the list.");
+    EXPECT_TRUE(f.fileList->selectedItems().isEmpty());
+
+    // Back in the folder compared (here by a hand-over), the note goes.
+    f.openHandedOver(commandLineFromArgs({"proselyn", folder()}));
+    EXPECT_FALSE(window.staleNote->isVisible());
+    doubleClick(window.table->viewport(),
+                window.table->visualItemRect(window.table->item(0, 0)).center());
+    EXPECT_EQ(f.fileList->fileName(), pathOf("a.txt"));
+    EXPECT_EQ(dialogs_.information.size(), 1U);
+}
+
+TEST_F(CompareTest, ANameWithALineBreakIsOneVisibleRowAndExportedExactly) {
+    write("two\nlines.txt", "A name with a line break. It is still one document.");
+    write("tab\there.txt", "Another odd name. With a tab in it.");
+    MainWindow& f = open();
+    // One row each, the control characters shown as their pictures.
+    EXPECT_EQ(f.fileList->count(), 2);
+    EXPECT_EQ(f.fileList->item(0)->text(), QStringLiteral("tab\u2409here.txt"));
+    EXPECT_EQ(f.fileList->item(1)->text(), QStringLiteral("two\u240Alines.txt"));
+    EXPECT_EQ(f.fileList->nameAt(1), "two\nlines.txt");
+    CompareWindow& window = compareAndWait();
+    EXPECT_EQ(window.table->item(1, CompareWindow::DocumentColumn)->text(),
+              QStringLiteral("two\u240Alines.txt"));
+    EXPECT_EQ(window.nameAtRow(1), "two\nlines.txt");
+
+    dialogs_.saveAnswer = pathOf("out.csv");
+    clickOn(window.exportButton);
+    const std::string csv = platform::readFileBytes(pathOf("out.csv"));
+    EXPECT_EQ(csv, comparisonCsv(window.rows()));
+    EXPECT_NE(csv.find("\n\"" + pathOf("two\nlines.txt") + "\",false,"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find('\r'), std::string::npos) << "\\n line ends, the name as it is";
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4) << "header, two rows, one in a name";
 }
 
 } // namespace

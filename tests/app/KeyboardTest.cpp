@@ -3,6 +3,7 @@
 #include "WindowTestSupport.h"
 
 #include "app/AboutBox.h"
+#include "app/CompareWindow.h"
 #include "app/FileTypeFilter.h"
 #include "app/OccurrencesWindow.h"
 #include "gui/FileListBox.h"
@@ -11,11 +12,14 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -323,6 +327,93 @@ TEST_F(KeyboardTest, EveryControlOfTheThreeWindowsHasAnAccessibleName) {
         controlsOf(&about, {QStringLiteral("textFrame"), QStringLiteral("titleBand")});
     EXPECT_EQ(inAbout.size(), 6U);
     expectNamed(inAbout);
+}
+
+TEST_F(KeyboardTest, ShiftF10OpensTheContextMenusAsTheMenuKeyDoes) {
+    MainWindow& f = openWithDocument("cat-and-dog.txt", CatAndDog);
+    struct Case {
+        QWidget* focus;
+        std::string firstEntry;
+    };
+    const Case cases[] = {{f.fileList, "Compare Documents..."}, {f.wordList, "Copy"}};
+    f.pages->setCurrentWidget(f.wordFrequencyTab);
+    for (const Case& c : cases) {
+        c.focus->setFocus(Qt::TabFocusReason);
+        const std::size_t before = dialogs_.menus.size();
+        press(Qt::Key_F10, Qt::ShiftModifier);
+        ASSERT_EQ(dialogs_.menus.size(), before + 1) << c.firstEntry;
+        EXPECT_EQ(dialogs_.menus.back().at(0).text, c.firstEntry);
+    }
+    EXPECT_EQ(f.analysis().documentPath(), pathOf("cat-and-dog.txt"));
+}
+
+TEST_F(KeyboardTest, CompareDocumentsFromTheKeyboardAlone) {
+    // Enough documents that the comparison still runs when Tab reaches "Cancel".
+    std::string text;
+    while (text.size() < 20000) {
+        text += "A sentence of some length, with words that repeat and repeat. ";
+    }
+    for (int i = 0; i < 300; ++i) {
+        platform::writeText(pathOf("doc" + std::to_string(100 + i) + ".txt"), text,
+                            platform::WriteMode::Scratch);
+    }
+    write("aaa.txt", "Few words. Very few.");
+    MainWindow& f = openActive();
+    press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QPointer<CompareWindow> window = f.compareWindow();
+    ASSERT_FALSE(window.isNull());
+    takeKeyboard(window);
+    EXPECT_EQ(focused(), window->table);
+
+    // Tab leaves the table: "Cancel" while the scans run, then round to the table.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), window->cancelButton);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(window->finished());
+    EXPECT_EQ(window->status->text(), QStringLiteral("Cancelled"));
+    EXPECT_EQ(focused()->window(), window.data());
+    window->table->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), window->exportButton) << "Cancel is done with; Export is next";
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), window->table);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), window->exportButton);
+    dialogs_.saveAnswer = pathOf("keys.csv");
+    press(Qt::Key_Space);
+    EXPECT_TRUE(platform::fileExists(pathOf("keys.csv")));
+
+    // The context menu sorts by any column; the column sorted by is ticked.
+    window->table->setFocus(Qt::TabFocusReason);
+    dialogs_.menuAnswer = "Sort by Chars";
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_FALSE(dialogs_.menus.empty());
+    const auto& entries = dialogs_.menus.back();
+    ASSERT_EQ(entries.size(), 2U + CompareWindow::ColumnCount); // with its separator
+    EXPECT_EQ(entries[0].text, "Select in Main Window");
+    EXPECT_EQ(entries[2].text, "Sort by Document");
+    EXPECT_EQ(entries.back().text, "Sort by Note");
+    QHeaderView* header = window->table->horizontalHeader();
+    EXPECT_EQ(header->sortIndicatorSection(), CompareWindow::CharsColumn);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    press(Qt::Key_F10, Qt::ShiftModifier); // again: the other way round
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_TRUE(window->table->toolTip().contains(QStringLiteral("Shift+F10")));
+
+    // Enter on a row selects its document in the main window; the smallest comes first now.
+    dialogs_.menuAnswer = "Sort by Chars";
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    press(Qt::Key_Home);
+    const std::string first = window->nameAtRow(window->table->currentRow());
+    press(Qt::Key_Return);
+    EXPECT_EQ(f.fileList->fileName(), pathOf(first));
+    EXPECT_EQ(f.analysis().documentPath(), pathOf(first));
+
+    // Escape closes the window.
+    takeKeyboard(window);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+    EXPECT_TRUE(dialogs_.errors.empty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "gui/FileListBox.h"
 #include "gui/LinkLabel.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -455,6 +456,39 @@ TEST_F(MainWindowTest, TheStartRemovesTemporariesAKilledCopyLeftAndNothingElse) 
     EXPECT_FALSE(std::filesystem::exists(pathOf(".Proselyn.ini.Zz9yX8")));
     EXPECT_TRUE(std::filesystem::exists(pathOf(".rawdoc.txt.toolong7")));
     EXPECT_TRUE(std::filesystem::exists(pathOf("rawdoc.txt.a1B2c3")));
+}
+
+TEST_F(MainWindowTest, ARightClickOpensTheMenuWithoutMeasuringTheEntryUnderThePointer) {
+    write("a.txt", "The first document. It has words.");
+    write("b.txt", "The second document. It has words too.");
+    MainWindow& f = open();
+    pick("a.txt");
+    const QRect second = f.fileList->visualItemRect(f.fileList->item(1));
+    QTest::mouseClick(f.fileList->viewport(), Qt::RightButton, {}, second.center());
+    ASSERT_EQ(dialogs_.menus.size(), 1U);
+    EXPECT_EQ(dialogs_.menus[0].at(0).text, "Compare Documents...");
+    EXPECT_EQ(f.fileList->fileName(), pathOf("a.txt"));
+    EXPECT_EQ(f.analysis().documentPath(), pathOf("a.txt"));
+}
+
+TEST_F(MainWindowTest, TheFileTypeBoxKeepsItsSizeAndShowsWholeEntriesElsewhere) {
+    MainWindow& f = open();
+    const QString all =
+        QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt)");
+    EXPECT_EQ(f.fileTypeFilter->geometry(), QRect(8, 194, 257, 21));
+    ASSERT_GT(f.fileTypeFilter->fontMetrics().horizontalAdvance(all), 257) << "cut when closed";
+    EXPECT_EQ(f.fileTypeFilter->toolTip(), all);
+    f.fileTypeFilter->setCurrentIndex(2);
+    EXPECT_EQ(f.fileTypeFilter->toolTip(), QStringLiteral("Rich Text Format (*.rtf)"));
+
+    // The list that opens is wide enough for the longest entry, and each entry says itself.
+    f.fileTypeFilter->showPopup();
+    QAbstractItemView* list = f.fileTypeFilter->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+    const QModelIndex first = list->model()->index(0, 0);
+    EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(all));
+    EXPECT_EQ(first.data(Qt::ToolTipRole).toString(), all);
+    f.fileTypeFilter->hidePopup();
 }
 
 } // namespace

@@ -89,4 +89,27 @@ TEST_F(OpenPathTest, AHandOverAndADropOpenThePathTheyName) {
     EXPECT_TRUE(dialogs_.errors.empty());
 }
 
+TEST_F(OpenPathTest, OneRuleSaysWhichFilesAreDocuments) {
+    // The rule that printing from the command line follows too (isDocumentPath).
+    struct Case {
+        std::string name;
+        bool document;
+    };
+    const Case cases[] = {
+        {"notes.log", false},  {"Essay.TXT", true},       {".hidden.txt", false},
+        {"report.docx", true}, {"archive.txt.gz", false}, {"page.Htm", true},
+        {"no-ending", false},  {"letter.odt", true},
+    };
+    MainWindow& f = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.name, "Some words here. More words there.");
+        EXPECT_EQ(isDocumentPath(pathOf(c.name)), c.document);
+        const std::size_t errors = dialogs_.errors.size();
+        f.openPath(pathOf(c.name));
+        EXPECT_EQ(f.fileList->fileName() == pathOf(c.name), c.document);
+        EXPECT_EQ(dialogs_.errors.size(), errors + (c.document ? 0 : 1));
+    }
+}
+
 } // namespace

@@ -57,8 +57,7 @@ TEST(LinkLabelCursor, FollowsCursorOneEvenWhenItIsInstalledLater) {
     EXPECT_EQ(label.cursor().shape(), Qt::CrossCursor);
 
     platform::installHandCursor();
-    EXPECT_EQ(label.cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(label.cursor().hotSpot(), QPoint(0, 0));
+    EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(LinkLabelTest, PressShowsTheActiveColourAndTheClickSeesTheLinkColour) {

@@ -114,6 +114,16 @@ ServerBin {root}/serverbin
         check(refused.returncode == 1, "an unknown printer must fail: %r" % (refused,))
         check("no-such-printer" in refused.stderr, "the message names the printer: " + refused.stderr)
 
+        # A file the window would not open is not printed either.
+        log = os.path.join(root, "notes.log")
+        with open(log, "w") as f:
+            f.write("A log file has words. It is still no document.\n")
+        refused = subprocess.run([proselyn, "--print", "--printer", "proselyn-pdf", log],
+                                 env=env, capture_output=True, text=True)
+        check(refused.returncode == 1, "a .log file must be refused: %r" % (refused,))
+        check("notes.log: not a kind of document the program reads" in refused.stderr,
+              "the message names the file and the reason: " + refused.stderr)
+
         printed = subprocess.run([proselyn, "--print", "--printer", "proselyn-pdf", sample],
                                  env=env, capture_output=True, text=True, timeout=120)
         check(printed.returncode == 0, "the print failed: %r" % (printed,))
