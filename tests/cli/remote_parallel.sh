@@ -102,7 +102,7 @@ MaxStartups 20:30:60
 LogLevel INFO
 EOF
     : >"$work/ssh/sshd.log"
-    timeout 240 "$sshd" -D -e -f "$work/ssh/sshd_config" 2>"$work/ssh/sshd.log" &
+    timeout 540 "$sshd" -D -e -f "$work/ssh/sshd_config" 2>"$work/ssh/sshd.log" &
     sshd_pid=$!
     for _ in $(seq 50); do
         grep -q 'Server listening' "$work/ssh/sshd.log" && return 0
