@@ -1,5 +1,6 @@
 #include "analysis/UnicodeSegments.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <stdexcept>
@@ -235,7 +236,7 @@ std::vector<WordSpan> WordSegmenter::icuWords(std::u16string_view text) {
 
 std::vector<WordSpan> WordSegmenter::words(std::u16string_view text) {
     std::vector<WordSpan> spans;
-    spans.reserve(text.size() / 6);
+    spans.reserve(text.size() / 4);
     std::size_t from = 0;
     while (from < text.size()) {
         const std::size_t before = spans.size();
@@ -266,6 +267,14 @@ bool holdsLetterOrDigit(std::u16string_view segment) {
 }
 
 std::string wordKey(std::u16string_view segment) {
+    // Plain ASCII, most words of most texts: folding is lower-casing, and it is NFC already.
+    if (std::all_of(segment.begin(), segment.end(), [](char16_t c) { return c < 0x80; })) {
+        std::string key(segment.size(), '\0');
+        std::transform(segment.begin(), segment.end(), key.begin(), [](char16_t c) {
+            return static_cast<char>(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
+        });
+        return key;
+    }
     icu::UnicodeString word(false, segment.data(), static_cast<int32_t>(segment.size()));
     word.foldCase(U_FOLD_CASE_DEFAULT);
     for (int32_t i = 0; i < word.length(); ++i) {

@@ -185,10 +185,14 @@ int withoutEnding(const std::string& latin, int syllables) {
 } // namespace
 
 WordSyllables wordSyllables(std::string_view key) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
-    if (U_FAILURE(status)) {
-        nfd = nullptr;
+    const icu::Normalizer2* nfd = nullptr;
+    if (std::any_of(key.begin(), key.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        UErrorCode status = U_ZERO_ERROR;
+        nfd = icu::Normalizer2::getNFDInstance(status);
+        if (U_FAILURE(status)) {
+            nfd = nullptr;
+        }
     }
     std::string latin;
     latin.reserve(key.size());
