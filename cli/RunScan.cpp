@@ -14,6 +14,7 @@
 #include "cli/CsvReport.h"
 #include "cli/DocumentReport.h"
 #include "cli/ReportFormats.h"
+#include "report/VisibleText.h"
 #include "system/FileError.h"
 
 namespace {
@@ -26,7 +27,7 @@ struct EntryOutput {
 };
 
 std::string failureLine(const std::string& path, const std::string& reason) {
-    return "proselyn-scan: " + path + ": " + reason + "\n";
+    return "proselyn-scan: " + visibleText(path) + ": " + visibleText(reason) + "\n";
 }
 
 // Everything about one entry that does not depend on the entries before it, so that workers
