@@ -12,6 +12,7 @@
 #include "gui/printing/PrinterFont.h"
 #include "gui/printing/StatisticsReport.h"
 #include "report/LabelTexts.h"
+#include "report/VisibleText.h"
 #include "system/FileError.h"
 #include "system/TextFile.h"
 
@@ -92,7 +93,7 @@ int printDocuments(const std::vector<std::string>& documents,
                    const std::optional<std::string>& printerName, std::FILE* err) {
     QString printer;
     if (const auto why = choosePrinter(printerName, printer)) {
-        std::fprintf(err, "proselyn: %s\n", why->c_str());
+        std::fprintf(err, "proselyn: %s\n", visibleText(*why).c_str());
         return 1;
     }
     QPrinter& device = platform::systemPrinterLayer().device();
@@ -112,11 +113,12 @@ int printDocuments(const std::vector<std::string>& documents,
         try {
             printReportOf(document, analysis, font);
         } catch (const platform::FileError& e) {
-            std::fprintf(err, "proselyn: %s: %s\n", document.c_str(),
-                         e.path() == document ? e.reason().c_str() : e.what());
+            std::fprintf(err, "proselyn: %s: %s\n", visibleText(document).c_str(),
+                         visibleText(e.path() == document ? e.reason() : e.what()).c_str());
             status = 1;
         } catch (const std::exception& e) {
-            std::fprintf(err, "proselyn: %s: %s\n", document.c_str(), e.what());
+            std::fprintf(err, "proselyn: %s: %s\n", visibleText(document).c_str(),
+                         visibleText(e.what()).c_str());
             status = 1;
         }
     }

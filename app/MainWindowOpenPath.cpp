@@ -7,6 +7,7 @@
 #include "gui/ErrorHandler.h"
 #include "gui/FileListBox.h"
 #include "gui/UserDialogs.h"
+#include "report/VisibleText.h"
 #include "system/Paths.h"
 #include "system/TextFile.h"
 
@@ -21,7 +22,7 @@
 namespace {
 
 QString shownPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return QString::fromStdString(visibleText(path));
 }
 
 // The first local file or folder among the dropped addresses.

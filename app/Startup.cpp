@@ -10,6 +10,7 @@
 #include "gui/ApplicationStyle.h"
 #include "gui/ErrorHandler.h"
 #include "gui/UserDialogs.h"
+#include "report/VisibleText.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -101,7 +102,7 @@ int runProselyn(int& argc, char** argv) {
         }
         if (arg.starts_with("--") && arg != "--print" && arg != "--printer" &&
             !arg.starts_with("--printer=")) {
-            std::fprintf(stderr, "proselyn: unknown option %s\n%.*s", argv[i],
+            std::fprintf(stderr, "proselyn: unknown option %s\n%.*s", visibleText(argv[i]).c_str(),
                          static_cast<int>(programUsage().size()), programUsage().data());
             return 2;
         }
@@ -115,7 +116,7 @@ int runProselyn(int& argc, char** argv) {
     ProselynApplication app(argc, argv);
     const ProgramOptions options = parseProgramOptions(programArguments());
     if (!options.error.empty()) {
-        std::fprintf(stderr, "proselyn: %s\n%.*s", options.error.c_str(),
+        std::fprintf(stderr, "proselyn: %s\n%.*s", visibleText(options.error).c_str(),
                      static_cast<int>(programUsage().size()), programUsage().data());
         return 2;
     }

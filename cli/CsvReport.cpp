@@ -30,7 +30,7 @@ std::string csvHeader() {
 
 std::string csvRow(const DocumentReport& report) {
     const TextStatistics& r = report.record;
-    return joinedLine({csvField(validUtf8(report.path)), report.fileTooLarge ? "true" : "false",
+    return joinedLine({csvField(report.path), report.fileTooLarge ? "true" : "false",
                        std::to_string(r.chars), std::to_string(r.words),
                        std::to_string(r.sentences), std::to_string(r.syllables),
                        csvNumber(r.wordsPerSentence), csvNumber(r.charsPerWord),

@@ -1,6 +1,7 @@
 #include "cli/ReportFormats.h"
 
 #include "report/JsonWriter.h"
+#include "report/VisibleText.h"
 #include "system/Encoding.h"
 
 namespace {
@@ -40,7 +41,7 @@ std::vector<std::string> utf8LinesOf(std::string_view cp1252CrLf) {
 }
 
 std::string humanReport(const DocumentReport& report) {
-    std::string out = "== " + report.path + " ==\n";
+    std::string out = "== " + visibleText(report.path) + " ==\n";
     out += toUtf8Lines(report.statsText) + "\n";
     out += toUtf8Lines(report.readabilityText) + "\n";
     out += "Words used twice or more, A to Z:\n";

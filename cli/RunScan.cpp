@@ -1,6 +1,7 @@
 #include "cli/RunScan.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include "cli/CsvReport.h"
 #include "cli/DocumentReport.h"
 #include "cli/ReportFormats.h"
+#include "report/VisibleText.h"
 #include "system/FileError.h"
 
 namespace {
@@ -25,7 +27,7 @@ struct EntryOutput {
 };
 
 std::string failureLine(const std::string& path, const std::string& reason) {
-    return "proselyn-scan: " + path + ": " + reason + "\n";
+    return "proselyn-scan: " + visibleText(path) + ": " + visibleText(reason) + "\n";
 }
 
 // Everything about one entry that does not depend on the entries before it, so that workers
@@ -93,12 +95,20 @@ private:
 };
 
 // Workers take the entries in turn; at most `window` of them are taken and not yet written,
-// so that memory holds a few reports per worker however large the corpus is.
+// so that memory holds a few reports per worker however large the corpus is. Entry i passes
+// through slot i % window, and each slot has its own lock: a worker waits only for the writer to
+// free its slot, the writer only for the next entry in order, so a change wakes the one thread
+// that waits for it. Workers far beyond the number of cores then cost little more than their
+// stacks.
 class ParallelScan {
 public:
     ParallelScan(const std::vector<CorpusEntry>& entries, const Options& options,
                  std::size_t window)
-        : entries_(entries), options_(options), window_(window), slots_(window) {}
+        : entries_(entries), options_(options), window_(window), slots_(window) {
+        for (std::size_t i = 0; i < window_; ++i) {
+            slots_[i].turn = i;
+        }
+    }
 
     void run(unsigned workers, OrderedWriter& writer) {
         std::vector<std::jthread> threads;
@@ -106,49 +116,56 @@ public:
             threads.emplace_back([this] { work(); });
         }
         for (std::size_t next = 0; next < entries_.size(); ++next) {
+            Slot& slot = slots_[next % window_];
             EntryOutput output;
             {
-                std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return slots_[next % window_].has_value(); });
-                output = std::move(*slots_[next % window_]);
-                slots_[next % window_].reset();
-                written_ = next + 1;
+                std::unique_lock lock(slot.mutex);
+                slot.filled.wait(lock, [&] { return slot.output.has_value(); });
+                output = std::move(*slot.output);
+                slot.output.reset();
+                slot.turn = next + window_;
             }
-            changed_.notify_all();
+            // One worker at most waits here while the window is as wide as the workers are many;
+            // waking all of them keeps that from being a condition of correctness.
+            slot.freed.notify_all();
             writer.write(output);
         }
     }
 
 private:
+    struct Slot {
+        std::mutex mutex;
+        std::condition_variable freed;  // the writer has taken the entry before: turn moved on
+        std::condition_variable filled; // a worker has put the entry of this turn
+        std::size_t turn = 0;           // the entry this slot is for
+        std::optional<EntryOutput> output;
+    };
+
     void work() {
         for (;;) {
-            std::size_t index = 0;
+            const std::size_t index = taken_.fetch_add(1, std::memory_order_relaxed);
+            if (index >= entries_.size()) {
+                return;
+            }
+            Slot& slot = slots_[index % window_];
             {
-                std::unique_lock lock(mutex_);
-                changed_.wait(
-                    lock, [&] { return taken_ >= entries_.size() || taken_ < written_ + window_; });
-                if (taken_ >= entries_.size()) {
-                    return;
-                }
-                index = taken_++;
+                std::unique_lock lock(slot.mutex);
+                slot.freed.wait(lock, [&] { return slot.turn == index; });
             }
             EntryOutput output = measureEntry(entries_[index], options_);
             {
-                const std::lock_guard lock(mutex_);
-                slots_[index % window_] = std::move(output);
+                const std::lock_guard lock(slot.mutex);
+                slot.output = std::move(output);
             }
-            changed_.notify_all();
+            slot.filled.notify_one();
         }
     }
 
     const std::vector<CorpusEntry>& entries_;
     const Options& options_;
     const std::size_t window_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::optional<EntryOutput>> slots_; // entry i waits in slot i % window
-    std::size_t taken_ = 0;                         // entries handed to workers
-    std::size_t written_ = 0;                       // entries written, in order
+    std::vector<Slot> slots_;
+    std::atomic<std::size_t> taken_{0}; // entries handed to workers
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "cli/Options.h"
 #include "cli/RunScan.h"
+#include "report/VisibleText.h"
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
@@ -25,14 +26,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!parsed.options) {
-        std::fprintf(stderr, "proselyn-scan: %s\n%s\n", parsed.error.c_str(), usageLine().data());
+        std::fprintf(stderr, "proselyn-scan: %s\n%s\n", visibleText(parsed.error).c_str(),
+                     usageLine().data());
         return 2;
     }
     int status = 1;
     try {
         status = runScan(*parsed.options, stdout, stderr);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "proselyn-scan: %s\n", e.what());
+        std::fprintf(stderr, "proselyn-scan: %s\n", visibleText(e.what()).c_str());
         return 1;
     }
     // A full disk or a closed pipe must not pass for success.

@@ -6,6 +6,7 @@
 #include "formats/XmlStreamParser.h"
 #include "formats/ZipPackage.h"
 #include "system/FileError.h"
+#include "system/TextFile.h"
 
 #include <cerrno>
 #include <string_view>
@@ -49,8 +50,7 @@ FileDescriptor openPackageFile(const std::string& path, PackageKind kind) {
         throw FileError("read", path, "not a regular file");
     }
     if (static_cast<std::uint64_t>(info.st_size) > MaxDocumentFileBytes) {
-        throw FileError(path, "the file is larger than a document may be (" +
-                                  std::to_string(MaxDocumentFileBytes / (1024 * 1024)) + " MiB)");
+        throw fileTooLarge(path, info.st_size);
     }
     char head[8] = {};
     const ssize_t n = ::pread(fd, head, sizeof head, 0);

@@ -206,9 +206,14 @@ ZipPackage::ZipPackage(FileDescriptor file, const std::string& path, const std::
     if (source_.error != 0) {
         throw FileError::fromErrno("read", path_, source_.error);
     }
-    // minizip gives no reason: no end-of-directory record, or one that contradicts itself.
+    // minizip gives no reason: no end-of-directory record, or one that contradicts itself. It
+    // also takes a record at the very start for none at all, and there is where the record of
+    // an empty package lies: nothing comes before it.
     if (!archive_) {
-        throw FileError(path_, notWhat_ + std::string(Damaged));
+        char head[4] = {};
+        const bool empty = ::pread(source_.file.get(), head, sizeof head, 0) == sizeof head &&
+                           std::memcmp(head, "PK\x05\x06", sizeof head) == 0;
+        throw FileError(path_, notWhat_ + std::string(empty ? ": the zip package is empty" : Damaged));
     }
     // Opening went to the first entry already; a directory that lists entries yet cannot
     // give the first one is damaged, not merely without the parts asked for.

@@ -1,6 +1,7 @@
 #include "gui/ErrorHandler.h"
 
 #include "gui/UserDialogs.h"
+#include "report/VisibleText.h"
 
 #include <QApplication>
 
@@ -10,7 +11,7 @@ QString errorText(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        return QString::fromStdString(visibleText(e.what()));
     } catch (...) {
         return QStringLiteral("An unexpected error occurred.");
     }

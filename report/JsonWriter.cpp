@@ -55,8 +55,13 @@ std::string jsonQuoted(std::string_view utf8) {
     while (i < utf8.size()) {
         const std::size_t length = utf8SequenceLength(utf8.substr(i));
         if (length == 0) {
-            out += "\\ufffd";
-            ++i;
+            // A byte that is not UTF-8 (always 0x80 or above) as the lone surrogate U+DC80 to
+            // U+DCFF, which no UTF-8 text can hold: a file name comes back byte for byte, and
+            // Python's json and os.fsencode take this form as it stands.
+            const auto byte = static_cast<unsigned char>(utf8[i++]);
+            out += "\\udc";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
             continue;
         }
         if (length > 1) {

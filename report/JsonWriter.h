@@ -20,8 +20,10 @@ private:
     std::string body_;
 };
 
-// A JSON string literal. Control characters are escaped; bytes that are not UTF-8 become
-// U+FFFD, so the output is always valid JSON.
+// A JSON string literal. Control characters are escaped; a byte that is not part of
+// well-formed UTF-8 (a file name may hold any bytes) becomes the escape "\udcXX", XX its value
+// in hexadecimal (0x80 to 0xff), the form of Python's "surrogateescape": the text comes back
+// byte for byte, and a well-formed text is never written that way.
 std::string jsonQuoted(std::string_view utf8);
 
 // The text with every byte that is not part of well-formed UTF-8 replaced by U+FFFD.

@@ -171,6 +171,14 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
+std::size_t utf8SequenceLength(std::string_view bytes) {
+    if (bytes.empty()) {
+        return 0;
+    }
+    std::size_t end = 0;
+    return nextUtf8(bytes, end) == kInvalid ? 0 : end;
+}
+
 std::string utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -19,6 +19,9 @@ std::string cp1252ToUtf8(std::string_view text);
 std::string utf8ToCp1252(std::string_view text);
 
 bool isValidUtf8(std::string_view bytes);
+// The length of the well-formed UTF-8 sequence at the front of bytes; 0 when there is none
+// (bytes empty, or the sequence ill-formed).
+std::size_t utf8SequenceLength(std::string_view bytes);
 
 // One Windows-1252 byte as a Unicode code point. The five bytes the code page leaves
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the same value, so

@@ -26,12 +26,6 @@ constexpr std::string_view kCrLf = "\r\n";
 // to twice its size, and the copy must still read back.
 constexpr std::int64_t kMaxWorkingFileBytes = 2 * MaxDocumentFileBytes + 2;
 
-FileError tooLarge(const std::string& path, std::int64_t size, std::int64_t maxBytes) {
-    return FileError("read", path,
-                     "the file holds " + std::to_string(size) + " bytes, more than the " +
-                         std::to_string(maxBytes) + " bytes a document may have");
-}
-
 // A failed system call inside the replace steps; turned into a FileError naming the target.
 struct SystemFailure {
     int err;
@@ -155,6 +149,12 @@ void replaceFile(const std::string& target, std::string_view content, WriteMode 
 }
 
 } // namespace
+
+FileError fileTooLarge(const std::string& path, std::int64_t size, std::int64_t maxBytes) {
+    return FileError("read", path,
+                     "the file holds " + std::to_string(size) + " bytes, more than the " +
+                         std::to_string(maxBytes) + " bytes a document may have");
+}
 
 Lines splitLines(std::string_view text) {
     Lines lines;
@@ -291,7 +291,7 @@ std::string readFileBytesUpTo(const std::string& path, std::int64_t maxBytes,
         throw FileError("read", path, "not a regular file");
     }
     if (st.st_size > maxBytes) {
-        throw tooLarge(path, st.st_size, maxBytes);
+        throw fileTooLarge(path, st.st_size, maxBytes);
     }
     std::string bytes;
     // One byte more than the file holds, so the read that finds the end needs no larger buffer.
@@ -303,7 +303,7 @@ std::string readFileBytesUpTo(const std::string& path, std::int64_t maxBytes,
         if (have == bytes.size()) {
             // The file may have grown since fstat; keep reading until the end or the limit.
             if (static_cast<std::int64_t>(have) > maxBytes) {
-                throw tooLarge(path, static_cast<std::int64_t>(have), maxBytes);
+                throw fileTooLarge(path, static_cast<std::int64_t>(have), maxBytes);
             }
             bytes.resize(have + 65536);
         }
@@ -320,7 +320,7 @@ std::string readFileBytesUpTo(const std::string& path, std::int64_t maxBytes,
         have += static_cast<std::size_t>(n);
     }
     if (static_cast<std::int64_t>(have) > maxBytes) {
-        throw tooLarge(path, static_cast<std::int64_t>(have), maxBytes);
+        throw fileTooLarge(path, static_cast<std::int64_t>(have), maxBytes);
     }
     bytes.resize(have);
     return bytes;

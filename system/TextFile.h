@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "system/DocumentLimits.h"
+#include "system/FileError.h"
 
 // Text files as the program sees them: 8-bit Windows-1252 text, read as lines and written
 // with CR LF after every line. Every failure raises platform::FileError.
@@ -23,6 +27,10 @@ std::string normalizeLineEnds(std::string_view text);
 // ended by CR LF): a long document is then not copied again.
 std::string normalizeLineEnds(std::string&& text);
 bool hasNormalizedLineEnds(std::string_view text);
+
+// The refusal of a file of size bytes, more than maxBytes: it names both sizes.
+FileError fileTooLarge(const std::string& path, std::int64_t size,
+                       std::int64_t maxBytes = MaxDocumentFileBytes);
 
 // Reads the whole file as bytes. Only regular files are read: a folder or a pipe named like a
 // document is refused at once (never waited on), and so is a file of more than

@@ -6,10 +6,11 @@
 #include "cli/Options.h"
 #include "cli/ReportFormats.h"
 #include "report/JsonWriter.h"
+#include "report/VisibleText.h"
 
 namespace {
 
-TEST(jsonQuoted, EscapesWhatJsonRequiresAndReplacesBrokenUtf8) {
+TEST(jsonQuoted, EscapesWhatJsonRequiresAndKeepsBrokenUtf8ByteForByte) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"plain", "\"plain\""},
         {"", "\"\""},
@@ -20,14 +21,36 @@ TEST(jsonQuoted, EscapesWhatJsonRequiresAndReplacesBrokenUtf8) {
         {"\x7f/", "\"\x7f/\""},
         {"caf\xC3\xA9 \xE2\x80\x9C\xF0\x9F\x93\x96",
          "\"caf\xC3\xA9 \xE2\x80\x9C\xF0\x9F\x93\x96\""},
-        {"caf\xE9", "\"caf\\ufffd\""},                            // a Windows-1252 byte
-        {"\xC0\xAF", "\"\\ufffd\\ufffd\""},                       // overlong
-        {"\xED\xA0\x80", "\"\\ufffd\\ufffd\\ufffd\""},            // surrogate
-        {"\xF4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""}, // above U+10FFFF
-        {"\xE2\x80", "\"\\ufffd\\ufffd\""},                       // cut short
+        {"caf\xE9", "\"caf\\udce9\""}, // a Windows-1252 byte
+        {"b\xFF\xFE", "\"b\\udcff\\udcfe\""},
+        {"\xC0\xAF", "\"\\udcc0\\udcaf\""},                           // overlong
+        {"\xED\xA0\x80", "\"\\udced\\udca0\\udc80\""},                // surrogate
+        {"\xF4\x90\x80\x80", "\"\\udcf4\\udc90\\udc80\\udc80\""},     // above U+10FFFF
+        {"\xE2\x80 \xE2\x80\x9C", "\"\\udce2\\udc80 \xE2\x80\x9C\""}, // cut short
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(jsonQuoted(in), out);
+    }
+}
+
+// A name or a value from a file can forge no message line and command no terminal.
+TEST(visibleText, ShowsControlCharactersAndBrokenUtf8AsEscapes) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"plain/path name.txt", "plain/path name.txt"},
+        {"", ""},
+        {"two\nlines\r\ttab", "two\\nlines\\r\\ttab"},
+        {"\x1b[31mred", "\\x1b[31mred"},
+        {std::string_view("nul\0bell\a\x7f", 10), "nul\\x00bell\\x07\\x7f"},
+        {"csi\xC2\x9B" "2J next\xC2\x85", "csi\\u009b2J next\\u0085"}, // C1 controls
+        {"caf\xC3\xA9 \xC2\xA0\xE2\x80\x9C\xF0\x9F\x93\x96",
+         "caf\xC3\xA9 \xC2\xA0\xE2\x80\x9C\xF0\x9F\x93\x96"},
+        {"b\xFF.txt", "b\\xff.txt"},
+        {"b\xFE.txt", "b\\xfe.txt"},
+        {"\xE2\x80", "\\xe2\\x80"}, // cut short
+        {"back\\slash\\n", "back\\slash\\n"},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(visibleText(in), out);
     }
 }
 

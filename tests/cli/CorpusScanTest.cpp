@@ -127,7 +127,8 @@ TEST_F(CorpusScanTest, SeveralAtOnceWriteExactlyWhatOneAtATimeWrites) {
     }
 }
 
-TEST_F(CorpusScanTest, CsvQuotesOddPathsAsRfc4180Asks) {
+// A name that is not UTF-8 is written byte for byte: the field names the file.
+TEST_F(CorpusScanTest, CsvQuotesOddPathsAsRfc4180AsksAndKeepsTheirBytes) {
     const std::string text = " The cat sat. The cat ran.\n";
     const std::string plain = write("plain.txt", text);
     const std::string comma = write("a,b.txt", text);
@@ -141,7 +142,7 @@ TEST_F(CorpusScanTest, CsvQuotesOddPathsAsRfc4180Asks) {
                        "chars_per_word,syllables_per_word,reading_age,grade_level,category\n" +
                            plain + figures + "\"" + comma + "\"" + figures + "\"" +
                            pathOf("say \"\"hi\"\".txt") + "\"" + figures + "\"" + lineBreak + "\"" +
-                           figures + pathOf("caf\xEF\xBF\xBD.txt") + figures);
+                           figures + notUtf8 + figures);
 }
 
 TEST_F(CorpusScanTest, VersionNamesTheProgramAndItsVersion) {

@@ -341,13 +341,35 @@ TEST_F(ScanToolTest, HelpGoesToStandardOutput) {
     EXPECT_EQ(run.err, "");
 }
 
-TEST_F(ScanToolTest, NamesThatAreNotPlainTextStayValidJson) {
+TEST_F(ScanToolTest, NamesThatAreNotPlainTextStayValidJsonAndDistinct) {
     const std::string odd = writeFile("say \"hi\"\t\xFF.txt", " Hi hi\n");
-    const ToolRun run = invoke({"--json", odd});
+    const std::string other = writeFile("say \"hi\"\t\xFE.txt", " Hi hi\n");
+    const ToolRun run = invoke({"--json", odd, other});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind("{\"path\":\"" + folder() + "/say \\\"hi\\\"\\t\\ufffd.txt\",", 0), 0u)
-        << run.out;
-    EXPECT_NE(run.out.find("\"words_a_to_z\":[\"hi - 2\"]"), std::string::npos);
+    const std::vector<std::string> lines = outputLines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_EQ(lines[0].rfind("{\"path\":\"" + folder() + "/say \\\"hi\\\"\\t\\udcff.txt\",", 0), 0u)
+        << lines[0];
+    EXPECT_EQ(lines[1].rfind("{\"path\":\"" + folder() + "/say \\\"hi\\\"\\t\\udcfe.txt\",", 0), 0u)
+        << lines[1];
+    EXPECT_NE(lines[0].find("\"words_a_to_z\":[\"hi - 2\"]"), std::string::npos);
+}
+
+// A name or a value read from a file cannot forge a message line or command the terminal.
+TEST_F(ScanToolTest, MessagesShowControlCharactersAsEscapes) {
+    const std::string packages = kFixtures + "/../../formats/fixtures/packages/";
+    const std::string forgedName = pathOf("x\n\x1b[2Kproselyn-scan: fake.odt: forged\xFF.txt");
+    const std::string tabbed = writeFile("a\tb\x1b[31m.txt", " Go home. Go home.\n");
+    const ToolRun run = invoke({forgedName, packages + "forged-type.odt", tabbed});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "proselyn-scan: " + folder() +
+                           "/x\\n\\x1b[2Kproselyn-scan: fake.odt: forged\\xff.txt: No such file "
+                           "or directory\n"
+                           "proselyn-scan: " +
+                           packages +
+                           "forged-type.odt: not an OpenDocument text (.odt): its type is "
+                           "\"\\x1b[31m\\nproselyn-scan: fake.odt: forged\"\n");
+    EXPECT_EQ(run.out.rfind("== " + folder() + "/a\\tb\\x1b[31m.txt ==\n", 0), 0u) << run.out;
 }
 
 TEST_F(ScanToolTest, OutputThatCannotBeWrittenIsNoSuccess) {

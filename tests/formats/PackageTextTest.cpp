@@ -108,6 +108,11 @@ TEST(ReadPackageText, RefusesWhatIsNotASoundPackageNamingFileAndReason) {
          "not a Word document (.docx): damaged or truncated zip package"},
         {"bad-directory.docx", PackageKind::WordDocument,
          "not a Word document (.docx): damaged or truncated zip package"},
+        // Sound, but with nothing in it.
+        {"empty.docx", PackageKind::WordDocument,
+         "not a Word document (.docx): the zip package is empty"},
+        {"empty.docx", PackageKind::OpenDocumentText,
+         "not an OpenDocument text (.odt): the zip package is empty"},
         {"bad-crc.docx", PackageKind::WordDocument,
          "cannot read part word/document.xml: CRC error"},
         // Only the flag tells an encrypted part; inflated without the password it is garbage.
@@ -164,7 +169,9 @@ TEST(ReadPackageText, RefusesAFileAboveTheDocumentLimitBeforeOpeningIt) {
         readPackageText(path, PackageKind::WordDocument);
         ADD_FAILURE() << "read without error";
     } catch (const platform::FileError& error) {
-        EXPECT_EQ(error.reason(), "the file is larger than a document may be (64 MiB)");
+        // Both sizes, as for every other kind of document.
+        EXPECT_EQ(error.reason(), "the file holds 67108865 bytes, more than the 67108864 bytes a "
+                                  "document may have");
     }
 }
 

@@ -36,9 +36,10 @@ TEST_F(CliMatrixTest, ADocumentThatCannotBeReadIsNamedAndTheOthersStillScanned) 
     const std::string locked = folder_.write("locked.rtf", "{\\rtf1 Private.}");
     ::chmod(locked.c_str(), 0);
     const std::string good = folder_.write("good.txt", " Go home. Go home.\n");
+    const std::string tool = copyOfScanTool(folder_.path());
     giveToUser(folder_.path());
     const std::string seen = runAsUser([&] {
-        const ScanRun run = runScanTool({"--json", locked, good}, temp_, output_);
+        const ScanRun run = runScanTool({"--json", locked, good}, temp_, output_, tool);
         return std::to_string(run.status) + "\n" + run.err +
                std::to_string(outputLines(run.out).size()) + " " +
                (run.out.starts_with("{\"path\":\"" + good + "\"") ? "good" : run.out);

@@ -7,15 +7,16 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "HardeningFolder.h"
 
 ScanRun runScanTool(const std::vector<std::string>& args, const std::string& tempFolder,
-                    const std::string& outputFolder) {
+                    const std::string& outputFolder, const std::string& program) {
     const std::string outPath = outputFolder + "/scan.out";
     const std::string errPath = outputFolder + "/scan.err";
-    std::vector<std::string> argStrings = {PROSELYN_SCAN};
+    std::vector<std::string> argStrings = {program.empty() ? PROSELYN_SCAN : program};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : argStrings) {
@@ -59,4 +60,15 @@ ScanRun runScanTool(const std::vector<std::string>& args, const std::string& tem
     ::unlink(outPath.c_str());
     ::unlink(errPath.c_str());
     return run;
+}
+
+std::string copyOfScanTool(const std::string& folder) {
+    const std::filesystem::path copy = std::filesystem::path(folder) / "proselyn-scan";
+    std::filesystem::copy_file(PROSELYN_SCAN, copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(
+        copy, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                  std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                  std::filesystem::perms::others_exec);
+    return copy.string();
 }
