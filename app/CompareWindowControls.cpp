@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -90,11 +91,12 @@ void CompareWindow::placeOnScreen(QWidget* owner) {
 
 void CompareWindow::fitColumns() {
     QHeaderView* header = table->horizontalHeader();
+    const QAbstractItemView* view = table; // where the widest cell's hint is public
     std::vector<int> widths(ColumnCount);
     for (int column = 0; column < ColumnCount; ++column) {
         // The heading whole, its sort arrow included, and the widest cell looked at.
         widths[static_cast<std::size_t>(column)] =
-            std::max(header->sectionSizeHint(column), table->sizeHintForColumn(column));
+            std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
     }
     const int needed = std::accumulate(widths.begin(), widths.end(), 0);
     const int room = table->viewport()->width();

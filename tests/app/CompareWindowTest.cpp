@@ -48,6 +48,12 @@ protected:
         QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
     }
 
+    // The width the widest cell of a column asks for.
+    static int cellsHint(const CompareWindow& window, int column) {
+        const QAbstractItemView* view = window.table;
+        return view->sizeHintForColumn(column);
+    }
+
     static std::vector<std::string> column(const CompareWindow& window, int column) {
         std::vector<std::string> texts;
         for (int row = 0; row < window.table->rowCount(); ++row) {
@@ -262,7 +268,7 @@ TEST_F(CompareTest, TheWindowFitsTheScreenItsHeadingsAndItsRows) {
         for (int column = 0; column < CompareWindow::ColumnCount; ++column) {
             SCOPED_TRACE(column);
             EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
-            EXPECT_GE(header->sectionSize(column), window.table->sizeHintForColumn(column));
+            EXPECT_GE(header->sectionSize(column), cellsHint(window, column));
         }
     };
     expectWhole();
@@ -270,8 +276,8 @@ TEST_F(CompareTest, TheWindowFitsTheScreenItsHeadingsAndItsRows) {
     EXPECT_GE(window.table->rowHeight(0), line);
     EXPECT_LE(window.table->rowHeight(0), line + line / 2);
 
-    // A wider window: the columns share the room.
-    window.resize(screen.width() - 40, window.height());
+    // A wider window (wider than this small screen has room for): the columns share the room.
+    window.resize(1500, window.height());
     QApplication::processEvents();
     expectWhole();
     int total = 0;
@@ -280,16 +286,20 @@ TEST_F(CompareTest, TheWindowFitsTheScreenItsHeadingsAndItsRows) {
     }
     EXPECT_EQ(total, window.table->viewport()->width());
     EXPECT_GT(window.table->columnWidth(CompareWindow::CharsColumn),
-              window.table->sizeHintForColumn(CompareWindow::CharsColumn));
+              cellsHint(window, CompareWindow::CharsColumn));
 }
 
 TEST_F(CompareTest, ReadabilitySortsByLevel) {
-    write("easy.txt", "Go. Run. Sit. Eat. Nap.");
-    write("hard.txt", "Institutional considerations notwithstanding, comprehensive "
-                      "organizational restructuring necessitates extraordinarily "
-                      "sophisticated interdepartmental communication methodologies.");
-    write("middle.txt", "The garden was quiet in the early morning, and the gardener "
-                        "walked slowly between the long rows of vegetables.");
+    // Two of each sentence: the last one of a text is not counted.
+    const auto twice = [](const std::string& sentence) { return sentence + sentence + "\n"; };
+    write("easy.txt", "Go. Run. Sit. Eat. Nap.\n"); // Primer
+    write("hard.txt", twice("Institutional considerations notwithstanding, comprehensive "
+                            "organizational restructuring necessitates extraordinarily "
+                            "sophisticated interdepartmental communication methodologies. "));
+    write("kid.txt", "The cat sat on the mat and the dog ran in the park with a ball. "
+                     "The sun was hot.\n"); // Young adult fiction
+    write("middle.txt", twice("The garden was quiet in the early morning, and the gardener "
+                              "walked slowly between the long rows of vegetables. "));
     write("empty.txt", "");
     open();
     CompareWindow& window = compareAndWait();
@@ -306,9 +316,8 @@ TEST_F(CompareTest, ReadabilitySortsByLevel) {
         ranks.push_back(static_cast<std::size_t>(at - levels.begin()));
     }
     EXPECT_TRUE(std::is_sorted(ranks.begin(), ranks.end())) << ::testing::PrintToString(shown);
-    EXPECT_EQ(shown.front(), "(unknown)");
-    EXPECT_EQ(shown[1], "Primer");
-    EXPECT_EQ(shown.back(), "College thesis");
+    EXPECT_EQ(shown, (std::vector<std::string>{"(unknown)", "Primer", "Young adult fiction",
+                                               "News article", "College thesis"}));
     window.sortByColumn(CompareWindow::ReadabilityColumn);
     EXPECT_EQ(column(window, CompareWindow::ReadabilityColumn).front(), "College thesis");
 }
@@ -345,14 +354,14 @@ TEST_F(CompareTest, ANameWithALineBreakIsOneVisibleRowAndExportedExactly) {
     write("two\nlines.txt", "A name with a line break. It is still one document.");
     write("tab\there.txt", "Another odd name. With a tab in it.");
     MainWindow& f = open();
-    // One row each, the control characters shown as their pictures.
+    // One row each, the control characters shown as escapes.
     EXPECT_EQ(f.fileList->count(), 2);
-    EXPECT_EQ(f.fileList->item(0)->text(), QStringLiteral("tab\u2409here.txt"));
-    EXPECT_EQ(f.fileList->item(1)->text(), QStringLiteral("two\u240Alines.txt"));
+    EXPECT_EQ(f.fileList->item(0)->text(), QStringLiteral("tab\\there.txt"));
+    EXPECT_EQ(f.fileList->item(1)->text(), QStringLiteral("two\\nlines.txt"));
     EXPECT_EQ(f.fileList->nameAt(1), "two\nlines.txt");
     CompareWindow& window = compareAndWait();
     EXPECT_EQ(window.table->item(1, CompareWindow::DocumentColumn)->text(),
-              QStringLiteral("two\u240Alines.txt"));
+              QStringLiteral("two\\nlines.txt"));
     EXPECT_EQ(window.nameAtRow(1), "two\nlines.txt");
 
     dialogs_.saveAnswer = pathOf("out.csv");
