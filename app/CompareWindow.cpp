@@ -3,7 +3,6 @@
 #include "analysis/ComparisonRun.h"
 #include "gui/Cp1252Text.h"
 #include "gui/ErrorHandler.h"
-#include "gui/EscapeKey.h"
 #include "gui/ShownName.h"
 #include "gui/UserDialogs.h"
 #include "gui/WindowFont.h"
@@ -15,6 +14,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -305,15 +306,23 @@ void CompareWindow::closeEvent(QCloseEvent* event) {
 }
 
 void CompareWindow::keyPressEvent(QKeyEvent* event) {
-    if (!handleEscapeRelease(event, [this] { close(); })) {
-        QWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape) {
+        escapePressed_ = escapePressed_ || !event->isAutoRepeat();
+        event->accept();
+        return;
     }
+    QWidget::keyPressEvent(event);
 }
 
 void CompareWindow::keyReleaseEvent(QKeyEvent* event) {
-    if (!handleEscapeRelease(event, [this] { close(); })) {
-        QWidget::keyReleaseEvent(event);
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        if (!event->isAutoRepeat() && std::exchange(escapePressed_, false)) {
+            close();
+        }
+        return;
     }
+    QWidget::keyReleaseEvent(event);
 }
 
 bool CompareWindow::eventFilter(QObject* watched, QEvent* event) {

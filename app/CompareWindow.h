@@ -109,6 +109,9 @@ private:
     std::size_t done_ = 0;
     QElapsedTimer sinceFit_; // since the columns were last fitted to the rows that arrived
     bool finished_ = false;
+    // Escape closes on its release, and only when its press came here too: the Escape that
+    // closes a menu of this window leaves the window open.
+    bool escapePressed_ = false;
     // Rows from the workers wait here until the window takes them all at once: one event per
     // batch, not per document, so that input, timers and painting keep their turn.
     std::mutex arrivedLock_;

@@ -409,8 +409,13 @@ TEST_F(KeyboardTest, CompareDocumentsFromTheKeyboardAlone) {
     EXPECT_EQ(f.fileList->fileName(), pathOf(first));
     EXPECT_EQ(f.analysis().documentPath(), pathOf(first));
 
-    // Escape closes the window.
+    // Escape closes the window, but not the release of an Escape pressed elsewhere (the one
+    // that closed a menu of the window).
     takeKeyboard(window);
+    QTest::keyRelease(focused(), Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
     press(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
     EXPECT_TRUE(dialogs_.errors.empty());

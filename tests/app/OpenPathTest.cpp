@@ -105,10 +105,14 @@ TEST_F(OpenPathTest, OneRuleSaysWhichFilesAreDocuments) {
         SCOPED_TRACE(c.name);
         write(c.name, "Some words here. More words there.");
         EXPECT_EQ(isDocumentPath(pathOf(c.name)), c.document);
-        const std::size_t errors = dialogs_.errors.size();
+        dialogs_.errors.clear();
         f.openPath(pathOf(c.name));
         EXPECT_EQ(f.fileList->fileName() == pathOf(c.name), c.document);
-        EXPECT_EQ(dialogs_.errors.size(), errors + (c.document ? 0 : 1));
+        // (A .docx or .odt of plain text is then refused as damaged, which is another matter.)
+        const bool refused = !dialogs_.errors.empty() &&
+                             dialogs_.errors[0].ends_with("is not a kind of document the program "
+                                                          "reads.");
+        EXPECT_EQ(refused, !c.document);
     }
 }
 
