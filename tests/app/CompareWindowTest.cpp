@@ -6,6 +6,7 @@
 #include "analysis/DocumentComparison.h"
 #include "app/CompareWindow.h"
 #include "gui/FileListBox.h"
+#include "report/ComparisonCsv.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
