@@ -26,7 +26,12 @@ void MainWindow::initialise() {
     platform::installHandCursor();
     const bool located = programFolder_.empty();
     programFolder_ = located ? locateProgramFolder() : platform::withTrailingSlash(programFolder_);
-    analysis_ = DocumentAnalysis(programFolder_ + std::string(WorkingCopyName));
+    // A folder that can hold no working copy (read-only media, a folder gone) leaves the window
+    // measuring without one: the figures show and the word list says it is unavailable, instead
+    // of every document failing on the copy it cannot write.
+    analysis_ = DocumentAnalysis(isFolderWritable(programFolder_)
+                                     ? programFolder_ + std::string(WorkingCopyName)
+                                     : std::string());
     // What a killed copy left half-written is of no use to anyone; this copy holds the
     // single-instance guard, so no other copy is writing there now.
     platform::removeStaleTemporaryFiles(

@@ -1,5 +1,6 @@
 #include "app/ProgramFolder.h"
 
+#include "system/AsciiCase.h"
 #include "system/FileError.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +26,22 @@ std::string withTrailingSlash(std::string folder) {
 
 std::string toPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+// Whether folder holds a file of a kind the program reads (looked for by name, the first one
+// found ends the search).
+bool holdsADocument(const std::string& folder) {
+    static constexpr std::string_view kinds[] = {".txt", ".htm", ".html", ".rtf", ".docx", ".odt"};
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string extension = asciiLowered(it->path().extension().string());
+        if (std::find(std::begin(kinds), std::end(kinds), extension) != std::end(kinds) &&
+            it->is_regular_file(error)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -65,15 +83,20 @@ std::string appDataFolder() {
 
 std::string firstDocumentFolder(const std::string& executableFolder,
                                 const std::string& programFolder) {
-    if (withTrailingSlash(executableFolder) == programFolder) {
+    const std::string executables = withTrailingSlash(executableFolder);
+    if (executables == programFolder) {
         return programFolder;
     }
-    const std::string samples = withTrailingSlash(executableFolder) + "../share/proselyn/samples";
+    const std::string samples = executables + "../share/proselyn/samples";
     std::error_code ignored;
-    if (!std::filesystem::is_directory(samples, ignored)) {
-        return programFolder;
+    if (std::filesystem::is_directory(samples, ignored)) {
+        return withTrailingSlash(std::filesystem::weakly_canonical(samples, ignored).string());
     }
-    return withTrailingSlash(std::filesystem::weakly_canonical(samples, ignored).string());
+    // An unpacked copy on read-only media keeps its samples beside the executable.
+    if (holdsADocument(executables)) {
+        return executables;
+    }
+    return programFolder;
 }
 
 std::string firstDocumentFolder(const std::string& programFolder) {

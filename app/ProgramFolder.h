@@ -24,8 +24,9 @@ std::string appDataFolder();
 std::string locateProgramFolder();
 
 // The document folder of a first start: the program folder, unless that is not the executable's
-// own (an installed copy keeps its settings in the user's data folder) and the installed sample
-// documents are there to show instead (share/proselyn/samples beside the bin folder).
+// own (an installed copy, or a copy on read-only media, keeps its settings in the user's data
+// folder) and sample documents are there to show instead: the installed ones
+// (share/proselyn/samples beside the bin folder), else those beside the executable.
 std::string firstDocumentFolder(const std::string& executableFolder,
                                 const std::string& programFolder);
 // firstDocumentFolder for the running executable.

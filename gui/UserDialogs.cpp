@@ -1,6 +1,7 @@
 #include "gui/UserDialogs.h"
 
 #include "ProductInfo.h"
+#include "gui/FontDialogAnswer.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -41,12 +42,9 @@ std::optional<std::string> systemFolder(QWidget* parent, const std::string& star
 }
 
 std::optional<QFont> systemFont(QWidget* parent, const QFont& initial) {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return chosen;
+    QFontDialog dialog(parent);
+    return fontDialogAnswer(dialog, initial,
+                            [](QFontDialog& shown) { return shown.exec() == QDialog::Accepted; });
 }
 
 bool systemPrinter(QWidget* parent, QPrinter& printer) {

@@ -394,6 +394,12 @@ TEST_F(MainWindowTest, SettingsThatCannotBeKeptAreReportedAndTheWindowStillOpens
     dialogs_.folderAnswer = pathOf("docs");
     clickOn(f.browseButton);
     EXPECT_EQ(listed(), Names{"a.txt"});
+    // and with no folder for the working copy a document shows its figures without word lists
+    pick("a.txt");
+    EXPECT_EQ(dialogs_.errors.size(), 1u);
+    EXPECT_EQ(f.statisticsLabel->text().left(17), QStringLiteral("Chars: 1\r\nWords: "));
+    EXPECT_EQ(linesOf(f.wordList), Names{"(word lists unavailable)"});
+    EXPECT_FALSE(std::filesystem::exists(pathOf("missing-folder")));
 
     // and closing reports that the settings cannot be written
     f.close();

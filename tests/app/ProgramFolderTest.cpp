@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,12 +79,18 @@ TEST(programFolder, AReadOnlyExecutableFolderFallsBackToTheDataFolder) {
     EXPECT_EQ(chosen.rfind(home.path() + "/", 0), 0u) << chosen;
 }
 
-TEST(programFolder, AnInstalledCopyFirstListsTheInstalledSamples) {
+TEST(programFolder, ACopyThatKeepsItsSettingsElsewhereFirstListsTheSamples) {
     TempFolder prefix;
     std::filesystem::create_directories(prefix.file("bin"));
     std::filesystem::create_directories(prefix.file("share/proselyn/samples"));
     TempFolder bare;
     std::filesystem::create_directories(bare.file("bin"));
+    TempFolder unpacked;
+    std::ofstream(unpacked.file("proselyn")) << "program";
+    std::ofstream(unpacked.file("Garden Journal.RTF")) << "{\\rtf1 Sample.}";
+    TempFolder odd;
+    std::ofstream(odd.file("proselyn")) << "program";
+    std::filesystem::create_directories(odd.file("folder.txt"));
     const std::string data = "/home/ann/.local/share/proselyn/";
     struct Case {
         std::string executableFolder;
@@ -98,6 +105,11 @@ TEST(programFolder, AnInstalledCopyFirstListsTheInstalledSamples) {
         {prefix.file("bin") + "/", data, prefix.file("share/proselyn/samples") + "/"},
         // no samples installed: the data folder, as before
         {bare.file("bin"), data, data},
+        // an unpacked copy on read-only media: the samples beside the executable
+        {unpacked.path(), data, unpacked.path() + "/"},
+        {unpacked.path() + "/", data, unpacked.path() + "/"},
+        // only things named like documents that are not files: the data folder
+        {odd.path(), data, data},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.executableFolder + " " + c.programFolder);

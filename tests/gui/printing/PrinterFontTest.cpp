@@ -1,7 +1,11 @@
 #include "DialogSeams.h"
 
+#include "gui/FontDialogAnswer.h"
 #include "gui/printing/FontFamilySetting.h"
 #include "gui/printing/PrinterFont.h"
+
+#include <QFontDatabase>
+#include <QFontDialog>
 
 #include <gtest/gtest.h>
 
@@ -109,4 +113,46 @@ TEST_F(PrinterFontCommand, CancelKeepsTheSettingsAndSwitchesToTheirFont) {
     EXPECT_EQ(result.font.pointSize(), 12);
     EXPECT_TRUE(result.font.bold());
     EXPECT_FALSE(result.font.italic() || result.font.underline() || result.font.strikeOut());
+}
+
+// The real font dialog, confirmed by the test instead of a user (it is never run modally).
+TEST(FontDialogAnswer, OkWithoutAChangeKeepsAFamilyTheSystemLacks) {
+    const QString absent = QStringLiteral("Proselyn Absent Family");
+    ASSERT_FALSE(QFontDatabase::hasFamily(absent));
+    const QFont initial(absent, 11);
+
+    QFontDialog untouched;
+    QString shown;
+    const std::optional<QFont> kept = fontDialogAnswer(untouched, initial, [&](QFontDialog& d) {
+        shown = d.currentFont().family();
+        return true;
+    });
+    EXPECT_NE(shown, absent); // the dialog shows a family it has
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->family().toStdString(), absent.toStdString());
+    EXPECT_EQ(kept->pointSize(), 11);
+
+    // Another family picked in the dialog is taken, whatever was asked for.
+    QString other;
+    for (const QString& family : QFontDatabase::families()) {
+        if (family != shown && !QFontDatabase::isPrivateFamily(family)) {
+            other = family;
+            break;
+        }
+    }
+    if (!other.isEmpty()) {
+        QFontDialog changed;
+        QString pickedShown;
+        const std::optional<QFont> picked = fontDialogAnswer(changed, initial, [&](QFontDialog& d) {
+            d.setCurrentFont(QFont(other, 11));
+            pickedShown = d.currentFont().family();
+            return true;
+        });
+        ASSERT_TRUE(picked.has_value());
+        EXPECT_NE(pickedShown, shown);
+        EXPECT_EQ(picked->family().toStdString(), pickedShown.toStdString());
+    }
+
+    QFontDialog cancelled;
+    EXPECT_FALSE(fontDialogAnswer(cancelled, initial, [](QFontDialog&) { return false; }));
 }
