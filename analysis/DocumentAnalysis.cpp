@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/DocumentAnalysis.h"
 
 #include "analysis/Occurrences.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compare Documents as a user meets it: its place and size on the screen, columns that fit,
 // the keyboard, the table's context menu, and what it says when the main window moves on.
 #include "app/CompareWindow.h"

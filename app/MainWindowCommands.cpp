@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link commands at the bottom of the main window and under its word list.
 #include "app/MainWindow.h"
 

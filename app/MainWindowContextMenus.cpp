@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menus of the main window and the commands that only they (and their shortcuts)
 // reach: none of them changes what the window shows until it is used.
 #include "app/MainWindow.h"

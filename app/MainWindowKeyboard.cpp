@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window without a mouse: shortcuts, the order of Tab, and the names assistive
 // technology reads. None of it changes what the window shows.
 #include "app/MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's life: creation, first showing, closing, a later start handing over, and
 // the folder it lists.
 #include "app/MainWindow.h"

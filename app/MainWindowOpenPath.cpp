@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a document or a folder named from outside the window: the command line, a later
 // start's hand-over, and drag and drop.
 #include "app/MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scanning the selected document and showing its figures and word lists.
 #include "app/MainWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows for the documentation: the main window with a sample document
 // selected, its word-frequency tab, and the occurrences window of a word. Runs on a real display
 // (scripts/screenshots starts one under Xvfb):

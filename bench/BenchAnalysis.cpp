@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per-step benchmarks of the document analysis at 0.5, 1, 2 and 4 million characters: the
 // statistics pass, the HTML cleanup, the word lists (also on text where every word is new),
 // the occurrence listing, and the whole scan of a document file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Compare Documents" at scale: a folder of generated documents compared with every core
 // against one worker, and how long the window's event loop is kept from running meanwhile.
 // Run under a display or with QT_QPA_PLATFORM=offscreen. Options: --documents N (1000),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extraction of one generated document of about 2,000,000 characters as .docx, as .odt and as
 // plain text (readFileBytes + decodeDocumentBytes + normalizeLineEnds): the time of a read and
 // the peak memory of a process that does nothing else.

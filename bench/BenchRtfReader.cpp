@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich-text reader on crafted input that once froze the window: a code-page switch every
 // few bytes, and braces opened without end. Both should cost about what plain rich text of the
 // same size costs. Peak memory shows in "maxrss" (ru_maxrss of the process, after the run).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard measurement and the standard word counts of generated English prose of
 // 1,960,000 characters (and of half and twice that), CR LF lines as the documents hold them.
 // Wall time is what the bar of 60 ms is about; "CPU" is the calling thread's share, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A .docx whose main part holds one very large item (an attribute value, a comment or an
 // element name of 4 to 200 MiB) in an otherwise ordinary document. The XML parser once read
 // such an item again from its start for every 64 KiB it was given: 200 MiB took minutes.

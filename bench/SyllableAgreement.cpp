@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How often the syllable counter agrees with the CMU Pronouncing Dictionary, and the generator
 // of the counter's table of exceptions.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // proselyn-textgen: writes a generated benchmark document, so that scripts can time whole
 // processes on the same texts as the benchmark programs.
 

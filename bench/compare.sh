@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times proselyn-scan as a whole process next to `wc -w` and GNU `style` on the same generated
 # documents, measures its peak memory, the worst case for the word lists and how time grows
 # with the size of the document, then prints the figures and PASS or FAIL for every bar.

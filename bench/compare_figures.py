@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns the raw measurements of compare.sh into a table of figures with PASS or FAIL per bar.
 
 usage: compare_figures.py RESULTS_DIR ROUNDS

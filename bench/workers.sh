@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times proselyn-scan over a corpus of many small documents with 1, 2, 16 and 1024 workers
 # (-j), so that a cost per worker or per hand-over between threads shows: more workers than
 # cores must cost next to nothing. Besides the wall-clock time it reports the processor time

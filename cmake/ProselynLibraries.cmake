@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The system libraries every layer links, each as an INTERFACE target. An executable whose
 # property PROSELYN_STATIC is on links their static archives instead of the shared libraries:
 # proselyn-scan, when PROSELYN_SCAN_STATIC is on, is then one static program. Most of what a

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures a corpus with proselyn-scan on the workers of a Dask cluster.
 
 The file list is cut into shards in its own order; each shard is one proselyn-scan process on

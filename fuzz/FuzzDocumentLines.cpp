@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a document as lines with the encoding rule, through a real file: byte-order marks
 // with nothing or half a unit behind them, broken and overlong UTF-8, NUL bytes anywhere,
 // every mix of CR and LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over decoder over any bytes a connection may send, whole and as the running copy
 // sees them arrive in pieces: the verdict on the bytes so far never contradicts the verdict on
 // all of them, and only a complete message is ever taken.

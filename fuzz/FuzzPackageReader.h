@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the .docx and .odt targets share: the bytes as a file of the kind's name, read by the

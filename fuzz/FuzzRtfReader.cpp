@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich-text reader over any bytes: groups nested or unbalanced without end, control words
 // of any length and parameter, cut-off escapes, \bin counts beyond the input, code pages ICU
 // does not know.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings reader over any file: keys in every case and spacing, values of any length,
 // integers beyond 32 bits, signs in odd places, lines without "=". What the program writes
 // back must read as the same values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics pass and the two label texts over any document text, with the line-break
 // option either way: texts around the three-character and eleven-character limits, runs of
 // punctuation, digits and vowels in every order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML cleanup over any text: tags and entities cut off at the end, unclosed "<", block
 // tags in every case, CR and LF in every mix.
 #include "FuzzSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word lists and the occurrence search over any working copy, through the real file: the
 // first byte chooses a limit and the bytes up to the first tab a word for one more search; the
 // rest is the working copy.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/Cp1252Text.h"
 
 #include "system/Encoding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing documents: the CSV form, a row's figures against a single scan, and the workers.
 #include "analysis/ComparisonRun.h"
 #include "analysis/DocumentAnalysis.h"

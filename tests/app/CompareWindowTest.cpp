@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Compare Documents": the window opened from the file list, its rows against single scans,
 // sorting, double-click, export, Cancel and closing.
 #include "WindowTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy and export: the word list's Ctrl+C and context menu, the Document tab's "Copy Figures"
 // and the occurrences window's "Copy All".
 #include "WindowTestSupport.h"

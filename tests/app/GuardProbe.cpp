@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-instance guard in a process of its own, for the guard tests.
 //
 // As a later start it ends with the guard's exit code. As the running copy it prints "running",

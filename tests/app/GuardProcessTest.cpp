@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-instance guard between real processes (tests/app/guard_probe.cpp). Every test has
 // its own per-user runtime folder, and every wait is bounded.
 #include "app/SingleInstance.h"

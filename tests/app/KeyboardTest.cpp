@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command of the main window from the keyboard alone: each walk starts from the focus
 // the window opens with and presses what a user would; the dialogs are answered in place.
 #include "WindowTestSupport.h"

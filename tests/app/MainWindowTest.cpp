@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start-up, the file list, scanning a document, the options, Browse, and
 // closing.
 #include "WindowTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "View all word occurrences" and the occurrences window.
 #include "WindowTestSupport.h"
 

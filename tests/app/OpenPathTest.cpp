@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a document or folder from outside the window: the path on the command line, a later
 // start's hand-over and drag and drop.
 #include "WindowTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real X server (Xvfb): it starts and shows its window, a second start
 // hands over and brings that window to the front, and closing the window ends the program as
 // a user's close does. Each test starts its own Xvfb on a free display, gives the program a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the window tests: they run inside the program's own application object, so an
 // error escaping an event handler meets the general error handler as it does in the program.
 // It is made only when tests run, so listing them (test discovery) needs no display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // proselyn-scan over many documents: folders with -r, several at once with -j, and --csv.
 #include <gtest/gtest.h>
 

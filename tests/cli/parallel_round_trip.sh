@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Spreading a corpus with GNU parallel gives what one direct run gives: the same JSON lines and
 # CSV rows in the same order (once the repeated CSV headers are dropped), the same errors and a
 # failing status when one document fails. "-S :" goes through parallel's remote-login path with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Spreads a small corpus over a real ssh login with GNU parallel, as README's "More than one
 # machine" does over several machines: each document is copied over (--transferfile) and
 # measured there, its JSON coming back on standard output and its CSV as a result file copied

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/XmlStreamParser.h"
 
 #include <gtest/gtest.h>

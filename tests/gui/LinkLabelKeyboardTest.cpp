@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link label without a mouse: focus by Tab, the focus frame, the keys that run it, its
 // shortcut, and what assistive technology sees.
 #include "gui/LinkLabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the Qt test programs: the tests run inside a QApplication. It is made only when
 // tests run, so listing them (test discovery) needs no display.
 #include <QApplication>

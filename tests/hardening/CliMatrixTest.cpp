@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad input for proselyn-scan: every file it cannot scan is named with the reason on standard
 // error, the others are still scanned, and nothing hangs or crashes.
 #include <gtest/gtest.h>

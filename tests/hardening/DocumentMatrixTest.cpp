@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad documents and a bad program folder, as the main window meets them when the user clicks a
 // document: each gives a clear error naming the file and the reason, or a correct result, and
 // the working copy of the previous document is never lost.

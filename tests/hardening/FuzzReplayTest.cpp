@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz targets' properties over every input they were ever seeded with or found: their
 // seeds, the documents of the tests and the samples, and the inputs that once broke them (kept
 // as fixtures). A finding fixed once stays fixed in the regular tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad hand-overs from other processes: a hundred megabytes, nothing at all, senders that stop
 // half-way and never close. The running copy drops what is bad without calling the program,
 // and keeps answering good hand-overs meanwhile.

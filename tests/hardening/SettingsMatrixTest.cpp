@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad settings files and a bad program folder: the settings reader gives a clear error naming
 // the file, or the values the rules give, and the settings file that was there survives every
 // failed write.

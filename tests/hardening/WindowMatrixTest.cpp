@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bad-input matrix where the user meets it: documents clicked in the main window's list, a
 // program folder that turns read-only and a disk that fills up while the program runs. Each
 // gives figures or one message box naming the file and the reason; the window goes on, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The files that integrate Proselyn with the desktop pass their validators and agree.
 
 usage: check_packaging_files.py VERSION PACKAGING_FOLDER

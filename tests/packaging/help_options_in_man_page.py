@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every option that a program's --help names is described in its manual page.
 
 usage: help_options_in_man_page.py PROGRAM MAN_PAGE

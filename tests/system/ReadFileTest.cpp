@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/DocumentLimits.h"
 #include "system/FileError.h"
 #include "system/TextFile.h"

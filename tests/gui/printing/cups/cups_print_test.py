@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """proselyn --print through a real CUPS scheduler of the test's own.
 
 A private cupsd (its own configuration, spool, state and log folders, listening only on a
