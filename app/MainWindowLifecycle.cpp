@@ -26,7 +26,7 @@ void MainWindow::initialise() {
     platform::installHandCursor();
     const bool located = programFolder_.empty();
     programFolder_ = located ? locateProgramFolder() : platform::withTrailingSlash(programFolder_);
-    analysis_ = DocumentAnalysis(programFolder_ + std::string(WorkingCopyName));
+    workingCopyPath_ = programFolder_ + std::string(WorkingCopyName);
     // What a killed copy left half-written is of no use to anyone; this copy holds the
     // single-instance guard, so no other copy is writing there now.
     platform::removeStaleTemporaryFiles(
@@ -63,9 +63,8 @@ void MainWindow::shutDown() {
     if (programFolder_.empty()) {
         return; // no folder was found at start (and the user was told why): nothing to tidy or keep
     }
-    const std::string& workingCopy = analysis_.workingCopyPath();
-    if (platform::fileExists(workingCopy)) {
-        platform::deleteFile(workingCopy);
+    if (platform::fileExists(workingCopyPath_)) {
+        platform::deleteFile(workingCopyPath_);
     }
     saveSettings(programFolder_, settings_);
     // After the settings: saving them rewrites the file without the position keys.

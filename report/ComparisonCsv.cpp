@@ -14,27 +14,23 @@ std::string asUtf8(const std::string& bytes) {
 } // namespace
 
 std::string comparisonCsv(const std::vector<ComparisonRow>& rows) {
-    std::string out =
-        csvRecord({"path", "file_too_large", "chars", "words", "sentences", "syllables",
-                   "words_per_sentence", "chars_per_word", "syllables_per_word", "reading_age",
-                   "grade_level", "category", "error"});
+    std::vector<std::string> names = {"path", "file_too_large"};
+    for (const std::string_view name : FigureColumns) {
+        names.emplace_back(name);
+    }
+    names.emplace_back("error");
+    std::string out = csvRecord(names);
     for (const ComparisonRow& row : rows) {
-        const TextStatistics& s = row.statistics;
         const bool measured =
             row.outcome == ComparisonOutcome::Scanned || row.outcome == ComparisonOutcome::TooLarge;
         std::vector<std::string> fields{
             asUtf8(row.path), row.outcome == ComparisonOutcome::TooLarge ? "true" : "false"};
         if (measured) {
-            for (const std::int32_t count : {s.chars, s.words, s.sentences, s.syllables}) {
-                fields.push_back(std::to_string(count));
+            for (std::string& field : figureFields(row.statistics)) {
+                fields.push_back(std::move(field));
             }
-            for (const double value : {s.wordsPerSentence, s.charsPerWord, s.syllablesPerWord,
-                                       s.readingAge, s.gradeLevel}) {
-                fields.push_back(csvNumber(value));
-            }
-            fields.push_back(platform::cp1252ToUtf8(s.category));
         } else {
-            fields.resize(fields.size() + 10);
+            fields.resize(fields.size() + FigureColumns.size());
         }
         fields.push_back(row.outcome == ComparisonOutcome::Waiting ? "not scanned" : row.error);
         out += csvRecord(fields);

@@ -1,6 +1,6 @@
 // Comparing documents: the CSV form, a row's figures against a single scan, and the workers.
 #include "analysis/ComparisonRun.h"
-#include "analysis/DocumentAnalysis.h"
+#include "analysis/MeasureDocument.h"
 #include "report/ComparisonCsv.h"
 #include "report/CsvText.h"
 #include "system/TextFile.h"
@@ -59,28 +59,26 @@ std::vector<std::string> documentsToCompare() {
 }
 
 TEST(DocumentComparison, RowsHoldTheFiguresOfASingleScan) {
-    const TempFolder folder;
     const std::vector<std::string> paths = documentsToCompare();
     ASSERT_GT(paths.size(), 10U);
     int failed = 0;
     int measured = 0;
     for (const bool lineBreaks : {true, false}) {
         for (const std::string& path : paths) {
-            DocumentAnalysis single(folder.file("single.txt"));
-            single.setLineBreaksEndSentences(lineBreaks);
-            const ComparisonRow row = compareDocument(path, lineBreaks, folder.file("row.txt"));
+            const ComparisonRow row = compareDocument(path, lineBreaks);
+            DocumentMeasurement single;
             try {
-                single.scanDocument(path);
+                single = measureDocument(path, {.lineBreaksEndSentences = lineBreaks});
             } catch (const std::exception& error) {
                 EXPECT_EQ(row.outcome, ComparisonOutcome::Failed) << path;
                 EXPECT_EQ(row.error, error.what());
                 ++failed;
                 continue;
             }
-            EXPECT_EQ(row.outcome, single.fileTooLarge() ? ComparisonOutcome::TooLarge
-                                                         : ComparisonOutcome::Scanned)
+            EXPECT_EQ(row.outcome, single.fileTooLarge ? ComparisonOutcome::TooLarge
+                                                       : ComparisonOutcome::Scanned)
                 << path << " " << row.error;
-            EXPECT_EQ(row.statistics, single.statistics()) << path << " " << lineBreaks;
+            EXPECT_EQ(row.statistics, single.statistics) << path << " " << lineBreaks;
             measured += row.statistics.words > 0 ? 1 : 0;
         }
     }
@@ -91,12 +89,11 @@ TEST(DocumentComparison, RowsHoldTheFiguresOfASingleScan) {
 TEST(DocumentComparison, UnreadableAndMissingDocumentsSayWhy) {
     const TempFolder folder;
     std::filesystem::create_directory(folder.file("looks-like.txt"));
-    const ComparisonRow aFolder =
-        compareDocument(folder.file("looks-like.txt"), true, folder.file("copy.txt"));
+    const ComparisonRow aFolder = compareDocument(folder.file("looks-like.txt"), true);
     EXPECT_EQ(aFolder.outcome, ComparisonOutcome::Failed);
     EXPECT_NE(aFolder.error.find("looks-like.txt"), std::string::npos) << aFolder.error;
 
-    const ComparisonRow gone = compareDocument(folder.file("gone.txt"), true, folder.file("c"));
+    const ComparisonRow gone = compareDocument(folder.file("gone.txt"), true);
     EXPECT_EQ(gone.outcome, ComparisonOutcome::Failed);
     EXPECT_NE(gone.error.find("gone.txt"), std::string::npos) << gone.error;
 }
@@ -127,20 +124,14 @@ TEST(ComparisonRun, WorkersReportEveryDocumentOnceWithTheFiguresOfOneWorker) {
         std::mutex lock;
         std::vector<ComparisonRow> rows(paths.size());
         std::multiset<std::size_t> seen;
-        std::string workFolder;
         {
             ComparisonRun run(paths, false, workers, [&](std::size_t index, ComparisonRow row) {
                 const std::scoped_lock hold(lock);
                 seen.insert(index);
                 rows[index] = std::move(row);
             });
-            workFolder = run.workFolder();
-            EXPECT_EQ(std::filesystem::status(workFolder).permissions() &
-                          std::filesystem::perms::all,
-                      std::filesystem::perms::owner_all);
             run.wait();
         }
-        EXPECT_FALSE(std::filesystem::exists(workFolder)) << "the working copies go with the run";
         EXPECT_EQ(seen.size(), paths.size());
         EXPECT_EQ(std::set<std::size_t>(seen.begin(), seen.end()).size(), paths.size());
         return comparisonCsv(rows);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "analysis/DocumentAnalysis.h"
+#include "analysis/MeasureDocument.h"
 #include "analysis/Occurrences.h"
 #include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"

@@ -312,7 +312,7 @@ TEST_F(KeyboardTest, EveryControlOfTheThreeWindowsHasAnAccessibleName) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.statisticsLabel)->text(QAccessible::Name),
               f.statisticsLabel->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-    OccurrencesWindow occurrences("cat", 3, "The cat saw the dog.\r\n");
+    OccurrencesWindow occurrences("cat", 3, {{1, "cat saw the dog.", {0}}});
     const std::vector<QWidget*> inOccurrences = controlsOf(&occurrences, {});
     EXPECT_EQ(inOccurrences.size(), 3U);
     expectNamed(inOccurrences);

@@ -206,7 +206,7 @@ TEST_F(MainWindowTest, SelectingADocumentShowsItsFiguresAndWordList) {
         EXPECT_EQ(links(f), c.links);
         EXPECT_EQ(f.pages->currentWidget(), f.documentTab);
         EXPECT_TRUE(f.sortAtoZ->isChecked());
-        EXPECT_EQ(f.analysis().documentPath(), pathOf(c.name));
+        EXPECT_EQ(f.documentPath(), pathOf(c.name));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
     }
     EXPECT_TRUE(dialogs_.errors.empty());

@@ -39,13 +39,13 @@ QStringList pdfPages(const QString& pdf) {
     return pages;
 }
 
-// Word list lines "wordNN - count", N from 1, in Windows-1252.
-std::string words(int n, const char* stem) {
-    std::string text;
+// Word list entries "wordNN" with their counts, N from 1.
+std::vector<WordCount> words(int n, const char* stem) {
+    std::vector<WordCount> list;
     for (int i = 1; i <= n; ++i) {
-        text += stem + std::to_string(100 + i) + " - " + std::to_string(2 + i % 5) + "\r\n";
+        list.push_back({stem + std::to_string(100 + i), 2 + i % 5});
     }
-    return text;
+    return list;
 }
 
 class PdfPrint : public ::testing::Test {
@@ -73,10 +73,14 @@ protected:
 
 TEST_F(PdfPrint, ReportReadsBackWithTitleHeadingsColumnsAndPageNumbers) {
     const QFont font = testFont(10);
-    const std::string atoz = words(150, "alpha") + "caf\xe9 - 2\r\n"; // 151 lines: 51 rows
-    const std::string byFrequency = words(90, "beta");                // 30 rows
-    const QString stats = QStringLiteral("Chars: 5120\r\nWords: 1024\r\nSentences: 64");
-    const QString readability = QStringLiteral("Reading age: 12\r\nReadability: Fairly easy");
+    WordLists lists{words(150, "alpha"), words(90, "beta")}; // 51 and 30 rows
+    lists.aToZ.push_back({"caf\xe9", 2});                    // line 151
+    TextStatistics statistics;
+    statistics.chars = 5120;
+    statistics.words = 1024;
+    statistics.sentences = 64;
+    statistics.readingAge = 12;
+    statistics.category = "Fairly easy";
     std::vector<QString> messages;
     const RestoreOnExit<UserDialogs> restoreDialogs(userDialogs());
     userDialogs() = unexpectedDialogs();
@@ -84,8 +88,7 @@ TEST_F(PdfPrint, ReportReadsBackWithTitleHeadingsColumnsAndPageNumbers) {
     userDialogs().choosePrinter = [](QWidget*, QPrinter&) { return true; };
 
     QPointer<PrintProgressDialog> running;
-    printStatisticsReport(nullptr, stats, readability, atoz, byFrequency, "/home/ann/sample.txt",
-                          font, running);
+    printStatisticsReport(nullptr, statistics, lists, "/home/ann/sample.txt", font, running);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(running.isNull()); // the finished print no longer holds the command
 
@@ -93,7 +96,7 @@ TEST_F(PdfPrint, ReportReadsBackWithTitleHeadingsColumnsAndPageNumbers) {
     // lines, later pages LinesPerPage - 10, and a line that fills a page starts another.
     const int lineHeight = QFontMetrics(font, &printer).height() / 2 * 2;
     const int linesPerPage = printer.height() / lineHeight;
-    const int n = static_cast<int>(composeReport(stats, readability, atoz, byFrequency).size());
+    const int n = static_cast<int>(composeReport(statistics, lists).size());
     const int first = linesPerPage - 11;
     const int later = linesPerPage - 10;
     const int expectedPages = 1 + (n >= first ? 1 + (n - first) / later : 0);

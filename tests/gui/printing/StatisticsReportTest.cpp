@@ -5,18 +5,19 @@
 #include "gui/QtPrinterLayer.h"
 #include "gui/printing/PrintStatisticsReport.h"
 #include "gui/printing/StatisticsReport.h"
+#include "report/PrintedReport.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string wordList(int n) {
-    std::string text;
+std::vector<std::string> wordList(int n) {
+    std::vector<std::string> lines;
     for (int i = 1; i <= n; ++i) {
-        text += "w" + std::to_string(i) + "\r\n";
+        lines.push_back("w" + std::to_string(i));
     }
-    return text;
+    return lines;
 }
 
 } // namespace
@@ -47,17 +48,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"<columns/>|w1\tw5\tw9", "<columns/>|w2\tw6\tw10", "<columns/>|w3\tw7\t",
                    "<columns/>|w4\tw8\t"}}));
 
-TEST(Report, ThreeColumnBlockAcceptsAnyLineBreakAndNoFinalBreak) {
-    EXPECT_EQ(threeColumnBlock("a - 2\nb - 2\rc - 3"),
+TEST(Report, ThreeColumnBlockOfThreeLinesOrNone) {
+    EXPECT_EQ(threeColumnBlock({"a - 2", "b - 2", "c - 3"}),
               (std::vector<std::string>{"<columns/>|a - 2\tb - 2\tc - 3"}));
-    EXPECT_TRUE(threeColumnBlock("").empty());
+    EXPECT_TRUE(threeColumnBlock({}).empty());
 }
 
 TEST(Report, ComposesHeadingsLabelsColumnsAndSignature) {
     const QStringList lines = composeReport(QStringLiteral("Chars: 40\r\nWords: 9"),
                                             QStringLiteral("Reading age: 7\r\nReadability: Primer"),
-                                            "apple - 2\r\nbanana - 3\r\ncaf\xe9 - 2\r\n",
-                                            "banana - 3\r\napple - 2\r\ncaf\xe9 - 2\r\n");
+                                            {{{"apple", 2}, {"banana", 3}, {"caf\xe9", 2}},
+                                             {{"banana", 3}, {"apple", 2}, {"caf\xe9", 2}}});
     const QStringList expected = {
         QStringLiteral("<b/><u/>|Statistics"),
         QStringLiteral("Chars: 40"),
@@ -89,7 +90,7 @@ TEST(Report, ComposesHeadingsLabelsColumnsAndSignature) {
 
 TEST(Report, EmptyLabelStillTakesALine) {
     const QStringList lines =
-        composeReport(QString(), QStringLiteral("R"), "a - 2\r\n", "a - 2\r\n");
+        composeReport(QString(), QStringLiteral("R"), {{{"a", 2}}, {{"a", 2}}});
     EXPECT_EQ(lines.mid(0, 5),
               (QStringList{QStringLiteral("<b/><u/>|Statistics"), QString(), QString(), QString(),
                            QStringLiteral("<b/><u/>|Flesch-Kincaid Readability Rating")}));
@@ -132,16 +133,17 @@ protected:
         };
     }
 
-    void run(const std::string& atoz, const std::string& byFrequency) {
-        printStatisticsReport(nullptr, QStringLiteral("Chars: 40\r\nWords: 9"),
-                              QStringLiteral("Reading age: 7"), atoz, byFrequency,
+    void run(const std::vector<WordCount>& atoz, const std::vector<WordCount>& byFrequency) {
+        printStatisticsReport(nullptr, TextStatistics{.chars = 40, .words = 9}, {atoz, byFrequency},
                               "/docs/essay.txt", testFont(10), running);
     }
 };
 
 TEST_F(PrintReportCommand, EmptyWordListAsksForADocument) {
     for (const auto& [atoz, byFrequency] :
-         {std::pair<std::string, std::string>{"", ""}, {"", "a - 2\r\n"}, {"a - 2\r\n", ""}}) {
+         {std::pair<std::vector<WordCount>, std::vector<WordCount>>{{}, {}},
+          {{}, {{"a", 2}}},
+          {{{"a", 2}}, {}}}) {
         messages.clear();
         run(atoz, byFrequency);
         EXPECT_EQ(messages,
@@ -153,7 +155,7 @@ TEST_F(PrintReportCommand, EmptyWordListAsksForADocument) {
 
 TEST_F(PrintReportCommand, CancelledPrintDialogPrintsNothing) {
     printAnswer = false;
-    run("a - 2\r\n", "a - 2\r\n");
+    run({{"a", 2}}, {{"a", 2}});
     EXPECT_EQ(printDialogs, 1);
     EXPECT_EQ(dialogPrinter, &platform::systemPrinterLayer().device());
     EXPECT_TRUE(printer.calls.empty());
@@ -163,7 +165,7 @@ TEST_F(PrintReportCommand, CancelledPrintDialogPrintsNothing) {
 TEST_F(PrintReportCommand, ConfirmedPrintDialogPrintsTheReport) {
     bool heldWhilePrinting = false;
     printer.onEndDoc = [&] { heldWhilePrinting = running && running->isVisible(); };
-    run("apple - 2\r\nbanana - 3\r\n", "banana - 3\r\napple - 2\r\n");
+    run({{"apple", 2}, {"banana", 3}}, {{"banana", 3}, {"apple", 2}});
     EXPECT_TRUE(heldWhilePrinting);
     EXPECT_TRUE(running.isNull());
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"BeginDoc", "EndDoc"}));
@@ -187,7 +189,7 @@ TEST_F(PrintReportCommand, RefusedWhileAReportIsPrinting) {
         printer.jobRunning = jobOnPrinter;
         running = jobOnPrinter ? nullptr : &earlier;
         messages.clear();
-        run("a - 2\r\n", "a - 2\r\n");
+        run({{"a", 2}}, {{"a", 2}});
         EXPECT_EQ(messages, std::vector<QString>{QStringLiteral(
                                 "A report is being printed. Please wait until it has finished.")})
             << (jobOnPrinter ? "job on the printer" : "report held");
