@@ -22,13 +22,14 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     text = std::move(out);
 }
 
-std::vector<std::string> utf8WordListLines(const std::vector<WordCount>& list) {
-    std::vector<std::string> lines;
-    lines.reserve(list.size());
-    for (const WordCount& entry : list) {
-        lines.push_back(platform::cp1252ToUtf8(wordListLine(entry)));
+// {"word": ..., "count": ...} for every entry, in the list's order.
+std::vector<JsonObject> jsonWordList(const std::vector<WordCount>& list) {
+    std::vector<JsonObject> objects(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        objects[i].addString("word", platform::cp1252ToUtf8(list[i].word));
+        objects[i].addInt("count", list[i].count);
     }
-    return lines;
+    return objects;
 }
 
 } // namespace
@@ -81,8 +82,8 @@ std::string jsonReport(const ScanResult& result) {
     json.addString("category", platform::cp1252ToUtf8(r.category));
     json.addString("stats_text", platform::cp1252ToUtf8(statsText(r)));
     json.addString("readability_text", platform::cp1252ToUtf8(readabilityText(r)));
-    json.addStringArray("words_a_to_z", utf8WordListLines(m.wordLists.aToZ));
-    json.addStringArray("words_by_frequency", utf8WordListLines(m.wordLists.byFrequency));
+    json.addObjectArray("words_a_to_z", jsonWordList(m.wordLists.aToZ));
+    json.addObjectArray("words_by_frequency", jsonWordList(m.wordLists.byFrequency));
     if (result.occurrences) {
         json.addString("occurrences", platform::cp1252ToUtf8(occurrenceText(*result.occurrences)));
     }

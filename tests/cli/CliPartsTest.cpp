@@ -52,10 +52,13 @@ TEST(JsonObject, KeepsTheKeysInOrder) {
     json.addBool("b", true);
     json.addInt("i", -3);
     json.addDouble("d", 0.25);
-    json.addStringArray("a", {"one", "t\"wo"});
-    json.addStringArray("e", {});
+    JsonObject one;
+    one.addString("w", "t\"wo");
+    one.addInt("n", 2);
+    json.addObjectArray("a", {one, JsonObject{}});
+    json.addObjectArray("e", {});
     EXPECT_EQ(json.Text(),
-              "{\"s\":\"x\",\"b\":true,\"i\":-3,\"d\":0.25,\"a\":[\"one\",\"t\\\"wo\"],"
+              "{\"s\":\"x\",\"b\":true,\"i\":-3,\"d\":0.25,\"a\":[{\"w\":\"t\\\"wo\",\"n\":2},{}],"
               "\"e\":[]}");
 }
 
