@@ -11,16 +11,12 @@
 #include <vector>
 
 // Compares documents on worker threads: each worker takes the next document not yet taken,
-// scans it with an analysis of its own and hands the row to onFinished (on that worker's
-// thread). The working copies live in a private temporary folder (mode 0700) of the run, made
-// at the start and removed with everything in it at the end, so no other analysis's working
-// copy is ever touched.
+// measures it and hands the row to onFinished (on that worker's thread). Nothing is written.
 class ComparisonRun {
 public:
     using FinishedFn = std::function<void(std::size_t index, ComparisonRow row)>;
 
-    // Starts at once. workers: how many threads (at least 1). Raises std::system_error when no
-    // temporary folder can be made.
+    // Starts at once. workers: how many threads (at least 1).
     ComparisonRun(std::vector<std::string> paths, bool lineBreaksEndSentences, unsigned workers,
                   FinishedFn onFinished);
     // Cancels and waits for the documents in hand.
@@ -33,15 +29,12 @@ public:
     // Waits until every worker has stopped (all documents done, or cancelled).
     void wait();
 
-    const std::string& workFolder() const { return workFolder_; }
-
 private:
-    void work(std::stop_token stop, unsigned worker);
+    void work(std::stop_token stop);
 
     std::vector<std::string> paths_;
     bool lineBreaksEndSentences_;
     FinishedFn onFinished_;
-    std::string workFolder_;
     std::atomic<std::size_t> next_{0};
     std::vector<std::jthread> workers_;
 };

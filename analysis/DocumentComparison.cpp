@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/DocumentComparison.h"
 
-#include "analysis/DocumentAnalysis.h"
+#include "analysis/MeasureDocument.h"
 #include "system/Encoding.h"
 #include "system/TextFile.h"
 
@@ -17,8 +17,7 @@ std::string asUtf8(const std::string& bytes) {
 
 } // namespace
 
-ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentences,
-                              const std::string& workingCopyPath) {
+ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentences) {
     ComparisonRow row;
     row.path = path;
     try {
@@ -28,12 +27,11 @@ ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentenc
             row.error = "The file " + asUtf8(path) + " no longer exists.";
             return row;
         }
-        DocumentAnalysis analysis(workingCopyPath);
-        analysis.setLineBreaksEndSentences(lineBreaksEndSentences);
-        analysis.scanDocument(path);
-        row.statistics = analysis.statistics();
+        const DocumentMeasurement measurement = measureDocument(
+            path, {.lineBreaksEndSentences = lineBreaksEndSentences, .wordLists = false});
+        row.statistics = measurement.statistics;
         row.outcome =
-            analysis.fileTooLarge() ? ComparisonOutcome::TooLarge : ComparisonOutcome::Scanned;
+            measurement.fileTooLarge ? ComparisonOutcome::TooLarge : ComparisonOutcome::Scanned;
     } catch (const std::exception& error) {
         row.outcome = ComparisonOutcome::Failed;
         row.error = asUtf8(error.what());

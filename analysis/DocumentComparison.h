@@ -23,8 +23,6 @@ struct ComparisonRow {
     std::string error; // UTF-8, for Failed
 };
 
-// Scans path with an analysis of its own whose working copy is workingCopyPath (the working
-// copy is left behind; the caller owns its folder). Never throws: a document that cannot be
-// read gives a Failed row naming the reason.
-ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentences,
-                              const std::string& workingCopyPath);
+// Measures path (its figures only: the table shows no word lists). Never throws: a document
+// that cannot be read gives a Failed row naming the reason.
+ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentences);

@@ -2,63 +2,74 @@
 #include "analysis/Occurrences.h"
 
 #include "analysis/WordLists.h"
-#include "system/StringSearch.h"
-#include "system/TextFile.h"
+#include "system/AsciiCase.h"
 
 namespace {
 
-// Position (1-based, in spaced) of the first whole-word occurrence of word, or 0.
-int firstWholeWord(std::string_view spaced, std::string_view word) {
-    const long long lastFit =
-        static_cast<long long>(spaced.size()) - static_cast<long long>(word.size()) + 1;
-    int at = findFrom(word, spaced, 1, 0);
-    while (at != 0) {
-        const std::size_t start = static_cast<std::size_t>(at - 1);
+bool sameFolded(std::string_view text, std::size_t at, std::string_view word) {
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        if (asciiLower(text[at + k]) != asciiLower(word[k])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Where word stands as a whole word in line, from `from` on, or npos.
+std::size_t nextWholeWord(std::string_view line, std::string_view word, std::size_t from) {
+    if (word.size() > line.size()) {
+        return std::string_view::npos;
+    }
+    for (std::size_t start = from; start + word.size() <= line.size(); ++start) {
+        if (!sameFolded(line, start, word)) {
+            continue;
+        }
         const std::size_t end = start + word.size();
         const bool clearBefore =
-            start == 0 || !isWordChar(static_cast<unsigned char>(spaced[start - 1]));
+            start == 0 || !isWordChar(static_cast<unsigned char>(line[start - 1]));
         const bool clearAfter =
-            end >= spaced.size() || !isWordChar(static_cast<unsigned char>(spaced[end]));
+            end >= line.size() || !isWordChar(static_cast<unsigned char>(line[end]));
         if (clearBefore && clearAfter) {
-            return at;
+            return start;
         }
-        // findFrom pulls a start behind the last fit back onto it and would return this very
-        // occurrence again.
-        if (at + 1 > lastFit) {
-            return 0;
-        }
-        at = findFrom(word, spaced, at + 1, 0);
     }
-    return 0;
+    return std::string_view::npos;
 }
 
 } // namespace
 
-std::string computeOccurrenceText(const std::vector<std::string>& lines, std::string_view word,
-                                  std::int32_t limit) {
-    std::string text;
+std::vector<OccurrenceLine> findOccurrences(std::string_view joinedText, std::string_view word,
+                                            std::int32_t limit) {
+    std::vector<OccurrenceLine> found;
     if (word.empty() || limit <= 0) {
-        return text;
+        return found;
     }
-    std::int32_t matching = 0;
+    std::int32_t lineNumber = 0;
     std::string spaced;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        // The leading blank gives a word at the start of the line a non-word character in front.
+    while (!joinedText.empty()) {
+        const std::size_t end = joinedText.find("\r\n");
+        const std::string_view line = joinedText.substr(0, end);
+        joinedText =
+            end == std::string_view::npos ? std::string_view() : joinedText.substr(end + 2);
+        ++lineNumber;
+        // The leading blank gives a word at the start of the line a non-word character in front
+        // (and a word that begins with a blank a place to match there).
         spaced.assign(1, ' ');
-        spaced += lines[i];
-        const int at = firstWholeWord(spaced, word);
-        if (at == 0) {
+        spaced += line;
+        const std::size_t first = nextWholeWord(spaced, word, 0);
+        if (first == std::string_view::npos) {
             continue;
         }
-        text += "Line ";
-        text += std::to_string(i + 1);
-        text += ":\r\n";
-        text.append(spaced, static_cast<std::size_t>(at - 1));
-        text += "\r\n\r\n";
+        OccurrenceLine occurrence{lineNumber, spaced.substr(first), {}};
+        for (std::size_t at = 0; at != std::string_view::npos;
+             at = nextWholeWord(occurrence.text, word, at + word.size())) {
+            occurrence.wordStarts.push_back(at);
+        }
+        found.push_back(std::move(occurrence));
         // Matching lines beyond the limit are left out, so there is no need to look for them.
-        if (++matching == limit) {
+        if (static_cast<std::int32_t>(found.size()) == limit) {
             break;
         }
     }
-    return text;
+    return found;
 }

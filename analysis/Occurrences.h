@@ -6,7 +6,17 @@
 #include <string_view>
 #include <vector>
 
-// The occurrence listing of word in lines: "Line N:" and the line from the word on, for at
-// most limit lines that hold word as a whole word (ASCII case ignored).
-std::string computeOccurrenceText(const std::vector<std::string>& lines, std::string_view word,
-                                  std::int32_t limit);
+// A line that holds the word looked for, shown from the word's first whole-word occurrence on.
+struct OccurrenceLine {
+    std::int32_t lineNumber = 0; // from 1
+    std::string text;            // the line from the word on
+    // Where in text the word stands as a whole word (the first at 0), for highlighting.
+    std::vector<std::size_t> wordStarts;
+
+    bool operator==(const OccurrenceLine&) const = default;
+};
+
+// The first limit lines of joinedText (every line followed by CR LF) that hold word as a whole
+// word, ASCII case ignored: a word character (WordLists.h) neither just before nor just after.
+std::vector<OccurrenceLine> findOccurrences(std::string_view joinedText, std::string_view word,
+                                            std::int32_t limit);

@@ -2,28 +2,21 @@
 #include "analysis/WordLists.h"
 
 #include "system/AsciiCase.h"
-#include "system/DecimalNumber.h"
-#include "system/Encoding.h"
+#include "system/Collation.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <optional>
-#include <stdexcept>
-
-#include "system/Collation.h"
-#include "system/StringSearch.h"
-#include "system/TextFile.h"
 
 namespace {
 
 // Characters that may stand right behind a counted word: blanks, line ends and punctuation.
 // A word followed by anything else (a bracket, a tab, an accented letter) is left out whole.
-constexpr std::string_view kWordTerminators = " \r\n!\",.:;?";
+constexpr std::string_view WordTerminators = " \r\n!\",.:;?";
 
 bool isWordTerminator(char c) {
-    return kWordTerminators.find(c) != std::string_view::npos;
+    return WordTerminators.find(c) != std::string_view::npos;
 }
 
 std::string decimal(std::int64_t value) {
@@ -32,7 +25,7 @@ std::string decimal(std::int64_t value) {
     return std::string(buffer.data(), end);
 }
 
-struct WordCount {
+struct Counted {
     std::string_view word;
     std::int32_t count;
 };
@@ -68,15 +61,15 @@ public:
 
     // The words counted at least twice, in byte order (a shorter prefix first): the order of
     // the word-count list built by ordered insertion.
-    std::vector<WordCount> repeated() const {
-        std::vector<WordCount> repeated;
+    std::vector<Counted> repeated() const {
+        std::vector<Counted> repeated;
         for (const Slot& slot : slots_) {
             if (slot.count >= 2) {
                 repeated.push_back({text_.substr(slot.offset, slot.length), slot.count});
             }
         }
         std::sort(repeated.begin(), repeated.end(),
-                  [](const WordCount& a, const WordCount& b) { return a.word < b.word; });
+                  [](const Counted& a, const Counted& b) { return a.word < b.word; });
         return repeated;
     }
 
@@ -117,7 +110,7 @@ private:
 };
 
 // Counts every word of the text; the views point into lowered, which must outlive the result.
-std::vector<WordCount> countWords(std::string_view lowered) {
+std::vector<Counted> countWords(std::string_view lowered) {
     WordCounter counter(lowered);
     const std::size_t size = lowered.size();
     std::size_t i = 0;
@@ -139,7 +132,7 @@ std::vector<WordCount> countWords(std::string_view lowered) {
 
 // "00007|word": counts of up to five digits sort by value when the whole key is compared as
 // text, and equal counts then sort by word.
-std::string frequencyKey(const WordCount& wc) {
+std::string frequencyKey(const Counted& wc) {
     std::string key;
     for (const std::int32_t limit : {10, 100, 1000, 10000}) {
         if (wc.count < limit) {
@@ -161,44 +154,21 @@ bool isWordChar(unsigned char c) {
 
 WordLists computeWordLists(std::string_view joinedText) {
     const std::string lowered = asciiLowered(joinedText);
-
-    const std::vector<WordCount> repeated = countWords(lowered);
+    const std::vector<Counted> repeated = countWords(lowered);
 
     WordLists lists;
+    lists.aToZ.reserve(repeated.size());
     std::vector<std::string> keys;
     keys.reserve(repeated.size());
-    for (const WordCount& wc : repeated) {
-        lists.aToZ += wc.word;
-        lists.aToZ += " - ";
-        lists.aToZ += decimal(wc.count);
-        lists.aToZ += "\r\n";
+    for (const Counted& wc : repeated) {
+        lists.aToZ.push_back({std::string(wc.word), wc.count});
         keys.push_back(frequencyKey(wc));
     }
-    platform::sortNoCase(keys);
-    lists.byFrequency.reserve(lists.aToZ.size());
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-        std::string countText;
-        std::string word;
-        splitAtFirst(*key, "|", countText, word);
-        std::int64_t count = 0;
-        std::from_chars(countText.data(), countText.data() + countText.size(), count);
-        lists.byFrequency += word;
-        lists.byFrequency += " - ";
-        lists.byFrequency += decimal(count);
-        lists.byFrequency += "\r\n";
+    // The keys in the collator's order, read from the end: most frequent first.
+    const std::vector<std::size_t> order = platform::sortOrderNoCase(keys);
+    lists.byFrequency.reserve(order.size());
+    for (auto at = order.rbegin(); at != order.rend(); ++at) {
+        lists.byFrequency.push_back(lists.aToZ[*at]);
     }
     return lists;
-}
-
-WordAndCount splitWordListLine(std::string_view line) {
-    std::string word;
-    std::string countText;
-    splitAtFirst(line, " - ", word, countText);
-    const std::optional<std::int32_t> count = platform::readInt32(countText);
-    if (!count) {
-        throw std::invalid_argument("\"" + platform::cp1252ToUtf8(countText) +
-                                    "\" is not a valid whole number (in the word list line \"" +
-                                    platform::cp1252ToUtf8(line) + "\").");
-    }
-    return {word, *count};
 }

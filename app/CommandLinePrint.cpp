@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLinePrint.h"
 
-#include "analysis/DocumentAnalysis.h"
+#include "analysis/MeasureDocument.h"
 #include "app/FileTypeFilter.h"
 #include "app/ProgramFolder.h"
 #include "app/Settings.h"
@@ -12,14 +12,12 @@
 #include "gui/printing/MarkupPrinter.h"
 #include "gui/printing/PrinterFont.h"
 #include "gui/printing/StatisticsReport.h"
-#include "report/LabelTexts.h"
 #include "report/VisibleText.h"
 #include "system/FileError.h"
 #include "system/TextFile.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryDir>
 
 #include <exception>
 #include <stdexcept>
@@ -64,7 +62,7 @@ std::optional<std::string> choosePrinter(const std::optional<std::string>& name,
     return std::nullopt;
 }
 
-void printReportOf(const std::string& document, DocumentAnalysis& analysis, const QFont& font) {
+void printReportOf(const std::string& document, const QFont& font) {
     if (!platform::pathExists(document)) {
         throw platform::FileError(document, "No such file or directory");
     }
@@ -72,20 +70,15 @@ void printReportOf(const std::string& document, DocumentAnalysis& analysis, cons
     if (!isDocumentPath(document)) {
         throw std::runtime_error("not a kind of document the program reads");
     }
-    analysis.reset();
-    analysis.scanDocument(document);
-    if (analysis.fileTooLarge()) {
+    const DocumentMeasurement measurement = measureDocument(document, {});
+    if (measurement.fileTooLarge) {
         throw std::runtime_error("too large for word lists, so there is no report to print");
     }
-    analysis.buildWordFrequency();
-    if (analysis.wordListAtoZ().empty()) {
+    if (measurement.wordLists.aToZ.empty()) {
         throw std::runtime_error("no word is used twice or more, so there is no report to print");
     }
-    const QStringList lines =
-        composeReport(platform::fromCp1252(statsText(analysis.statistics())),
-                      platform::fromCp1252(readabilityText(analysis.statistics())),
-                      analysis.wordListAtoZ(), analysis.wordListByFrequency());
-    printMarkupText(reportTitle(document), lines, true, 1.0f, font);
+    printMarkupText(reportTitle(document),
+                    composeReport(measurement.statistics, measurement.wordLists), true, 1.0f, font);
 }
 
 } // namespace
@@ -101,18 +94,11 @@ int printDocuments(const std::vector<std::string>& documents,
     device.setOutputFormat(QPrinter::NativeFormat);
     device.setPrinterName(printer);
 
-    // The working copies go to a folder of this run's own: a running copy's stay untouched.
-    const QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        std::fprintf(err, "proselyn: cannot create a temporary folder\n");
-        return 1;
-    }
-    DocumentAnalysis analysis(scratch.filePath(QStringLiteral("rawdoc.txt")).toStdString());
     const QFont font = savedPrintFont();
     int status = 0;
     for (const std::string& document : documents) {
         try {
-            printReportOf(document, analysis, font);
+            printReportOf(document, font);
         } catch (const platform::FileError& e) {
             std::fprintf(err, "proselyn: %s: %s\n", visibleText(document).c_str(),
                          visibleText(e.path() == document ? e.reason() : e.what()).c_str());

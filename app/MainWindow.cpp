@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 
 #include "app/FileTypeFilter.h"
+#include "app/ProgramFolder.h"
 #include "app/SingleInstance.h"
 #include "gui/Bevel.h"
 #include "gui/ErrorHandler.h"
@@ -61,9 +62,9 @@ LinkLabel* makeLink(const QString& text, QWidget* parent) {
 
 MainWindow::MainWindow(std::string programFolder, QWidget* parent)
     : QWidget(parent), printFont(initialPrintFont()), programFolder_(std::move(programFolder)),
-      analysis_(programFolder_.empty()
-                    ? std::string()
-                    : platform::withTrailingSlash(programFolder_) + std::string(WorkingCopyName)) {
+      workingCopyPath_(programFolder_.empty() ? std::string()
+                                              : platform::withTrailingSlash(programFolder_) +
+                                                    std::string(WorkingCopyName)) {
     createControls();
     // An error here is shown, and the window still opens with what was done before it.
     runReportingErrors([this] { initialise(); });

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "analysis/DocumentAnalysis.h"
+#include "analysis/MeasureDocument.h"
 #include "app/Settings.h"
 
 #include <QFont>
@@ -59,9 +59,13 @@ public:
     // command is first used.
     QFont printFont;
 
-    // What the window keeps between runs, and the analysis of the selected document.
+    // What the window keeps between runs, and the measurement of the selected document.
     const Settings& settings() const { return settings_; }
-    const DocumentAnalysis& analysis() const { return analysis_; }
+    const DocumentMeasurement& measurement() const { return measurement_; }
+    // The document last measured (the file system's bytes).
+    const std::string& documentPath() const { return documentPath_; }
+    // Where the working copy is written; empty when there is no program folder.
+    const std::string& workingCopyPath() const { return workingCopyPath_; }
     // Where the settings and the working copy go; ends in "/".
     const std::string& programFolder() const { return programFolder_; }
 
@@ -126,6 +130,12 @@ private:
     void nameFigures();
     void fitLinks();
     void showWordList();
+    // Whether there is a list of words to copy or export ("(file too large)" is a remark).
+    bool hasWordList() const {
+        return !measurement_.wordLists.aToZ.empty() && !measurement_.fileTooLarge;
+    }
+    // The list in the order chosen now, as the word list shows it.
+    const std::vector<WordCount>& shownWords() const;
     void setLinks(bool visible, bool enabled);
     void createContextMenus();
     void showFileListMenu(const QPoint& position);
@@ -134,7 +144,9 @@ private:
 
     std::string programFolder_;
     Settings settings_;
-    DocumentAnalysis analysis_;
+    std::string workingCopyPath_;
+    std::string documentPath_;
+    DocumentMeasurement measurement_;
     QPointer<PrintProgressDialog> printProgress_;
     QPointer<CompareWindow> compareWindow_;
     bool awaitingFirstExpose_ = false;

@@ -3,7 +3,6 @@
 #include "app/MainWindow.h"
 
 #include "ProductInfo.h"
-#include "analysis/WordLists.h"
 #include "app/AboutBox.h"
 #include "app/OccurrencesWindow.h"
 #include "gui/Cp1252Text.h"
@@ -33,17 +32,21 @@ void MainWindow::viewOccurrences() {
             this, QStringLiteral("Please select a word to view occurrences of."));
         return;
     }
-    const WordAndCount entry = splitWordListLine(platform::toCp1252(selected.front()->text()));
-    if (!entry.word.empty() && entry.count != 0) {
-        analysis_.findOccurrences(entry.word, entry.count);
-        showOccurrences(this, entry.word, entry.count, analysis_.occurrenceText());
+    // The rows are the shown list's entries, one for one; a remark in their place
+    // ("(file too large)") names no word.
+    const std::vector<WordCount>& words = shownWords();
+    const int row = wordList->row(selected.front());
+    if (measurement_.fileTooLarge || row < 0 || static_cast<std::size_t>(row) >= words.size()) {
+        return;
     }
+    const WordCount& entry = words[static_cast<std::size_t>(row)];
+    showOccurrences(this, entry.word, entry.count,
+                    findOccurrences(measurement_.text, entry.word, entry.count));
 }
 
 void MainWindow::printReport() {
-    printStatisticsReport(this, statisticsLabel->text(), readabilityLabel->text(),
-                          analysis_.wordListAtoZ(), analysis_.wordListByFrequency(),
-                          analysis_.documentPath(), printFont, printProgress_);
+    printStatisticsReport(this, measurement_.statistics, measurement_.wordLists, documentPath_,
+                          printFont, printProgress_);
 }
 
 void MainWindow::choosePrinterFont() {

@@ -4,7 +4,6 @@
 #include "app/MainWindow.h"
 
 #include "analysis/ComparisonRun.h"
-#include "analysis/WordLists.h"
 #include "app/CompareWindow.h"
 #include "gui/Cp1252Text.h"
 #include "gui/ErrorHandler.h"
@@ -88,7 +87,7 @@ void MainWindow::createContextMenus() {
 
 void MainWindow::showWordListMenu(const QPoint& position) {
     // Only word lines count: "(file too large)" is a remark, not a list.
-    const bool hasWords = !analysis_.wordListAtoZ().empty() && !analysis_.fileTooLarge();
+    const bool hasWords = hasWordList();
     copyWordAction->setEnabled(hasWords && !wordList->selectedItems().isEmpty());
     copyListAction->setEnabled(hasWords);
     exportListAction->setEnabled(hasWords);
@@ -110,13 +109,13 @@ void MainWindow::showDocumentTabMenu(const QPoint& position) {
 
 void MainWindow::copySelectedWord() {
     const QList<QListWidgetItem*> selected = wordList->selectedItems();
-    if (!selected.isEmpty() && !analysis_.wordListAtoZ().empty() && !analysis_.fileTooLarge()) {
+    if (!selected.isEmpty() && hasWordList()) {
         QGuiApplication::clipboard()->setText(selected.front()->text());
     }
 }
 
 void MainWindow::copyWordList() {
-    if (analysis_.wordListAtoZ().empty() || analysis_.fileTooLarge()) {
+    if (!hasWordList()) {
         return;
     }
     QString text;
@@ -127,10 +126,10 @@ void MainWindow::copyWordList() {
 }
 
 void MainWindow::exportWordList() {
-    if (analysis_.wordListAtoZ().empty() || analysis_.fileTooLarge()) {
+    if (!hasWordList()) {
         return;
     }
-    const std::filesystem::path document(analysis_.documentPath());
+    const std::filesystem::path document(documentPath_);
     const std::string suggested =
         (document.parent_path() / (document.stem().string() + "-words.csv")).string();
     const std::optional<std::string> path =
@@ -140,13 +139,7 @@ void MainWindow::exportWordList() {
         return;
     }
     // The list as shown: in the sort order chosen now.
-    std::string csv = csvRecord({"word", "count"});
-    for (int row = 0; row < wordList->count(); ++row) {
-        const WordAndCount entry =
-            splitWordListLine(platform::toCp1252(wordList->item(row)->text()));
-        csv += csvRecord({platform::cp1252ToUtf8(entry.word), std::to_string(entry.count)});
-    }
-    platform::writeText(*path, csv);
+    platform::writeText(*path, wordListCsv(shownWords()));
 }
 
 void MainWindow::copyFigures() {

@@ -28,11 +28,10 @@ void MainWindow::initialise() {
     const bool located = programFolder_.empty();
     programFolder_ = located ? locateProgramFolder() : platform::withTrailingSlash(programFolder_);
     // A folder that can hold no working copy (read-only media, a folder gone) leaves the window
-    // measuring without one: the figures show and the word list says it is unavailable, instead
-    // of every document failing on the copy it cannot write.
-    analysis_ = DocumentAnalysis(isFolderWritable(programFolder_)
-                                     ? programFolder_ + std::string(WorkingCopyName)
-                                     : std::string());
+    // measuring without one, instead of every document failing on the copy it cannot write.
+    workingCopyPath_ = isFolderWritable(programFolder_)
+                           ? programFolder_ + std::string(WorkingCopyName)
+                           : std::string();
     // What a killed copy left half-written is of no use to anyone; this copy holds the
     // single-instance guard, so no other copy is writing there now.
     platform::removeStaleTemporaryFiles(
@@ -69,9 +68,8 @@ void MainWindow::shutDown() {
     if (programFolder_.empty()) {
         return; // no folder was found at start (and the user was told why): nothing to tidy or keep
     }
-    const std::string& workingCopy = analysis_.workingCopyPath();
-    if (platform::fileExists(workingCopy)) {
-        platform::deleteFile(workingCopy);
+    if (platform::fileExists(workingCopyPath_)) {
+        platform::deleteFile(workingCopyPath_);
     }
     saveSettings(programFolder_, settings_);
     // After the settings: saving them rewrites the file without the position keys.

@@ -6,6 +6,7 @@
 #include "gui/FileListBox.h"
 #include "gui/LinkLabel.h"
 #include "report/LabelTexts.h"
+#include "report/WordListText.h"
 #include "system/TextFile.h"
 
 #include <QApplication>
@@ -26,14 +27,12 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// The labels keep the analysis's CR LF line breaks: the printed report reads them back as they
-// stand, and QLabel shows CR LF as one line break.
+// The labels keep the CR LF line breaks of their texts; QLabel shows CR LF as one line break.
 QString labelText(std::string_view text) {
     return platform::fromCp1252(text);
 }
 
 const QString TooLarge = QStringLiteral("(file too large)");
-const QString NoWordLists = QStringLiteral("(word lists unavailable)");
 
 } // namespace
 
@@ -44,18 +43,21 @@ void MainWindow::setLinks(bool visible, bool enabled) {
     }
 }
 
+const std::vector<WordCount>& MainWindow::shownWords() const {
+    return sortAtoZ->isChecked() ? measurement_.wordLists.aToZ : measurement_.wordLists.byFrequency;
+}
+
 void MainWindow::showWordList() {
     wordList->clear();
-    const std::string& list =
-        sortAtoZ->isChecked() ? analysis_.wordListAtoZ() : analysis_.wordListByFrequency();
-    for (const std::string& line : platform::splitLines(list)) {
-        wordList->addItem(platform::fromCp1252(line));
+    for (const WordCount& entry : shownWords()) {
+        wordList->addItem(platform::fromCp1252(wordListLine(entry)));
     }
 }
 
 void MainWindow::scanSelectedDocument() {
     const WaitCursor hourglass;
-    analysis_.clearFileTooLarge();
+    // Whatever happens next, nothing of the document before stays behind the cleared view.
+    measurement_ = {};
     pages->setCurrentWidget(documentTab);
     sortAtoZ->setChecked(true);
     statisticsLabel->clear();
@@ -70,37 +72,34 @@ void MainWindow::scanSelectedDocument() {
         return; // closed meanwhile: the working copy is gone and must stay gone
     }
 
-    analysis_.setLineBreaksEndSentences(settings_.lineBreaksEndSentences);
-    analysis_.scanDocument(fileList->fileName());
-    statisticsLabel->setText(labelText(statsText(analysis_.statistics())));
-    readabilityLabel->setText(labelText(readabilityText(analysis_.statistics())));
-    nameFigures();
-    if (analysis_.fileTooLarge()) {
-        wordList->addItem(TooLarge);
+    const std::string path = fileList->fileName();
+    DocumentMeasurement measured =
+        measureDocument(path, {.lineBreaksEndSentences = settings_.lineBreaksEndSentences});
+    if (!workingCopyPath_.empty()) {
+        // Kept beside the program for others to read; never read back here. A document that
+        // gave nothing leaves it empty.
+        platform::writeText(workingCopyPath_, measured.text, platform::WriteMode::Scratch);
     }
-    if (!analysis_.keepsWorkingCopy() && !analysis_.fileTooLarge()) {
-        // No folder was found at start to keep the working copy in, and the lists are read
-        // back from it.
-        wordList->addItem(NoWordLists);
+    measurement_ = std::move(measured);
+    documentPath_ = path;
+    statisticsLabel->setText(labelText(statsText(measurement_.statistics)));
+    readabilityLabel->setText(labelText(readabilityText(measurement_.statistics)));
+    nameFigures();
+    if (measurement_.fileTooLarge) {
+        wordList->addItem(TooLarge);
         return;
     }
-    if (wordList->count() == 0 && !analysis_.fileTooLarge()) {
-        analysis_.buildWordFrequency();
-        if (!analysis_.wordListAtoZ().empty()) {
-            setLinks(true, true);
-        }
-        showWordList();
+    if (!measurement_.wordLists.aToZ.empty()) {
+        setLinks(true, true);
     }
+    showWordList();
 }
 
 void MainWindow::changeSortOrder() {
-    if (analysis_.fileTooLarge()) {
+    if (measurement_.fileTooLarge) {
         wordList->clear();
         wordList->addItem(TooLarge);
         return;
-    }
-    if (!analysis_.keepsWorkingCopy()) {
-        return; // the list says why it is empty
     }
     showWordList();
 }

@@ -8,17 +8,19 @@
 #include "gui/LinkLabel.h"
 #include "gui/TextCopyMenu.h"
 #include "gui/WindowFont.h"
+#include "report/OccurrenceText.h"
 #include "system/TextFile.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
 
-// The lines of the occurrence text; the line break after the last line adds no line.
+// The lines of the occurrence listing; the line break after the last line adds no line.
 QString linesOf(const std::string& text) {
     QStringList lines;
     for (const std::string& line : platform::splitLines(text)) {
@@ -27,31 +29,32 @@ QString linesOf(const std::string& text) {
     return lines.join(u'\n');
 }
 
-void highlightWholeWords(QTextDocument* document, const QString& word) {
-    if (word.isEmpty()) {
-        return;
-    }
+// The listing gives every found line three blocks: its heading, the line, an empty line. Each
+// Windows-1252 character is one character of the document, so positions carry over.
+void highlightWholeWords(QTextDocument* document, const std::vector<OccurrenceLine>& lines,
+                         std::size_t wordLength) {
     QTextCharFormat highlight;
     highlight.setForeground(QColor(0, 0, 255));
     highlight.setFontWeight(QFont::Bold);
     highlight.setFontItalic(false);
     highlight.setFontUnderline(false);
     highlight.setFontStrikeOut(false);
-    int start = 0;
-    for (;;) {
-        QTextCursor found = document->find(word, start, QTextDocument::FindWholeWords);
-        if (found.isNull()) {
-            break;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QTextBlock block = document->findBlockByNumber(static_cast<int>(3 * i + 1));
+        for (const std::size_t start : lines[i].wordStarts) {
+            QTextCursor word(block);
+            word.setPosition(block.position() + static_cast<int>(start));
+            word.setPosition(block.position() + static_cast<int>(start + wordLength),
+                             QTextCursor::KeepAnchor);
+            word.mergeCharFormat(highlight);
         }
-        found.mergeCharFormat(highlight);
-        start = found.selectionEnd();
     }
 }
 
 } // namespace
 
 OccurrencesWindow::OccurrencesWindow(const std::string& word, std::int32_t count,
-                                     const std::string& occurrenceText, QWidget* owner)
+                                     const std::vector<OccurrenceLine>& lines, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setFont(designFont());
     setFixedSize(603, 314);
@@ -98,8 +101,8 @@ OccurrencesWindow::OccurrencesWindow(const std::string& word, std::int32_t count
         shownWord + QStringLiteral("\" may occur in the same \"line\"."));
     setWindowTitle(QString::number(count) + QStringLiteral(" occurrences of \"") + shownWord +
                    u'"');
-    this->occurrenceText->setPlainText(linesOf(occurrenceText));
-    highlightWholeWords(this->occurrenceText->document(), shownWord);
+    this->occurrenceText->setPlainText(linesOf(::occurrenceText(lines)));
+    highlightWholeWords(this->occurrenceText->document(), lines, word.size());
     QTextCursor caret(this->occurrenceText->document());
     caret.setPosition(0);
     this->occurrenceText->setTextCursor(caret);
@@ -148,8 +151,8 @@ bool OccurrencesWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void showOccurrences(QWidget* owner, const std::string& word, std::int32_t count,
-                     const std::string& occurrenceText) {
-    OccurrencesWindow window(word, count, occurrenceText, owner);
+                     const std::vector<OccurrenceLine>& lines) {
+    OccurrencesWindow window(word, count, lines, owner);
     centerFormOver(owner, &window);
     window.exec();
 }

@@ -5,21 +5,24 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "analysis/Occurrences.h"
 
 class QLabel;
 class QTextEdit;
 class LinkLabel;
 
-// The occurrences window: every line of the working copy that holds a word, with each
+// The occurrences window: every line of the document that holds a word, with each whole-word
 // occurrence of the word in blue bold type. Made for one showing, modal, destroyed after it.
 class OccurrencesWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // word: Windows-1252; count: the number that stood beside it in the word list;
-    // occurrenceText: the listed lines, Windows-1252 with CR LF line ends.
+    // word: Windows-1252; count: the number that stood beside it in the word list; lines: the
+    // lines found, Windows-1252.
     OccurrencesWindow(const std::string& word, std::int32_t count,
-                      const std::string& occurrenceText, QWidget* owner = nullptr);
+                      const std::vector<OccurrenceLine>& lines, QWidget* owner = nullptr);
 
     LinkLabel* closeLink;
     QLabel* occurrencesHeading;
@@ -37,4 +40,4 @@ protected:
 
 // Shows the lines of word in a fresh window centred over owner until the user closes it.
 void showOccurrences(QWidget* owner, const std::string& word, std::int32_t count,
-                     const std::string& occurrenceText);
+                     const std::vector<OccurrenceLine>& lines);

@@ -3,6 +3,11 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+
+// The working copy's name in the program folder: the text of the document last measured,
+// kept there for others to read.
+inline constexpr std::string_view WorkingCopyName = "rawdoc.txt";
 
 // Where the program keeps its settings and working copy: the executable's folder, or, when
 // that folder cannot be written (an installed copy), the per-user application data folder.

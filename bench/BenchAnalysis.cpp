@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Per-step benchmarks of the document analysis at 0.5, 1, 2 and 4 million characters: the
 // statistics pass, the HTML cleanup, the word lists (also on text where every word is new),
-// the occurrence listing, and the whole scan of a document file.
+// the occurrence search, and the whole measurement of a document file.
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/DocumentAnalysis.h"
+#include "analysis/MeasureDocument.h"
 #include "analysis/Occurrences.h"
 #include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"
@@ -24,29 +24,27 @@
 
 namespace {
 
-constexpr std::int64_t kSizes[] = {500'000, 1'000'000, 2'000'000, 4'000'000};
-constexpr std::uint64_t kSeed = 42;
-constexpr std::int32_t kNoLimit = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t Sizes[] = {500'000, 1'000'000, 2'000'000, 4'000'000};
+constexpr std::uint64_t Seed = 42;
+constexpr std::int32_t NoLimit = std::numeric_limits<std::int32_t>::max();
 // The statistics pass stops eleven characters before the end; a document read from a file
 // carries ten blanks behind its last line break for that reason.
-constexpr std::string_view kBlankTail = "          ";
+constexpr std::string_view BlankTail = "          ";
 
 // The generated documents, made once for every size before any benchmark runs.
 struct Corpus {
-    std::map<std::int64_t, std::string> english; // CR LF lines, as the working copy holds them
+    std::map<std::int64_t, std::string> english; // CR LF lines, as a measured text has them
     std::map<std::int64_t, std::string> html;
     std::map<std::int64_t, std::string> adversarial;
-    std::map<std::int64_t, platform::Lines> englishLines;
 
     Corpus() {
-        for (const std::int64_t size : kSizes) {
+        for (const std::int64_t size : Sizes) {
             const auto chars = static_cast<std::size_t>(size);
             textgen::EnglishOptions options;
-            options.seed = kSeed;
+            options.seed = Seed;
             english[size] = textgen::englishText(chars, options);
             html[size] = textgen::htmlText(chars, options);
-            adversarial[size] = textgen::adversarialText(chars, kSeed, textgen::LineEnd::CrLf);
-            englishLines[size] = platform::splitLines(english[size]);
+            adversarial[size] = textgen::adversarialText(chars, Seed, textgen::LineEnd::CrLf);
         }
     }
 };
@@ -58,7 +56,7 @@ void finish(benchmark::State& state, std::int64_t size) {
 
 void statistics(benchmark::State& state, const Corpus& corpus) {
     const std::int64_t size = state.range(0);
-    const std::string document = corpus.english.at(size) + std::string(kBlankTail);
+    const std::string document = corpus.english.at(size) + std::string(BlankTail);
     for (auto _ : state) {
         TextStatistics record = computeStatistics(document, true);
         benchmark::DoNotOptimize(record);
@@ -89,56 +87,33 @@ void wordListsOf(benchmark::State& state, const std::map<std::int64_t, std::stri
     finish(state, size);
 }
 
-// The step as the main window runs it: read the working copy back, then count.
-void wordFrequencyFromFile(benchmark::State& state, const BenchFolder& folder,
-                           const Corpus& corpus) {
-    const std::int64_t size = state.range(0);
-    DocumentAnalysis analysis(folder.file(WorkingCopyName));
-    platform::writeText(analysis.workingCopyPath(), corpus.english.at(size));
-    for (auto _ : state) {
-        analysis.buildWordFrequency();
-        benchmark::DoNotOptimize(analysis.wordListAtoZ());
-    }
-    finish(state, size);
-}
-
 void occurrencesOf(benchmark::State& state, const Corpus& corpus, std::string_view word) {
     const std::int64_t size = state.range(0);
-    const platform::Lines& lines = corpus.englishLines.at(size);
+    const std::string& text = corpus.english.at(size);
     for (auto _ : state) {
-        std::string text = computeOccurrenceText(lines, word, kNoLimit);
-        benchmark::DoNotOptimize(text);
+        std::vector<OccurrenceLine> lines = findOccurrences(text, word, NoLimit);
+        benchmark::DoNotOptimize(lines);
     }
     finish(state, size);
 }
 
-void occurrencesFromFile(benchmark::State& state, const BenchFolder& folder, const Corpus& corpus) {
-    const std::int64_t size = state.range(0);
-    DocumentAnalysis analysis(folder.file(WorkingCopyName));
-    platform::writeText(analysis.workingCopyPath(), corpus.english.at(size));
-    for (auto _ : state) {
-        analysis.findOccurrences("the", kNoLimit);
-        benchmark::DoNotOptimize(analysis.occurrenceText());
-    }
-    finish(state, size);
-}
-
-// Read, decode, cut into lines, write the working copy and run the statistics pass.
-void scanFile(benchmark::State& state, const BenchFolder& folder,
-              const std::map<std::int64_t, std::string>& texts, std::string_view name) {
+// Read, decode, cut into lines and measure; with the word lists as the window and
+// proselyn-scan --json ask for them, or the figures alone as Compare Documents does.
+void measureFile(benchmark::State& state, const BenchFolder& folder,
+                 const std::map<std::int64_t, std::string>& texts, std::string_view name,
+                 bool wordLists) {
     const std::int64_t size = state.range(0);
     const std::string path = folder.file(name);
     platform::writeText(path, texts.at(size));
-    DocumentAnalysis analysis(folder.file(WorkingCopyName));
     for (auto _ : state) {
-        analysis.scanDocument(path);
-        benchmark::DoNotOptimize(analysis.statistics());
+        DocumentMeasurement measurement = measureDocument(path, {.wordLists = wordLists});
+        benchmark::DoNotOptimize(measurement);
     }
     finish(state, size);
 }
 
 benchmark::internal::Benchmark* sized(benchmark::internal::Benchmark* b) {
-    for (const std::int64_t size : kSizes) {
+    for (const std::int64_t size : Sizes) {
         b->Arg(size);
     }
     return b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
@@ -167,19 +142,19 @@ int main(int argc, char** argv) {
                                        std::cref(corpus.english)));
     sized(benchmark::RegisterBenchmark("ComputeWordLists/adversarial", wordListsOf,
                                        std::cref(corpus.adversarial)));
-    sized(benchmark::RegisterBenchmark("BuildWordFrequency", wordFrequencyFromFile,
-                                       std::cref(folder), std::cref(corpus)));
     // A word on most lines (much output) and a word on none (every line searched in full).
-    sized(benchmark::RegisterBenchmark("ComputeOccurrenceText/frequent", occurrencesOf,
-                                       std::cref(corpus), std::string_view("the")));
-    sized(benchmark::RegisterBenchmark("ComputeOccurrenceText/absent", occurrencesOf,
-                                       std::cref(corpus), std::string_view("zyzzyva")));
-    sized(benchmark::RegisterBenchmark("FindOccurrences", occurrencesFromFile, std::cref(folder),
-                                       std::cref(corpus)));
-    sized(benchmark::RegisterBenchmark("ScanDocument/txt", scanFile, std::cref(folder),
-                                       std::cref(corpus.english), std::string_view("doc.txt")));
-    sized(benchmark::RegisterBenchmark("ScanDocument/htm", scanFile, std::cref(folder),
-                                       std::cref(corpus.html), std::string_view("doc.htm")));
+    sized(benchmark::RegisterBenchmark("FindOccurrences/frequent", occurrencesOf, std::cref(corpus),
+                                       std::string_view("the")));
+    sized(benchmark::RegisterBenchmark("FindOccurrences/absent", occurrencesOf, std::cref(corpus),
+                                       std::string_view("zyzzyva")));
+    sized(benchmark::RegisterBenchmark("MeasureDocument/txt", measureFile, std::cref(folder),
+                                       std::cref(corpus.english), std::string_view("doc.txt"),
+                                       false));
+    sized(benchmark::RegisterBenchmark("MeasureDocument/htm", measureFile, std::cref(folder),
+                                       std::cref(corpus.html), std::string_view("doc.htm"), false));
+    sized(benchmark::RegisterBenchmark("MeasureDocument/txt-with-lists", measureFile,
+                                       std::cref(folder), std::cref(corpus.english),
+                                       std::string_view("doc.txt"), true));
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,17 +3,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
-#include <stdexcept>
 
-#include "analysis/DocumentAnalysis.h"
-#include "analysis/WordLists.h"
-#include "report/LabelTexts.h"
 #include "system/AsciiCase.h"
 #include "system/Encoding.h"
-#include "system/TextFile.h"
 
 std::optional<std::string> whyNotScannable(const std::string& path) {
     struct stat st {};
@@ -29,52 +25,29 @@ std::optional<std::string> whyNotScannable(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<std::int32_t> countInWordList(std::string_view list, std::string_view word) {
-    while (!list.empty()) {
-        const std::size_t end = list.find("\r\n");
-        const std::string_view line = list.substr(0, end);
-        list = end == std::string_view::npos ? std::string_view{} : list.substr(end + 2);
-        try {
-            const WordAndCount entry = splitWordListLine(line);
-            if (entry.word == word) {
-                return entry.count;
-            }
-        } catch (const std::invalid_argument&) {
-            // not a list line: it names no word
-        }
+std::optional<std::int32_t> countInWordList(const std::vector<WordCount>& list,
+                                            const std::string& word) {
+    const auto at = std::lower_bound(
+        list.begin(), list.end(), word,
+        [](const WordCount& entry, const std::string& w) { return entry.word < w; });
+    if (at != list.end() && at->word == word) {
+        return at->count;
     }
     return std::nullopt;
 }
 
-DocumentReport scanFile(const std::string& path, const Options& options) {
-    DocumentAnalysis analysis = DocumentAnalysis::withWorkingCopyInMemory();
-    analysis.setLineBreaksEndSentences(options.lineBreaksAreSentences);
-    analysis.scanDocument(path);
-    // Like the window, a document above the size limit gets no word lists. Only the forms that
-    // print them build them: sorting is what needs the collator, the costliest thing to open.
-    if (!analysis.fileTooLarge() && !options.csv && !options.text) {
-        analysis.buildWordFrequency();
-    }
-
-    DocumentReport report;
-    report.path = path;
-    report.fileTooLarge = analysis.fileTooLarge();
-    report.record = analysis.statistics();
-    report.statsText = statsText(analysis.statistics());
-    report.readabilityText = readabilityText(analysis.statistics());
-    report.wordListAtoZ = analysis.wordListAtoZ();
-    report.wordListByFrequency = analysis.wordListByFrequency();
+ScanResult scanFile(const std::string& path, const Options& options) {
+    ScanResult result;
+    result.path = path;
+    result.measurement =
+        measureDocument(path, {.lineBreaksEndSentences = options.lineBreaksAreSentences,
+                               .wordLists = !options.csv && !options.text});
     if (options.occurrencesWord) {
         const std::string word = platform::utf8ToCp1252(*options.occurrencesWord);
-        // the lists hold words in small letters
-        const std::int32_t limit =
-            options.limit.value_or(countInWordList(analysis.wordListAtoZ(), asciiLowered(word))
-                                       .value_or(std::numeric_limits<std::int32_t>::max()));
-        analysis.findOccurrences(word, limit);
-        report.occurrences = analysis.occurrenceText();
+        const std::int32_t limit = options.limit.value_or(
+            countInWordList(result.measurement.wordLists.aToZ, asciiLowered(word))
+                .value_or(std::numeric_limits<std::int32_t>::max()));
+        result.occurrences = findOccurrences(result.measurement.text, word, limit);
     }
-    if (options.text) {
-        report.plainText = analysis.workingCopyText();
-    }
-    return report;
+    return result;
 }

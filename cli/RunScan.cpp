@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "cli/CorpusFiles.h"
-#include "cli/CsvReport.h"
 #include "cli/DocumentReport.h"
-#include "cli/ReportFormats.h"
+#include "report/ScanOutput.h"
 #include "report/VisibleText.h"
 #include "system/FileError.h"
 
@@ -32,7 +31,7 @@ std::string failureLine(const std::string& path, const std::string& reason) {
 }
 
 // Everything about one entry that does not depend on the entries before it, so that workers
-// can produce it in any order (each document its own analysis and working copy); the blank line
+// can produce it in any order; the blank line
 // between human reports is added when it is written.
 EntryOutput measureEntry(const CorpusEntry& entry, const Options& options) {
     EntryOutput output;
@@ -42,11 +41,11 @@ EntryOutput measureEntry(const CorpusEntry& entry, const Options& options) {
     }
     if (!reason) {
         try {
-            const DocumentReport report = scanFile(entry.path, options);
+            const ScanResult report = scanFile(entry.path, options);
             if (options.json) {
                 output.report = jsonReport(report) + "\n";
             } else if (options.csv) {
-                output.report = csvRow(report);
+                output.report = scanCsvRow(report);
             } else if (options.text) {
                 output.report = plainTextReport(report);
             } else {
@@ -54,7 +53,7 @@ EntryOutput measureEntry(const CorpusEntry& entry, const Options& options) {
             }
             return output;
         } catch (const platform::FileError& e) {
-            // The document's own error says only why; an error of the working copy names it.
+            // The document's own error says only why; an error of another file names it.
             reason = e.path() == entry.path ? e.reason() : e.what();
         } catch (const std::exception& e) {
             reason = e.what();
@@ -179,7 +178,7 @@ int runScan(const Options& options, std::FILE* out, std::FILE* err) {
     const std::vector<CorpusEntry> entries = corpusEntries(options.files, options.recursive);
     OrderedWriter writer(options, out, err);
     if (options.csv) {
-        const std::string header = csvHeader();
+        const std::string header = scanCsvHeader();
         std::fwrite(header.data(), 1, header.size(), out);
     }
     const unsigned jobs = static_cast<unsigned>(

@@ -11,7 +11,7 @@ unsigned defaultJobs();
 
 // Scans every file of the options (every document below a folder with recursion) and writes the
 // chosen form to out, one report per file; files that cannot be scanned are named on err with the
-// reason. Returns the exit status: 0 when every file was scanned, 1 otherwise. Every working copy
-// stays in memory: nothing is written but the output. Up to options.jobs documents are measured at
+// reason. Returns the exit status: 0 when every file was scanned, 1 otherwise. Nothing is
+// written but the output. Up to options.jobs documents are measured at
 // once; the output is the same, byte for byte, as one at a time.
 int runScan(const Options& options, std::FILE* out, std::FILE* err);

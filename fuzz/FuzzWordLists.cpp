@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The word lists and the occurrence search over any working copy, through the real file: the
-// first byte chooses a limit and the bytes up to the first tab a word for one more search; the
-// rest is the working copy.
+// The word lists and the occurrence search over any text: the first byte chooses a limit and
+// the bytes up to the first tab a word for one more search; the rest is the text, cut into
+// lines as a document's text is.
 #include "FuzzSupport.h"
 
-#include "analysis/DocumentAnalysis.h"
+#include "analysis/Occurrences.h"
 #include "analysis/WordLists.h"
-#include "system/StringSearch.h"
+#include "system/AsciiCase.h"
+#include "system/TextFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,64 +17,34 @@
 
 namespace {
 
-const ScratchDir& scratch() {
-    static const ScratchDir dir;
-    return dir;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        FUZZ_CHECK(end != std::string::npos); // every line ends in CR LF
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
-struct ListLine {
-    std::string word;
-    std::int32_t count = 0;
-};
-
-// A list line is the word, " - " and its count of at least two.
-ListLine parseListLine(const std::string& line) {
-    ListLine parsed;
-    std::string countText;
-    splitAtFirst(line, " - ", parsed.word, countText);
-    FUZZ_CHECK(!parsed.word.empty());
-    for (const char c : parsed.word) {
+// A listed word is made of word characters in small letters and used at least twice.
+void checkEntry(const WordCount& entry) {
+    FUZZ_CHECK(!entry.word.empty());
+    for (const char c : entry.word) {
         FUZZ_CHECK(isWordChar(static_cast<unsigned char>(c)) && !(c >= 'A' && c <= 'Z'));
     }
-    const auto [end, ec] =
-        std::from_chars(countText.data(), countText.data() + countText.size(), parsed.count);
-    FUZZ_CHECK(ec == std::errc() && end == countText.data() + countText.size());
-    FUZZ_CHECK(parsed.count >= 2);
-    return parsed;
+    FUZZ_CHECK(entry.count >= 2);
 }
 
-// Entries are "Line N:" CR LF, the text from the occurrence on, CR LF CR LF; at most limit of
-// them, in rising line order, each text beginning with the word. A word of the lists is found.
-void checkOccurrences(DocumentAnalysis& analysis, std::string_view word, std::int32_t limit,
+// At most limit lines, in rising line order, each beginning with the word, which stands whole
+// at every highlighted position. A word of the lists is found.
+void checkOccurrences(std::string_view text, std::string_view word, std::int32_t limit,
                       bool listed) {
-    analysis.findOccurrences(word, limit);
-    const std::vector<std::string> lines = linesOf(analysis.occurrenceText());
-    FUZZ_CHECK(!listed || !lines.empty());
-    FUZZ_CHECK(lines.size() % 3 == 0);
-    FUZZ_CHECK(word.empty() || limit <= 0 ? lines.empty()
-                                          : lines.size() / 3 <= static_cast<std::size_t>(limit));
-    long long previous = 0;
-    for (std::size_t i = 0; i < lines.size(); i += 3) {
-        const std::string& head = lines[i];
-        FUZZ_CHECK(head.starts_with("Line ") && head.ends_with(":"));
-        long long number = 0;
-        std::from_chars(head.data() + 5, head.data() + head.size() - 1, number);
-        FUZZ_CHECK(number > previous);
-        previous = number;
-        FUZZ_CHECK(findFrom(word, lines[i + 1], 1, 0) == 1);
-        FUZZ_CHECK(lines[i + 2].empty());
+    const std::vector<OccurrenceLine> found = findOccurrences(text, word, limit);
+    FUZZ_CHECK(!listed || !found.empty());
+    FUZZ_CHECK(word.empty() || limit <= 0 ? found.empty()
+                                          : found.size() <= static_cast<std::size_t>(limit));
+    const std::string folded = asciiLowered(word);
+    std::int32_t previous = 0;
+    for (const OccurrenceLine& line : found) {
+        FUZZ_CHECK(line.lineNumber > previous);
+        previous = line.lineNumber;
+        FUZZ_CHECK(!line.wordStarts.empty() && line.wordStarts.front() == 0);
+        for (const std::size_t at : line.wordStarts) {
+            FUZZ_CHECK(at + word.size() <= line.text.size());
+            FUZZ_CHECK(asciiLowered(std::string_view(line.text).substr(at, word.size())) == folded);
+        }
+        FUZZ_CHECK(std::is_sorted(line.wordStarts.begin(), line.wordStarts.end()));
     }
 }
 
@@ -84,37 +54,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InputSplitter input(data, size);
     const std::int32_t limit = static_cast<std::int32_t>(input.byte() % 43) - 2;
     const std::string word = input.until('\t', 16);
-    const std::string_view workingCopy = input.rest();
+    const std::string text = platform::normalizeLineEnds(input.rest());
 
-    DocumentAnalysis analysis(scratch().folder() + std::string(WorkingCopyName));
-    scratch().put(analysis.workingCopyPath(), workingCopy);
-
-    analysis.buildWordFrequency();
-    std::vector<std::string> byWord = linesOf(analysis.wordListAtoZ());
-    std::vector<std::string> byFrequency = linesOf(analysis.wordListByFrequency());
-    std::vector<ListLine> parsed;
-    for (const std::string& line : byWord) {
-        parsed.push_back(parseListLine(line));
+    const WordLists lists = computeWordLists(text);
+    for (const WordCount& entry : lists.aToZ) {
+        checkEntry(entry);
     }
-    for (std::size_t i = 1; i < parsed.size(); ++i) {
-        FUZZ_CHECK(parsed[i - 1].word < parsed[i].word); // byte order, each word once
+    for (std::size_t i = 1; i < lists.aToZ.size(); ++i) {
+        FUZZ_CHECK(lists.aToZ[i - 1].word < lists.aToZ[i].word); // byte order, each word once
     }
     // Most frequent first: counts of up to five digits order by value.
-    for (std::size_t i = 1; i < byFrequency.size(); ++i) {
-        const std::int32_t before = parseListLine(byFrequency[i - 1]).count;
-        const std::int32_t after = parseListLine(byFrequency[i]).count;
+    for (std::size_t i = 1; i < lists.byFrequency.size(); ++i) {
+        const std::int32_t before = lists.byFrequency[i - 1].count;
+        const std::int32_t after = lists.byFrequency[i].count;
         FUZZ_CHECK(before >= after || before >= 100000 || after >= 100000);
     }
-    std::sort(byWord.begin(), byWord.end());
-    std::sort(byFrequency.begin(), byFrequency.end());
-    FUZZ_CHECK(byWord == byFrequency); // the same lines in another order
+    std::vector<WordCount> byWord = lists.aToZ;
+    std::vector<WordCount> byFrequency = lists.byFrequency;
+    const auto byWordOrder = [](const WordCount& a, const WordCount& b) { return a.word < b.word; };
+    std::sort(byFrequency.begin(), byFrequency.end(), byWordOrder);
+    FUZZ_CHECK(byWord == byFrequency); // the same entries in another order
 
     // A listed word can be shown, as the occurrences window does with its count. The first
-    // and the last stand for all: each search rereads the working copy.
-    if (!parsed.empty()) {
-        checkOccurrences(analysis, parsed.front().word, parsed.front().count, true);
-        checkOccurrences(analysis, parsed.back().word, parsed.back().count, true);
+    // and the last stand for all.
+    if (!lists.aToZ.empty()) {
+        checkOccurrences(text, lists.aToZ.front().word, lists.aToZ.front().count, true);
+        checkOccurrences(text, lists.aToZ.back().word, lists.aToZ.back().count, true);
     }
-    checkOccurrences(analysis, word, limit, false);
+    checkOccurrences(text, word, limit, false);
     return 0;
 }

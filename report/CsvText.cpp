@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/CsvText.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
+
+#include "system/Encoding.h"
 
 std::string csvField(std::string_view utf8) {
     const bool quoted = utf8.find_first_of(",\"\r\n") != std::string_view::npos ||
@@ -22,7 +23,7 @@ std::string csvField(std::string_view utf8) {
     return out;
 }
 
-std::string csvRecord(const std::vector<std::string>& fields) {
+std::string csvRecord(const std::vector<std::string>& fields, std::string_view lineEnd) {
     std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) {
@@ -30,7 +31,7 @@ std::string csvRecord(const std::vector<std::string>& fields) {
         }
         out += csvField(fields[i]);
     }
-    out += "\r\n";
+    out += lineEnd;
     return out;
 }
 
@@ -41,4 +42,26 @@ std::string csvNumber(double value) {
     std::array<char, 64> buffer{};
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), end);
+}
+
+std::vector<std::string> figureFields(const TextStatistics& s) {
+    std::vector<std::string> fields;
+    fields.reserve(FigureColumns.size());
+    for (const std::int32_t count : {s.chars, s.words, s.sentences, s.syllables}) {
+        fields.push_back(std::to_string(count));
+    }
+    for (const double value :
+         {s.wordsPerSentence, s.charsPerWord, s.syllablesPerWord, s.readingAge, s.gradeLevel}) {
+        fields.push_back(csvNumber(value));
+    }
+    fields.push_back(platform::cp1252ToUtf8(s.category));
+    return fields;
+}
+
+std::string wordListCsv(const std::vector<WordCount>& list) {
+    std::string csv = csvRecord({"word", "count"});
+    for (const WordCount& entry : list) {
+        csv += csvRecord({platform::cp1252ToUtf8(entry.word), std::to_string(entry.count)});
+    }
+    return csv;
 }

@@ -161,14 +161,16 @@ void JsonObject::addDouble(std::string_view key, double value) {
     body_ += jsonNumber(value);
 }
 
-void JsonObject::addStringArray(std::string_view key, const std::vector<std::string>& utf8Items) {
+void JsonObject::addObjectArray(std::string_view key, const std::vector<JsonObject>& items) {
     addKey(key);
     body_ += '[';
-    for (std::size_t i = 0; i < utf8Items.size(); ++i) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0) {
             body_ += ',';
         }
-        body_ += jsonQuoted(utf8Items[i]);
+        body_ += '{';
+        body_ += items[i].body_;
+        body_ += '}';
     }
     body_ += ']';
 }

@@ -13,7 +13,8 @@ public:
     void addBool(std::string_view key, bool value);
     void addInt(std::string_view key, std::int64_t value);
     void addDouble(std::string_view key, double value);
-    void addStringArray(std::string_view key, const std::vector<std::string>& utf8Items);
+    // An array of objects, each written as its own Text().
+    void addObjectArray(std::string_view key, const std::vector<JsonObject>& items);
     std::string Text() const { return "{" + body_ + "}"; }
 
 private:

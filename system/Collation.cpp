@@ -115,11 +115,14 @@ bool equalNoCase(std::string_view a, std::string_view b) {
     return compareNoCase(a, b) == 0;
 }
 
-void sortNoCase(std::vector<std::string>& items) {
+std::vector<std::size_t> sortOrderNoCase(const std::vector<std::string>& items) {
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
     const icu::Collator* collator = theCollator();
     if (collator == nullptr) {
-        std::stable_sort(items.begin(), items.end());
-        return;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t x, std::size_t y) { return items[x] < items[y]; });
+        return order;
     }
     // Sort keys once per item: comparing keys gives the collator's order and is far cheaper
     // than converting both texts in every comparison of a long list.
@@ -128,10 +131,13 @@ void sortNoCase(std::vector<std::string>& items) {
     for (const auto& item : items) {
         keys.push_back(sortKey(*collator, item));
     }
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t x, std::size_t y) { return keys[x] < keys[y]; });
+    return order;
+}
+
+void sortNoCase(std::vector<std::string>& items) {
+    const std::vector<std::size_t> order = sortOrderNoCase(items);
     std::vector<std::string> sorted;
     sorted.reserve(items.size());
     for (const std::size_t k : order) {

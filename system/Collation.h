@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,5 +14,7 @@ namespace platform {
 int compareNoCase(std::string_view a, std::string_view b); // <0, 0, >0
 bool equalNoCase(std::string_view a, std::string_view b);
 void sortNoCase(std::vector<std::string>& items); // stable
+// The positions of items in the order sortNoCase gives them.
+std::vector<std::size_t> sortOrderNoCase(const std::vector<std::string>& items);
 
 } // namespace platform

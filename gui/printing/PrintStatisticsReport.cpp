@@ -10,11 +10,10 @@
 
 #include <memory>
 
-void printStatisticsReport(QWidget* parent, const QString& statsText,
-                           const QString& readabilityText, const std::string& wordListAtoZ,
-                           const std::string& wordListByFrequency, const std::string& documentPath,
+void printStatisticsReport(QWidget* parent, const TextStatistics& statistics,
+                           const WordLists& lists, const std::string& documentPath,
                            const QFont& baseFont, QPointer<PrintProgressDialog>& running) {
-    if (wordListByFrequency.empty() || wordListAtoZ.empty()) {
+    if (lists.byFrequency.empty() || lists.aToZ.empty()) {
         userDialogs().showInformation(parent, QStringLiteral("Please select a document to scan."));
         return;
     }
@@ -25,8 +24,7 @@ void printStatisticsReport(QWidget* parent, const QString& statsText,
                                                      "until it has finished."));
         return;
     }
-    const QStringList lines =
-        composeReport(statsText, readabilityText, wordListAtoZ, wordListByFrequency);
+    const QStringList lines = composeReport(statistics, lists);
     if (!userDialogs().choosePrinter(parent, platform::systemPrinterLayer().device())) {
         return;
     }

@@ -7,6 +7,9 @@
 
 #include <string>
 
+#include "analysis/TextStatistics.h"
+#include "analysis/WordLists.h"
+
 class PrintProgressDialog;
 class QWidget;
 
@@ -16,12 +19,11 @@ class QWidget;
 // - A print still running: the message "A report is being printed. Please wait until it has
 //   finished." and nothing else.
 // - Print dialog cancelled: nothing is printed.
-// statsText and readabilityText are the two labels' texts as shown; the word lists are the
-// analysis' Windows-1252 texts; documentPath is the analysed document's path. running is the
+// The figures and the word lists are the measurement's; documentPath is the measured
+// document's path. running is the
 // caller's hold on the progress window: set while a print runs, so that a second command finds
 // it busy. Printer errors propagate (platform::PrinterError) for the application's error handler
 // to show.
-void printStatisticsReport(QWidget* parent, const QString& statsText,
-                           const QString& readabilityText, const std::string& wordListAtoZ,
-                           const std::string& wordListByFrequency, const std::string& documentPath,
+void printStatisticsReport(QWidget* parent, const TextStatistics& statistics,
+                           const WordLists& lists, const std::string& documentPath,
                            const QFont& baseFont, QPointer<PrintProgressDialog>& running);

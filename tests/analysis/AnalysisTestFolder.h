@@ -10,19 +10,27 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/DocumentAnalysis.h"
+#include "analysis/MeasureDocument.h"
+#include "report/WordListText.h"
 
-#include <optional>
+#include <vector>
 
-// Every test gets a folder of its own that stands in for the program's folder, and starts from
-// the state of a fresh program start: an analysis of its own.
+// A word list as the window lists it, every line followed by CR LF.
+inline std::string listLines(const std::vector<WordCount>& list) {
+    std::string lines;
+    for (const WordCount& entry : list) {
+        lines += wordListLine(entry) + "\r\n";
+    }
+    return lines;
+}
+
+// Every test gets a folder of its own for the documents it measures.
 class AnalysisTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "proselyn-analysis-XXXXXX");
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
-        analysis_.emplace(folder_ + "/" + std::string(WorkingCopyName));
     }
     void TearDown() override {
         std::error_code ignored;
@@ -45,12 +53,12 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    std::string workingCopyBytes() const { return readFile(analysis_->workingCopyPath()); }
-
-    // The analysis under test, its working copy in the test's folder.
-    DocumentAnalysis& analysis() { return *analysis_; }
+    // The document at path measured with the word lists, as the window measures it.
+    static DocumentMeasurement measure(const std::string& path,
+                                       bool lineBreaksEndSentences = true) {
+        return measureDocument(path, {.lineBreaksEndSentences = lineBreaksEndSentences});
+    }
 
 private:
     std::string folder_;
-    std::optional<DocumentAnalysis> analysis_;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing documents: the CSV form, a row's figures against a single scan, and the workers.
 #include "analysis/ComparisonRun.h"
-#include "analysis/DocumentAnalysis.h"
+#include "analysis/MeasureDocument.h"
 #include "report/ComparisonCsv.h"
 #include "report/CsvText.h"
 #include "system/TextFile.h"
@@ -60,28 +60,26 @@ std::vector<std::string> documentsToCompare() {
 }
 
 TEST(DocumentComparison, RowsHoldTheFiguresOfASingleScan) {
-    const TempFolder folder;
     const std::vector<std::string> paths = documentsToCompare();
     ASSERT_GT(paths.size(), 10U);
     int failed = 0;
     int measured = 0;
     for (const bool lineBreaks : {true, false}) {
         for (const std::string& path : paths) {
-            DocumentAnalysis single(folder.file("single.txt"));
-            single.setLineBreaksEndSentences(lineBreaks);
-            const ComparisonRow row = compareDocument(path, lineBreaks, folder.file("row.txt"));
+            const ComparisonRow row = compareDocument(path, lineBreaks);
+            DocumentMeasurement single;
             try {
-                single.scanDocument(path);
+                single = measureDocument(path, {.lineBreaksEndSentences = lineBreaks});
             } catch (const std::exception& error) {
                 EXPECT_EQ(row.outcome, ComparisonOutcome::Failed) << path;
                 EXPECT_EQ(row.error, error.what());
                 ++failed;
                 continue;
             }
-            EXPECT_EQ(row.outcome, single.fileTooLarge() ? ComparisonOutcome::TooLarge
-                                                         : ComparisonOutcome::Scanned)
+            EXPECT_EQ(row.outcome, single.fileTooLarge ? ComparisonOutcome::TooLarge
+                                                       : ComparisonOutcome::Scanned)
                 << path << " " << row.error;
-            EXPECT_EQ(row.statistics, single.statistics()) << path << " " << lineBreaks;
+            EXPECT_EQ(row.statistics, single.statistics) << path << " " << lineBreaks;
             measured += row.statistics.words > 0 ? 1 : 0;
         }
     }
@@ -92,12 +90,11 @@ TEST(DocumentComparison, RowsHoldTheFiguresOfASingleScan) {
 TEST(DocumentComparison, UnreadableAndMissingDocumentsSayWhy) {
     const TempFolder folder;
     std::filesystem::create_directory(folder.file("looks-like.txt"));
-    const ComparisonRow aFolder =
-        compareDocument(folder.file("looks-like.txt"), true, folder.file("copy.txt"));
+    const ComparisonRow aFolder = compareDocument(folder.file("looks-like.txt"), true);
     EXPECT_EQ(aFolder.outcome, ComparisonOutcome::Failed);
     EXPECT_NE(aFolder.error.find("looks-like.txt"), std::string::npos) << aFolder.error;
 
-    const ComparisonRow gone = compareDocument(folder.file("gone.txt"), true, folder.file("c"));
+    const ComparisonRow gone = compareDocument(folder.file("gone.txt"), true);
     EXPECT_EQ(gone.outcome, ComparisonOutcome::Failed);
     EXPECT_NE(gone.error.find("gone.txt"), std::string::npos) << gone.error;
 }
@@ -108,7 +105,7 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
     scanned.outcome = ComparisonOutcome::Scanned;
     scanned.statistics = {10, 2, 1, 3, 2.0, 5.0, 1.5, 2.0 / 3.0, -1.25, "Very easy"};
     ComparisonRow failed;
-    failed.path = "/docs/\xE9t\xE9.txt"; // Windows-1252 bytes in the name
+    failed.path = "/docs/\xE9t\xE9.txt"; // Windows-1252 bytes in the name, written as they are
     failed.outcome = ComparisonOutcome::Failed;
     failed.error = "no \"access\"";
     // Never scanned (Cancel): nothing is known of it, not even whether it is too large.
@@ -119,7 +116,7 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
               "path,file_too_large,chars,words,sentences,syllables,words_per_sentence,"
               "chars_per_word,syllables_per_word,reading_age,grade_level,category,error\n"
               "\"/docs/a, b.txt\",false,10,2,1,3,2,5,1.5,0.6666666666666666,-1.25,Very easy,\n"
-              "/docs/\xC3\xA9t\xC3\xA9.txt,false,,,,,,,,,,,\"no \"\"access\"\"\"\n"
+              "/docs/\xE9t\xE9.txt,false,,,,,,,,,,,\"no \"\"access\"\"\"\n"
               "\"/docs/two\nlines\r.txt\",,,,,,,,,,,,not scanned\n");
 }
 
@@ -130,20 +127,14 @@ TEST(ComparisonRun, WorkersReportEveryDocumentOnceWithTheFiguresOfOneWorker) {
         std::mutex lock;
         std::vector<ComparisonRow> rows(paths.size());
         std::multiset<std::size_t> seen;
-        std::string workFolder;
         {
             ComparisonRun run(paths, false, workers, [&](std::size_t index, ComparisonRow row) {
                 const std::scoped_lock hold(lock);
                 seen.insert(index);
                 rows[index] = std::move(row);
             });
-            workFolder = run.workFolder();
-            EXPECT_EQ(std::filesystem::status(workFolder).permissions() &
-                          std::filesystem::perms::all,
-                      std::filesystem::perms::owner_all);
             run.wait();
         }
-        EXPECT_FALSE(std::filesystem::exists(workFolder)) << "the working copies go with the run";
         EXPECT_EQ(seen.size(), paths.size());
         EXPECT_EQ(std::set<std::size_t>(seen.begin(), seen.end()).size(), paths.size());
         return comparisonCsv(rows);

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "analysis/DocumentAnalysis.h"
 #include "analysis/Occurrences.h"
 #include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"

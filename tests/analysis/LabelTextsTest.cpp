@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "analysis/DocumentAnalysis.h"
 #include "analysis/Occurrences.h"
 #include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"

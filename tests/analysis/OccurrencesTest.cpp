@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <filesystem>
+#include <gtest/gtest.h>
 
-#include "AnalysisTestFolder.h"
+#include <string>
+#include <vector>
+
 #include "analysis/Occurrences.h"
-#include "system/FileError.h"
-#include "system/TextFile.h"
+#include "report/OccurrenceText.h"
 
 namespace {
 
@@ -15,7 +16,15 @@ struct OccurrenceCase {
     std::string_view text;
 };
 
-TEST(computeOccurrenceText, ListsWholeWordLinesByTheTable) {
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+TEST(findOccurrences, ListsWholeWordLinesByTheTable) {
     const OccurrenceCase cases[] = {
         {{"Then the cat sat.", "The end", "", "other words", "bathe"},
          "the",
@@ -47,42 +56,29 @@ TEST(computeOccurrenceText, ListsWholeWordLinesByTheTable) {
         {{"e\xE9"}, "e", 1, "Line 1:\r\ne\xE9\r\n\r\n"}, // bytes above 127 are no word chars
     };
     for (const OccurrenceCase& c : cases) {
-        EXPECT_EQ(computeOccurrenceText(c.lines, c.word, c.limit), c.text)
+        EXPECT_EQ(occurrenceText(findOccurrences(joined(c.lines), c.word, c.limit)), c.text)
             << "'" << c.word << "' limit " << c.limit;
     }
 }
 
-using FindOccurrencesTest = AnalysisTest;
-
-TEST_F(FindOccurrencesTest, ReadsTheWorkingCopyAfresh) {
-    platform::writeText(analysis().workingCopyPath(),
-                        "Then the cat sat.\r\nThe end\r\n\r\nother words\r\nbathe");
-    analysis().findOccurrences("the", 5);
-    EXPECT_EQ(analysis().occurrenceText(),
-              "Line 1:\r\nthe cat sat.\r\n\r\nLine 2:\r\nThe end\r\n\r\n");
-
-    platform::writeText(analysis().workingCopyPath(), "nothing here\nbut the end");
-    analysis().findOccurrences("the", 5);
-    EXPECT_EQ(analysis().occurrenceText(), "Line 2:\r\nthe end\r\n\r\n");
+// Where the word stands whole in each listed line: the window highlights these, and only these.
+TEST(findOccurrences, GivesTheLineNumbersAndEveryWholeWordPosition) {
+    const std::vector<OccurrenceLine> found =
+        findOccurrences("Then the cat sat.\r\nThe end, the-end, the\r\n\r\nbathe\r\nthe", "the", 5);
+    const std::vector<OccurrenceLine> expected = {
+        {1, "the cat sat.", {0}},
+        {2, "The end, the-end, the", {0, 18}},
+        {5, "the", {0}},
+    };
+    EXPECT_EQ(found, expected);
 }
 
-TEST_F(FindOccurrencesTest, AMissingWorkingCopyGivesNothing) {
-    platform::writeText(analysis().workingCopyPath(), "the left over");
-    analysis().findOccurrences("the", 5);
-    ASSERT_NE(analysis().occurrenceText(), "");
-    std::filesystem::remove(analysis().workingCopyPath());
-    analysis().findOccurrences("the", 5);
-    EXPECT_EQ(analysis().occurrenceText(), "");
-}
-
-TEST_F(FindOccurrencesTest, AnUnreadableWorkingCopyRaisesAndLeavesNothing) {
-    platform::writeText(analysis().workingCopyPath(), "the left over");
-    analysis().findOccurrences("the", 5);
-    ASSERT_NE(analysis().occurrenceText(), "");
-    std::filesystem::remove(analysis().workingCopyPath());
-    std::filesystem::create_directory(analysis().workingCopyPath());
-    EXPECT_THROW(analysis().findOccurrences("the", 5), platform::FileError);
-    EXPECT_EQ(analysis().occurrenceText(), "");
+// A word that begins with a blank matches at the start of a line, as if a blank stood there.
+TEST(findOccurrences, ALeadingBlankOfTheWordMatchesAtTheStartOfALine) {
+    const std::vector<OccurrenceLine> found =
+        findOccurrences("the cat\r\nsaw the, the\r\n", " the", 5);
+    const std::vector<OccurrenceLine> expected = {{1, " the cat", {0}}, {2, " the", {0}}};
+    EXPECT_EQ(found, expected);
 }
 
 } // namespace

@@ -39,9 +39,8 @@ TEST_F(StatisticsTest, CountsTheWorkedExamples) {
         {" x,y/z(w) 3.30", true, 7, 7, 0, 5, 0, 0, "(unknown)"},
     };
     for (const Expected& c : cases) {
-        analysis().setLineBreaksEndSentences(c.isLBSentence);
-        analysis().scanDocument(writeFile("doc.txt", c.document));
-        const TextStatistics& r = analysis().statistics();
+        const TextStatistics r =
+            measure(writeFile("doc.txt", c.document), c.isLBSentence).statistics;
         SCOPED_TRACE(std::string(c.document) + (c.isLBSentence ? " (LB)" : " (no LB)"));
         EXPECT_EQ(r.chars, c.chars);
         EXPECT_EQ(r.words, c.words);
@@ -79,23 +78,24 @@ TEST_F(StatisticsTest, TheWorkedExamplesGiveTheirPublishedFigures) {
          "Young adult fiction"},
     };
     for (const Published& c : cases) {
-        analysis().scanDocument(writeFile("doc.txt", c.document));
+        const TextStatistics statistics = measure(writeFile("doc.txt", c.document)).statistics;
         SCOPED_TRACE(c.document);
-        EXPECT_NEAR(analysis().statistics().wordsPerSentence, c.wordsPerSentence, 5e-5);
-        EXPECT_NEAR(analysis().statistics().charsPerWord, c.charsPerWord, 5e-5);
-        EXPECT_NEAR(analysis().statistics().syllablesPerWord, c.syllablesPerWord, 5e-5);
-        EXPECT_NEAR(analysis().statistics().readingAge, c.readingAge, 5e-5);
-        EXPECT_NEAR(analysis().statistics().gradeLevel, c.gradeLevel, 5e-5);
-        EXPECT_EQ(analysis().statistics().category, c.category);
+        EXPECT_NEAR(statistics.wordsPerSentence, c.wordsPerSentence, 5e-5);
+        EXPECT_NEAR(statistics.charsPerWord, c.charsPerWord, 5e-5);
+        EXPECT_NEAR(statistics.syllablesPerWord, c.syllablesPerWord, 5e-5);
+        EXPECT_NEAR(statistics.readingAge, c.readingAge, 5e-5);
+        EXPECT_NEAR(statistics.gradeLevel, c.gradeLevel, 5e-5);
+        EXPECT_EQ(statistics.category, c.category);
     }
 }
 
 TEST_F(StatisticsTest, GoHomeWeRanIsExactlyTheExtendedPrecisionValue) {
-    analysis().scanDocument(writeFile("doc.txt", "Go home.\nWe ran.\n"));
+    const TextStatistics statistics =
+        measure(writeFile("doc.txt", "Go home.\nWe ran.\n")).statistics;
     // 0.39 * 6 + 11.8 * (4 / 6) - 6.59 = 3.61666...
     const long double weighted = 0.39L * 6.0L + 11.8L * static_cast<long double>(4.0 / 6.0);
-    EXPECT_EQ(analysis().statistics().readingAge, static_cast<double>(weighted - 6.59L));
-    EXPECT_EQ(analysis().statistics().gradeLevel, static_cast<double>(weighted - 10.59L));
+    EXPECT_EQ(statistics.readingAge, static_cast<double>(weighted - 6.59L));
+    EXPECT_EQ(statistics.gradeLevel, static_cast<double>(weighted - 10.59L));
 }
 
 // The pass sees each character as the steps before it left it: a mark that splits words is a

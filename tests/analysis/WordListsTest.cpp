@@ -4,21 +4,19 @@
 
 #include "AnalysisTestFolder.h"
 #include "analysis/WordLists.h"
-#include "system/FileError.h"
 #include "system/StringSearch.h"
-#include "system/TextFile.h"
 
 namespace {
 
 struct ListsCase {
-    std::string_view workingCopyLine;
+    std::string_view line;
     std::string_view atoZ;
     std::string_view byFrequency;
 };
 
 using WordListsTest = AnalysisTest;
 
-TEST_F(WordListsTest, BuildsTheWorkedExamplesFromTheWorkingCopy) {
+TEST_F(WordListsTest, BuildsTheWorkedExamples) {
     const ListsCase cases[] = {
         {" The cat sat on the mat. The end", "the - 3\r\n", "the - 3\r\n"},
         {"The cat saw the dog; the dog saw the cat.",
@@ -41,25 +39,22 @@ TEST_F(WordListsTest, BuildsTheWorkedExamplesFromTheWorkingCopy) {
         {" once only", "", ""},
     };
     for (const ListsCase& c : cases) {
-        platform::writeText(analysis().workingCopyPath(), c.workingCopyLine);
-        analysis().buildWordFrequency();
-        EXPECT_EQ(analysis().wordListAtoZ(), c.atoZ) << "'" << c.workingCopyLine << "'";
-        EXPECT_EQ(analysis().wordListByFrequency(), c.byFrequency)
-            << "'" << c.workingCopyLine << "'";
-        EXPECT_EQ(analysis().documentText(),
-                  std::string(c.workingCopyLine) + (c.workingCopyLine.empty() ? "" : "\r\n"));
+        const WordLists lists =
+            computeWordLists(std::string(c.line) + (c.line.empty() ? "" : "\r\n"));
+        EXPECT_EQ(listLines(lists.aToZ), c.atoZ) << "'" << c.line << "'";
+        EXPECT_EQ(listLines(lists.byFrequency), c.byFrequency) << "'" << c.line << "'";
     }
 }
 
 TEST_F(WordListsTest, ByteOrderPutsApostropheHyphenDigitsAndGraveBeforeLetters) {
     const std::string line = " z z `q `q 42 42 -x -x 'tis 'tis";
     const WordLists lists = computeWordLists(line + "\r\n");
-    EXPECT_EQ(lists.aToZ, "'tis - 2\r\n-x - 2\r\n42 - 2\r\n`q - 2\r\nz - 2\r\n");
+    EXPECT_EQ(listLines(lists.aToZ), "'tis - 2\r\n-x - 2\r\n42 - 2\r\n`q - 2\r\nz - 2\r\n");
 }
 
 TEST_F(WordListsTest, WordsThatStartALineAreNotCountedUnlessABlankLeads) {
     const WordLists lists = computeWordLists("Dog x\r\nDog y\r\n Dog z\r\n dog\r\n");
-    EXPECT_EQ(lists.aToZ, "dog - 2\r\n");
+    EXPECT_EQ(listLines(lists.aToZ), "dog - 2\r\n");
 }
 
 TEST_F(WordListsTest, CountsOfSixDigitsTakeTheirPlaceByTheKeysCharacters) {
@@ -72,32 +67,19 @@ TEST_F(WordListsTest, CountsOfSixDigitsTakeTheirPlaceByTheKeysCharacters) {
     }
     text += " b b\r\n";
     const WordLists lists = computeWordLists(text);
-    EXPECT_EQ(lists.aToZ, "a - 100000\r\nb - 2\r\nc - 99999\r\n");
+    EXPECT_EQ(listLines(lists.aToZ), "a - 100000\r\nb - 2\r\nc - 99999\r\n");
     // "99999|c" sorts behind "100000|a", so c comes first from the back
-    EXPECT_EQ(lists.byFrequency, "c - 99999\r\na - 100000\r\nb - 2\r\n");
+    EXPECT_EQ(listLines(lists.byFrequency), "c - 99999\r\na - 100000\r\nb - 2\r\n");
 }
 
 TEST_F(WordListsTest, TwoCallsInARowGiveTheSameLists) {
-    platform::writeText(analysis().workingCopyPath(), " one two one two three three three\r\n x x");
-    analysis().buildWordFrequency();
-    const std::string atoZ = analysis().wordListAtoZ();
-    const std::string byFrequency = analysis().wordListByFrequency();
-    analysis().buildWordFrequency();
-    EXPECT_EQ(analysis().wordListAtoZ(), atoZ);
-    EXPECT_EQ(analysis().wordListByFrequency(), byFrequency);
-    EXPECT_EQ(atoZ, "one - 2\r\nthree - 3\r\ntwo - 2\r\nx - 2\r\n");
-    EXPECT_EQ(byFrequency, "three - 3\r\nx - 2\r\ntwo - 2\r\none - 2\r\n");
-}
-
-TEST_F(WordListsTest, AMissingWorkingCopyRaisesAndKeepsThePreviousLists) {
-    platform::writeText(analysis().workingCopyPath(), "an old old\r\n");
-    analysis().buildWordFrequency();
-    ASSERT_EQ(analysis().wordListAtoZ(), "old - 2\r\n");
-    std::filesystem::remove(analysis().workingCopyPath());
-    EXPECT_THROW(analysis().buildWordFrequency(), platform::FileError);
-    EXPECT_EQ(analysis().wordListAtoZ(), "old - 2\r\n");
-    EXPECT_EQ(analysis().wordListByFrequency(), "old - 2\r\n");
-    EXPECT_EQ(analysis().documentText(), "");
+    const std::string text = " one two one two three three three\r\n x x\r\n";
+    const WordLists first = computeWordLists(text);
+    const WordLists second = computeWordLists(text);
+    EXPECT_EQ(second.aToZ, first.aToZ);
+    EXPECT_EQ(second.byFrequency, first.byFrequency);
+    EXPECT_EQ(listLines(first.aToZ), "one - 2\r\nthree - 3\r\ntwo - 2\r\nx - 2\r\n");
+    EXPECT_EQ(listLines(first.byFrequency), "three - 3\r\nx - 2\r\ntwo - 2\r\none - 2\r\n");
 }
 
 // The look-up that ordered insertion would use: index and found flag of word in a list of
@@ -253,8 +235,8 @@ TEST(computeWordLists, CountingAgreesWithOrderedInsertion) {
         }
     }
     const WordLists lists = computeWordLists(text);
-    EXPECT_EQ(lists.aToZ, atoZByInsertion(counted));
-    EXPECT_GT(lists.aToZ.size(), 1000u);
+    EXPECT_EQ(listLines(lists.aToZ), atoZByInsertion(counted));
+    EXPECT_GT(listLines(lists.aToZ).size(), 1000u);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // sorting, double-click, export, Cancel and closing.
 #include "WindowTestSupport.h"
 
-#include "analysis/DocumentAnalysis.h"
 #include "analysis/DocumentComparison.h"
+#include "analysis/MeasureDocument.h"
 #include "app/CompareWindow.h"
 #include "app/SingleInstance.h"
 #include "gui/FileListBox.h"
@@ -87,10 +87,10 @@ TEST_F(CompareTest, RowsShowTheFiguresOfASingleScanWithTheLineBreakOptionInForce
         EXPECT_EQ(window.progress->value(), 4);
         EXPECT_EQ(window.status->text(), QStringLiteral("Done"));
         for (int row = 0; row < 3; ++row) {
-            DocumentAnalysis single(folder() + "single.txt");
-            single.setLineBreaksEndSentences(lineBreaks);
-            single.scanDocument(window.rows()[static_cast<std::size_t>(row)].path);
-            EXPECT_EQ(window.rows()[static_cast<std::size_t>(row)].statistics, single.statistics())
+            const DocumentMeasurement single =
+                measureDocument(window.rows()[static_cast<std::size_t>(row)].path,
+                                {.lineBreaksEndSentences = lineBreaks});
+            EXPECT_EQ(window.rows()[static_cast<std::size_t>(row)].statistics, single.statistics)
                 << row;
         }
         sentences.push_back(window.rows()[0].statistics.sentences);
@@ -176,8 +176,8 @@ TEST_F(CompareTest, NumbersSortByValueAndDoubleClickSelectsTheDocument) {
     doubleClick(window.table->viewport(), window.table->visualItemRect(ten).center());
     EXPECT_EQ(f.fileList->fileName(), pathOf("ten.txt"));
     const std::int32_t tenWords = window.rows()[2].statistics.words; // hundred, nine, ten
-    EXPECT_EQ(f.analysis().documentPath(), pathOf("ten.txt"));
-    EXPECT_EQ(f.analysis().statistics().words, tenWords);
+    EXPECT_EQ(f.documentPath(), pathOf("ten.txt"));
+    EXPECT_EQ(f.measurement().statistics.words, tenWords);
     EXPECT_TRUE(f.statisticsLabel->text().contains(QStringLiteral("Words: %1").arg(tenWords)));
 
     // A document no longer listed is said so.

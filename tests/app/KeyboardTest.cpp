@@ -317,7 +317,7 @@ TEST_F(KeyboardTest, EveryControlOfTheThreeWindowsHasAnAccessibleName) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.statisticsLabel)->text(QAccessible::Name),
               f.statisticsLabel->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-    OccurrencesWindow occurrences("cat", 3, "The cat saw the dog.\r\n");
+    OccurrencesWindow occurrences("cat", 3, {{1, "cat saw the dog.", {0}}});
     const std::vector<QWidget*> inOccurrences = controlsOf(&occurrences, {});
     EXPECT_EQ(inOccurrences.size(), 3U);
     expectNamed(inOccurrences);
@@ -345,7 +345,7 @@ TEST_F(KeyboardTest, ShiftF10OpensTheContextMenusAsTheMenuKeyDoes) {
         ASSERT_EQ(dialogs_.menus.size(), before + 1) << c.firstEntry;
         EXPECT_EQ(dialogs_.menus.back().at(0).text, c.firstEntry);
     }
-    EXPECT_EQ(f.analysis().documentPath(), pathOf("cat-and-dog.txt"));
+    EXPECT_EQ(f.documentPath(), pathOf("cat-and-dog.txt"));
 }
 
 TEST_F(KeyboardTest, CompareDocumentsFromTheKeyboardAlone) {
@@ -408,7 +408,7 @@ TEST_F(KeyboardTest, CompareDocumentsFromTheKeyboardAlone) {
     const std::string first = window->nameAtRow(window->table->currentRow());
     press(Qt::Key_Return);
     EXPECT_EQ(f.fileList->fileName(), pathOf(first));
-    EXPECT_EQ(f.analysis().documentPath(), pathOf(first));
+    EXPECT_EQ(f.documentPath(), pathOf(first));
 
     // Escape closes the window, but not the release of an Escape pressed elsewhere (the one
     // that closed a menu of the window).

@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, SelectingADocumentShowsItsFiguresAndWordList) {
         EXPECT_EQ(links(f), c.links);
         EXPECT_EQ(f.pages->currentWidget(), f.documentTab);
         EXPECT_TRUE(f.sortAtoZ->isChecked());
-        EXPECT_EQ(f.analysis().documentPath(), pathOf(c.name));
+        EXPECT_EQ(f.documentPath(), pathOf(c.name));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
     }
     EXPECT_TRUE(dialogs_.errors.empty());
@@ -381,7 +381,7 @@ TEST_F(MainWindowTest, ADocumentThatCannotBeReadIsReportedAndTheProgramGoesOn) {
 }
 
 TEST_F(MainWindowTest, SettingsThatCannotBeKeptAreReportedAndTheWindowStillOpens) {
-    write("docs/a.txt", "x");
+    write("docs/a.txt", " Go home. Go home.\n");
     MainWindow& f = open(pathOf("missing-folder"));
     ASSERT_EQ(dialogs_.errors.size(), 1u);
     EXPECT_NE(dialogs_.errors[0].find(pathOf("missing-folder") + "/Proselyn.ini"),
@@ -395,11 +395,12 @@ TEST_F(MainWindowTest, SettingsThatCannotBeKeptAreReportedAndTheWindowStillOpens
     dialogs_.folderAnswer = pathOf("docs");
     clickOn(f.browseButton);
     EXPECT_EQ(listed(), Names{"a.txt"});
-    // and with no folder for the working copy a document shows its figures without word lists
+    // and with no folder for the working copy a document shows its figures and word lists,
+    // which never needed the copy
     pick("a.txt");
     EXPECT_EQ(dialogs_.errors.size(), 1u);
-    EXPECT_EQ(f.statisticsLabel->text().left(17), QStringLiteral("Chars: 1\r\nWords: "));
-    EXPECT_EQ(linesOf(f.wordList), Names{"(word lists unavailable)"});
+    EXPECT_FALSE(f.statisticsLabel->text().startsWith(QStringLiteral("Chars: 0\r\n")));
+    EXPECT_EQ(linesOf(f.wordList), (Names{"go - 2", "home - 2"}));
     EXPECT_FALSE(std::filesystem::exists(pathOf("missing-folder")));
 
     // and closing reports that the settings cannot be written
@@ -480,7 +481,7 @@ TEST_F(MainWindowTest, ARightClickOpensTheMenuWithoutMeasuringTheEntryUnderThePo
     ASSERT_EQ(dialogs_.menus.size(), 1U);
     EXPECT_EQ(dialogs_.menus[0].at(0).text, "Compare Documents...");
     EXPECT_EQ(f.fileList->fileName(), pathOf("a.txt"));
-    EXPECT_EQ(f.analysis().documentPath(), pathOf("a.txt"));
+    EXPECT_EQ(f.documentPath(), pathOf("a.txt"));
 }
 
 TEST_F(MainWindowTest, TheFileTypeBoxKeepsItsSizeAndShowsWholeEntriesElsewhere) {

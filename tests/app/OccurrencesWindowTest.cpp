@@ -4,6 +4,7 @@
 
 #include "app/OccurrencesWindow.h"
 #include "gui/LinkLabel.h"
+#include "report/OccurrenceText.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -84,8 +85,8 @@ TEST_F(OccurrencesTest, TheWindowListsTheLinesOfTheChosenWord) {
     // the caption counts words; the box lists the lines that hold them, each from its first one
     EXPECT_EQ(seen.text, QStringLiteral("Line 1:\nThe theme of the day.\n\n"
                                         "Line 2:\nthe rain. THE end\n"));
-    // the word and the count from the selected line are what the analysis searched for
-    EXPECT_EQ(form_->analysis().occurrenceText(),
+    // the word and the count from the selected line are what was searched for
+    EXPECT_EQ(occurrenceText(findOccurrences(form_->measurement().text, "the", 3)),
               "Line 1:\r\nThe theme of the day.\r\n\r\nLine 2:\r\nthe rain. THE end\r\n\r\n");
     EXPECT_TRUE(seen.modal);
     EXPECT_TRUE(seen.hasFocus);
@@ -203,49 +204,32 @@ TEST_F(OccurrencesTest, WithoutAChoiceThereIsNothingToShow) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(OccurrencesTest, ALineThatIsNoWordListLineIsReported) {
+// The rows stand for the list's entries; a row that is none of them names no word.
+TEST_F(OccurrencesTest, ARowThatIsNoListEntryOpensNothing) {
     MainWindow& f = openWithDocument();
-    struct Case {
-        const char* line;
-        bool reported;
-    };
-    const Case cases[] = {
-        {"broken", true},    {"word - many", true}, {"word - 99999999999", true},
-        {"word - 0", false}, // nothing to show, nothing to say
-        {" - 3", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        dialogs_.errors.clear();
-        f.wordList->addItem(QString::fromLatin1(c.line));
+    for (const char* line : {"broken", "word - 3", "the - 3"}) {
+        SCOPED_TRACE(line);
+        f.wordList->addItem(QString::fromLatin1(line));
         f.wordList->setCurrentRow(f.wordList->count() - 1);
         view();
         EXPECT_FALSE(opened_);
-        if (c.reported) {
-            ASSERT_EQ(dialogs_.errors.size(), 1u);
-            EXPECT_NE(dialogs_.errors[0].find(c.line), std::string::npos) << dialogs_.errors[0];
-        } else {
-            EXPECT_TRUE(dialogs_.errors.empty());
-        }
+        EXPECT_TRUE(dialogs_.errors.empty());
     }
 }
 
-TEST_F(OccurrencesTest, AWorkingCopyThatCannotBeReadIsReported) {
+// The lines come from the measured document, not from the working copy the program keeps for
+// others: what happens to that file afterwards changes nothing here.
+TEST_F(OccurrencesTest, TheWorkingCopyIsNeverReadBack) {
     openWithDocument();
     selectWord("the - 3");
     platform::deleteFile(pathOf("rawdoc.txt"));
     std::filesystem::create_directory(pathOf("rawdoc.txt"));
-    view();
-    EXPECT_FALSE(opened_);
-    ASSERT_EQ(dialogs_.errors.size(), 1u);
-    EXPECT_NE(dialogs_.errors[0].find(pathOf("rawdoc.txt")), std::string::npos);
-
-    // a missing one leaves the box empty, yet the window opens
-    std::filesystem::remove(pathOf("rawdoc.txt"));
     const Seen seen = view();
     EXPECT_TRUE(opened_);
+    EXPECT_TRUE(dialogs_.errors.empty());
     EXPECT_EQ(seen.caption, QStringLiteral("3 occurrences of \"the\""));
-    EXPECT_EQ(seen.text, QString());
+    EXPECT_EQ(seen.text, QStringLiteral("Line 1:\nThe theme of the day.\n\n"
+                                        "Line 2:\nthe rain. THE end\n"));
 }
 
 } // namespace

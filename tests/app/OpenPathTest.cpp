@@ -56,7 +56,7 @@ TEST_F(OpenPathTest, ADocumentIsListedSelectedAndScannedAndItsFolderKept) {
     EXPECT_EQ(f.fileList->directory(), pathOf("other"));
     EXPECT_EQ(f.fileList->fileName(), pathOf("other/notes.rtf"));
     EXPECT_EQ(f.fileTypeFilter->currentIndex(), 0) << "the first entry that shows it";
-    EXPECT_EQ(f.analysis().documentPath(), pathOf("other/notes.rtf"));
+    EXPECT_EQ(f.documentPath(), pathOf("other/notes.rtf"));
     EXPECT_TRUE(f.statisticsLabel->text().contains(QStringLiteral("Words: ")));
     EXPECT_EQ(f.settings().openDir, pathOf("other") + "/");
 
@@ -79,11 +79,11 @@ TEST_F(OpenPathTest, AHandOverAndADropOpenThePathTheyName) {
     write("b/two.html", "<p>The second document. It is short.</p>");
     MainWindow& f = open();
     f.openHandedOver(commandLineFromArgs({"/usr/bin/proselyn", pathOf("a/one.txt")}));
-    EXPECT_EQ(f.analysis().documentPath(), pathOf("a/one.txt"));
+    EXPECT_EQ(f.documentPath(), pathOf("a/one.txt"));
     f.openHandedOver(commandLineFromArgs({"/usr/bin/proselyn"})); // only to the front
-    EXPECT_EQ(f.analysis().documentPath(), pathOf("a/one.txt"));
+    EXPECT_EQ(f.documentPath(), pathOf("a/one.txt"));
     drop(pathOf("b/two.html"));
-    EXPECT_EQ(f.analysis().documentPath(), pathOf("b/two.html"));
+    EXPECT_EQ(f.documentPath(), pathOf("b/two.html"));
     EXPECT_EQ(f.fileList->fileName(), pathOf("b/two.html"));
     drop(pathOf("a"));
     EXPECT_EQ(f.fileList->directory(), pathOf("a"));

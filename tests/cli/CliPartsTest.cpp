@@ -5,9 +5,9 @@
 
 #include "cli/DocumentReport.h"
 #include "cli/Options.h"
-#include "cli/ReportFormats.h"
 #include "report/JsonWriter.h"
 #include "report/VisibleText.h"
+#include "report/ScanOutput.h"
 
 namespace {
 
@@ -76,10 +76,13 @@ TEST(JsonObject, KeepsTheKeysInOrder) {
     json.addBool("b", true);
     json.addInt("i", -3);
     json.addDouble("d", 0.25);
-    json.addStringArray("a", {"one", "t\"wo"});
-    json.addStringArray("e", {});
+    JsonObject one;
+    one.addString("w", "t\"wo");
+    one.addInt("n", 2);
+    json.addObjectArray("a", {one, JsonObject{}});
+    json.addObjectArray("e", {});
     EXPECT_EQ(json.Text(),
-              "{\"s\":\"x\",\"b\":true,\"i\":-3,\"d\":0.25,\"a\":[\"one\",\"t\\\"wo\"],"
+              "{\"s\":\"x\",\"b\":true,\"i\":-3,\"d\":0.25,\"a\":[{\"w\":\"t\\\"wo\",\"n\":2},{}],"
               "\"e\":[]}");
 }
 
@@ -110,18 +113,15 @@ TEST(parseOptions, ReadsTheDocumentedCommandLine) {
 }
 
 TEST(countInWordList, FindsTheCountBesideTheWord) {
-    const std::string_view list = "- - 2\r\nthe - 14\r\nthe-end - 3\r\n";
+    const std::vector<WordCount> list = {{"-", 2}, {"the", 14}, {"the-end", 3}};
     EXPECT_EQ(countInWordList(list, "the"), 14);
     EXPECT_EQ(countInWordList(list, "-"), 2);
     EXPECT_EQ(countInWordList(list, "the-end"), 3);
     EXPECT_EQ(countInWordList(list, "then"), std::nullopt);
-    EXPECT_EQ(countInWordList("", "the"), std::nullopt);
+    EXPECT_EQ(countInWordList({}, "the"), std::nullopt);
 }
 
-TEST(utf8LinesOf, SplitsCrLfLinesAndConvertsThem) {
-    EXPECT_EQ(utf8LinesOf("caf\xE9 - 2\r\nx - 3\r\n"),
-              (std::vector<std::string>{"caf\xC3\xA9 - 2", "x - 3"}));
-    EXPECT_EQ(utf8LinesOf(""), std::vector<std::string>{});
+TEST(toUtf8Lines, ConvertsCrLfLines) {
     EXPECT_EQ(toUtf8Lines("a\r\n\x80\r\n"), "a\n\xE2\x82\xAC\n");
 }
 

@@ -121,18 +121,22 @@ TEST_F(ScanToolTest, JsonGivesTheFiguresAndListsOfASmallDocument) {
     const std::vector<std::string> lines = outputLines(run.out);
     ASSERT_EQ(lines.size(), 1u);
     expectFigures(lines[0], kCatAndDog);
-    EXPECT_EQ(lines[0],
-              expectedJson(
-                  lines[0], path, kCatAndDog,
-                  ",\"category\":\"Primer\","
-                  "\"stats_text\":\"Chars: 59\\r\\nWords: 21\\r\\nSentences: 3\\r\\nSyllables: "
-                  "12\\r\\nWords per sentence: 7.00\\r\\nCharacters per word: 2.81\\r\\n"
-                  "Syllables per word: 0.57\","
-                  "\"readability_text\":\"Reading age: 3\\r\\nGrade level: -1\\r\\nReadability: "
-                  "Primer\","
-                  "\"words_a_to_z\":[\"cat - 3\",\"dog - 3\",\"ran - 2\",\"saw - 2\",\"the - 4\"],"
-                  "\"words_by_frequency\":[\"the - 4\",\"dog - 3\",\"cat - 3\",\"saw - 2\","
-                  "\"ran - 2\"]}"));
+    EXPECT_EQ(
+        lines[0],
+        expectedJson(
+            lines[0], path, kCatAndDog,
+            ",\"category\":\"Primer\","
+            "\"stats_text\":\"Chars: 59\\r\\nWords: 21\\r\\nSentences: 3\\r\\nSyllables: "
+            "12\\r\\nWords per sentence: 7.00\\r\\nCharacters per word: 2.81\\r\\n"
+            "Syllables per word: 0.57\","
+            "\"readability_text\":\"Reading age: 3\\r\\nGrade level: -1\\r\\nReadability: "
+            "Primer\","
+            "\"words_a_to_z\":[{\"word\":\"cat\",\"count\":3},{\"word\":\"dog\",\"count\":3},"
+            "{\"word\":\"ran\",\"count\":2},{\"word\":\"saw\",\"count\":2},"
+            "{\"word\":\"the\",\"count\":4}],"
+            "\"words_by_frequency\":[{\"word\":\"the\",\"count\":4},{\"word\":\"dog\",\"count\":3},"
+            "{\"word\":\"cat\",\"count\":3},{\"word\":\"saw\",\"count\":2},"
+            "{\"word\":\"ran\",\"count\":2}]}"));
 }
 
 TEST_F(ScanToolTest, WithoutLineBreakSentencesTheCountsChange) {
@@ -353,7 +357,7 @@ TEST_F(ScanToolTest, NamesThatAreNotPlainTextStayValidJsonAndDistinct) {
         << lines[0];
     EXPECT_EQ(lines[1].rfind("{\"path\":\"" + folder() + "/say \\\"hi\\\"\\t\\udcfe.txt\",", 0), 0u)
         << lines[1];
-    EXPECT_NE(lines[0].find("\"words_a_to_z\":[\"hi - 2\"]"), std::string::npos);
+    EXPECT_NE(lines[0].find("\"words_a_to_z\":[{\"word\":\"hi\",\"count\":2}]"), std::string::npos);
 }
 
 // A name or a value read from a file cannot forge a message line or command the terminal.

@@ -92,7 +92,8 @@ TEST_F(CliMatrixTest, AFullTemporaryDiskDoesNotStopAScan) {
     const std::vector<std::string> lines = outputLines(run.out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(lines[1].starts_with("{\"path\":\"" + big + "\""));
-    EXPECT_NE(lines[1].find("\"words_a_to_z\":[\"disk - "), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("\"words_a_to_z\":[{\"word\":\"disk\",\"count\":"), std::string::npos)
+        << lines[1];
     // Nothing was written there; only the filler is left.
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(temp_)) {

@@ -2,27 +2,30 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
-#include "analysis/DocumentAnalysis.h"
+#include "analysis/MeasureDocument.h"
 #include "system/FileError.h"
+#include "system/TextFile.h"
 
-// What the main window's click on a document asks of the analysis: clear the too-large flag,
-// scan, and build the word lists unless the text is too large. A file layer error ends the
-// click, as the window's general error handler does; its text is what the user reads.
+// What the main window's click on a document does: measure it (with its word lists unless the
+// text is too large), then keep its text as the working copy; only then does the window hold
+// the new measurement. A file layer error ends the click, as the window's general error handler
+// does; its text is what the user reads.
 struct ClickOutcome {
     bool failed = false;
     std::string path; // the file the error names
     std::string message;
 };
 
-inline ClickOutcome clickDocument(DocumentAnalysis& analysis, const std::string& path) {
+inline ClickOutcome clickDocument(DocumentMeasurement& shown, const std::string& workingCopyPath,
+                                  const std::string& path) {
     ClickOutcome outcome;
     try {
-        analysis.clearFileTooLarge();
-        analysis.scanDocument(path);
-        if (!analysis.fileTooLarge()) {
-            analysis.buildWordFrequency();
-        }
+        shown = {};
+        DocumentMeasurement measured = measureDocument(path, {});
+        platform::writeText(workingCopyPath, measured.text, platform::WriteMode::Scratch);
+        shown = std::move(measured);
     } catch (const platform::FileError& e) {
         outcome.failed = true;
         outcome.path = e.path();

@@ -19,13 +19,14 @@
 #include "HardeningFolder.h"
 #include "RunAsUser.h"
 #include "SmallDisk.h"
-#include "analysis/DocumentAnalysis.h"
+#include "analysis/Occurrences.h"
 #include "analysis/TextStatistics.h"
-#include "system/StringSearch.h"
+#include "report/OccurrenceText.h"
+#include "report/WordListText.h"
 
 namespace {
 
-constexpr std::string_view kPrevious = " The cat saw the dog. The dog saw the cat.\n";
+constexpr std::string_view Previous = " The cat saw the dog. The dog saw the cat.\n";
 
 struct Lists {
     std::string atoZ;
@@ -33,40 +34,51 @@ struct Lists {
     bool operator==(const Lists&) const = default;
 };
 
+std::string listLines(const std::vector<WordCount>& list) {
+    std::string lines;
+    for (const WordCount& entry : list) {
+        lines += wordListLine(entry) + "\r\n";
+    }
+    return lines;
+}
+
+Lists listsOf(const WordLists& lists) {
+    return {listLines(lists.aToZ), listLines(lists.byFrequency)};
+}
+
 class DocumentMatrixTest : public ::testing::Test {
 protected:
     void SetUp() override {
         program_ = folder_.pathOf("program");
         std::filesystem::create_directory(program_);
-        analysis_.emplace(program_ + "/" + std::string(WorkingCopyName));
     }
 
-    DocumentAnalysis& analysis() { return *analysis_; }
-    std::string workingCopyPath() const { return analysis_->workingCopyPath(); }
-    Lists currentLists() const {
-        return {analysis_->wordListAtoZ(), analysis_->wordListByFrequency()};
+    std::string workingCopyPath() const { return program_ + "/rawdoc.txt"; }
+    ClickOutcome click(const std::string& path) {
+        return clickDocument(shown_, workingCopyPath(), path);
     }
+    Lists currentLists() const { return listsOf(shown_.wordLists); }
 
     // Scans a document the way the window does, so that a later failure has something to lose.
     void scanPrevious() {
-        ASSERT_FALSE(clickDocument(analysis(), folder_.write("previous.txt", kPrevious)).failed);
+        ASSERT_FALSE(click(folder_.write("previous.txt", Previous)).failed);
         previousCopy_ = readBytes(workingCopyPath());
         previousLists_ = currentLists();
         ASSERT_NE(previousLists_.atoZ, "");
     }
 
     // The previous document's working copy is as it was, nothing was left beside it, and the
-    // word lists built from it are the previous ones.
+    // word lists of its text are the previous ones.
     void expectNothingLost(const std::string& context) {
         EXPECT_EQ(readBytes(workingCopyPath()), previousCopy_) << context;
         EXPECT_EQ(namesIn(program_), std::vector<std::string>{"rawdoc.txt"}) << context;
-        analysis().buildWordFrequency();
-        EXPECT_EQ(currentLists(), previousLists_) << context;
+        EXPECT_EQ(listsOf(computeWordLists(readBytes(workingCopyPath()))), previousLists_)
+            << context;
     }
 
     HardeningFolder folder_;
     std::string program_;
-    std::optional<DocumentAnalysis> analysis_;
+    DocumentMeasurement shown_; // what the window holds
     std::string previousCopy_;
     Lists previousLists_;
 };
@@ -82,13 +94,12 @@ TEST_F(DocumentMatrixTest, ADocumentThatVanishesAfterTheListingShowsNothing) {
         ASSERT_TRUE(listed);
         std::filesystem::remove(path);
 
-        const ClickOutcome outcome = clickDocument(analysis(), path);
+        const ClickOutcome outcome = click(path);
         EXPECT_FALSE(outcome.failed) << outcome.message;
-        EXPECT_EQ(analysis().statistics(), TextStatistics{}) << name;
+        EXPECT_EQ(shown_.statistics, TextStatistics{}) << name;
         EXPECT_EQ(readBytes(workingCopyPath()), "") << name;
         EXPECT_EQ(currentLists(), Lists{}) << name;
-        analysis().findOccurrences("cat", 5);
-        EXPECT_EQ(analysis().occurrenceText(), "") << name;
+        EXPECT_EQ(occurrenceText(findOccurrences(shown_.text, "cat", 5)), "") << name;
     }
 }
 
@@ -117,7 +128,7 @@ TEST_F(DocumentMatrixTest, WhatIsNoReadableDocumentIsNamedWithTheReason) {
     for (const Case& c : cases) {
         const std::string path = folder_.pathOf(c.name);
         c.make(path);
-        const ClickOutcome outcome = clickDocument(analysis(), path);
+        const ClickOutcome outcome = click(path);
         ASSERT_TRUE(outcome.failed) << c.name;
         EXPECT_EQ(outcome.path, path);
         EXPECT_TRUE(outcome.message.ends_with("\"" + path + "\"" + c.message)) << outcome.message;
@@ -137,7 +148,7 @@ TEST_F(DocumentMatrixTest, ADocumentThatCannotBeReadIsNamedWithTheReason) {
     const std::string seen = runAsUser([&] {
         std::string report;
         for (const std::string& path : paths) {
-            const ClickOutcome outcome = clickDocument(analysis(), path);
+            const ClickOutcome outcome = click(path);
             report += outcome.message + "\n";
             report += readBytes(workingCopyPath()) == previousCopy ? "kept\n" : "lost\n";
         }
@@ -158,28 +169,26 @@ TEST_F(DocumentMatrixTest, BinaryFilesUnderEveryExtensionGiveAConsistentResult) 
             const std::string context =
                 std::string(name) + " after " + std::to_string(prefix.size()) + " leading bytes";
             const std::string path = folder_.write(name, std::string(prefix) + binary);
-            ClickOutcome outcome = clickDocument(analysis(), path);
+            ClickOutcome outcome = click(path);
             ASSERT_FALSE(outcome.failed) << context << ": " << outcome.message;
-            const TextStatistics record = analysis().statistics();
+            const TextStatistics record = shown_.statistics;
             const Lists lists = currentLists();
             const std::string copy = readBytes(workingCopyPath());
 
-            EXPECT_FALSE(analysis().fileTooLarge()) << context;
+            EXPECT_FALSE(shown_.fileTooLarge) << context;
             EXPECT_EQ(copy.find('\0'), std::string::npos) << context;
             EXPECT_TRUE(copy.empty() || copy.ends_with("\r\n")) << context;
             // Every word in the list can be shown in the occurrences window.
-            std::string word;
-            std::string count;
-            splitAtFirst(lists.atoZ.substr(0, lists.atoZ.find("\r\n")), " - ", word, count);
-            if (!word.empty()) {
-                analysis().findOccurrences(word, std::stoi(count));
-                EXPECT_TRUE(analysis().occurrenceText().starts_with("Line "))
-                    << context << " " << word;
+            if (!shown_.wordLists.aToZ.empty()) {
+                const WordCount& first = shown_.wordLists.aToZ.front();
+                EXPECT_TRUE(occurrenceText(findOccurrences(shown_.text, first.word, first.count))
+                                .starts_with("Line "))
+                    << context << " " << first.word;
             }
             // The same file again gives the same figures and lists.
-            outcome = clickDocument(analysis(), path);
+            outcome = click(path);
             ASSERT_FALSE(outcome.failed) << context;
-            EXPECT_EQ(analysis().statistics(), record) << context;
+            EXPECT_EQ(shown_.statistics, record) << context;
             EXPECT_EQ(currentLists(), lists) << context;
             EXPECT_EQ(readBytes(workingCopyPath()), copy) << context;
         }
@@ -189,10 +198,10 @@ TEST_F(DocumentMatrixTest, BinaryFilesUnderEveryExtensionGiveAConsistentResult) 
 TEST_F(DocumentMatrixTest, ABinaryFileAboveTheLimitIsMeasuredWithoutWordLists) {
     scanPrevious();
     const std::string path = folder_.write("large.txt", binaryWithoutNul(2'100'000, 7));
-    const ClickOutcome outcome = clickDocument(analysis(), path);
+    const ClickOutcome outcome = click(path);
     ASSERT_FALSE(outcome.failed) << outcome.message;
-    EXPECT_TRUE(analysis().fileTooLarge());
-    EXPECT_GT(analysis().statistics().chars, 0);
+    EXPECT_TRUE(shown_.fileTooLarge);
+    EXPECT_GT(shown_.statistics.chars, 0);
     EXPECT_GT(std::filesystem::file_size(workingCopyPath()), 2'000'000u);
 }
 
@@ -213,7 +222,7 @@ TEST_F(DocumentMatrixTest, AProgramFolderThatTurnsReadOnlyIsNamedAndKeepsTheWork
     const std::string next = folder_.write("next.txt", " Next one. Next one.\n");
     const std::string gone = folder_.pathOf("gone.txt");
     for (const std::string& path : {next, gone}) {
-        const ClickOutcome outcome = clickDocument(analysis(), path);
+        const ClickOutcome outcome = click(path);
         ASSERT_TRUE(outcome.failed) << path;
         EXPECT_EQ(outcome.path, workingCopyPath());
         EXPECT_EQ(outcome.message, "Cannot write \"" + workingCopyPath() + "\": " + reason);
@@ -234,7 +243,7 @@ TEST_F(DocumentMatrixTest, AFullDiskIsNamedAndKeepsTheWorkingCopy) {
     }
     const std::string big = folder_.write("big.txt", text);
 
-    const ClickOutcome outcome = clickDocument(analysis(), big);
+    const ClickOutcome outcome = click(big);
     ASSERT_TRUE(outcome.failed);
     EXPECT_EQ(outcome.path, workingCopyPath());
     EXPECT_EQ(outcome.message,
@@ -244,7 +253,7 @@ TEST_F(DocumentMatrixTest, AFullDiskIsNamedAndKeepsTheWorkingCopy) {
     // Once there is room again, the same document scans: every LF became CR LF, and the
     // ten-blank tail is the last line.
     disk.unfill();
-    EXPECT_FALSE(clickDocument(analysis(), big).failed);
+    EXPECT_FALSE(click(big).failed);
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     EXPECT_EQ(std::filesystem::file_size(workingCopyPath()), text.size() + lines + 12);
 }

@@ -66,7 +66,7 @@ TEST_F(WindowMatrixTest, BinaryDocumentsShowTheirFiguresWithoutAnError) {
         EXPECT_EQ(f.statisticsLabel->text().startsWith(QStringLiteral("Chars: 0\r\n")), !c.measured)
             << c.name;
         EXPECT_EQ(static_cast<std::size_t>(f.wordList->count()),
-                  platform::splitLines(f.analysis().wordListAtoZ()).size())
+                  f.measurement().wordLists.aToZ.size())
             << c.name;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
     }
@@ -84,7 +84,7 @@ TEST_F(WindowMatrixTest, AProgramFolderThatTurnsReadOnlyIsReportedAndLosesNothin
     MainWindow& f = open(program);
     pick("first.txt");
     ASSERT_EQ(dialogs_.errors, std::vector<std::string>{});
-    const std::string copy = readBytes(f.analysis().workingCopyPath());
+    const std::string copy = readBytes(f.workingCopyPath());
     const std::string settings = readBytes(settingsPath(f.programFolder()));
     if (disk.available()) {
         ASSERT_TRUE(disk.turnReadOnly());
@@ -95,17 +95,16 @@ TEST_F(WindowMatrixTest, AProgramFolderThatTurnsReadOnlyIsReportedAndLosesNothin
 
     pick("second.txt");
     ASSERT_EQ(dialogs_.errors.size(), 1u);
-    EXPECT_EQ(dialogs_.errors[0],
-              "Cannot write \"" + f.analysis().workingCopyPath() + "\": " + reason);
+    EXPECT_EQ(dialogs_.errors[0], "Cannot write \"" + f.workingCopyPath() + "\": " + reason);
     EXPECT_EQ(f.statisticsLabel->text(), QString());
     EXPECT_FALSE(f.viewOccurrencesLink->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(readBytes(f.analysis().workingCopyPath()), copy);
+    EXPECT_EQ(readBytes(f.workingCopyPath()), copy);
 
     // Closing cannot tidy up or save; it says so, and the settings file stays as it was.
     f.close();
     ASSERT_EQ(dialogs_.errors.size(), 2u);
-    EXPECT_NE(dialogs_.errors[1].find(f.analysis().workingCopyPath()), std::string::npos)
+    EXPECT_NE(dialogs_.errors[1].find(f.workingCopyPath()), std::string::npos)
         << dialogs_.errors[1];
     EXPECT_EQ(readBytes(settingsPath(f.programFolder())), settings);
     ::chmod(program.c_str(), 0755);
@@ -123,14 +122,14 @@ TEST_F(WindowMatrixTest, AFullDiskIsReportedAndLosesNothing) {
     MainWindow& f = open(program);
     pick("small.txt");
     ASSERT_EQ(dialogs_.errors, std::vector<std::string>{});
-    const std::string copy = readBytes(f.analysis().workingCopyPath());
+    const std::string copy = readBytes(f.workingCopyPath());
     ASSERT_TRUE(disk.fillLeaving(16 * 1024));
 
     pick("big.txt");
     ASSERT_EQ(dialogs_.errors.size(), 1u);
     EXPECT_EQ(dialogs_.errors[0],
-              "Cannot write \"" + f.analysis().workingCopyPath() + "\": No space left on device");
-    EXPECT_EQ(readBytes(f.analysis().workingCopyPath()), copy);
+              "Cannot write \"" + f.workingCopyPath() + "\": No space left on device");
+    EXPECT_EQ(readBytes(f.workingCopyPath()), copy);
     EXPECT_EQ(namesIn(program),
               (std::vector<std::string>{"Proselyn.ini", "big.txt", "rawdoc.txt", "small.txt"}));
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/MeasureDocument.h"
+#include "analysis/Occurrences.h"
+
+// The output forms of proselyn-scan, all UTF-8 with "\n" line ends, made from one document's
+// measurement.
+
+struct ScanResult {
+    std::string path; // as given on the command line
+    DocumentMeasurement measurement;
+    std::optional<std::vector<OccurrenceLine>> occurrences; // when asked for
+};
+
+// Header line, statistics, readability and the A to Z list.
+std::string humanReport(const ScanResult& result);
+
+// One JSON object on one line (no line end), keys in the documented order.
+std::string jsonReport(const ScanResult& result);
+
+// The measured plain text.
+std::string plainTextReport(const ScanResult& result);
+
+// --csv: the figures of --json, from path to category, one line per document. The header with
+// the field names as --json names them, and one document's line, each with its line end.
+std::string scanCsvHeader();
+std::string scanCsvRow(const ScanResult& result);
+
+// Windows-1252 text with CR LF line ends, as UTF-8 with "\n" line ends.
+std::string toUtf8Lines(std::string_view cp1252CrLf);
