@@ -17,10 +17,10 @@ std::string comparisonCsv(const std::vector<ComparisonRow>& rows) {
             row.outcome == ComparisonOutcome::Scanned || row.outcome == ComparisonOutcome::TooLarge;
         // A row that was never scanned (Cancel) says nothing about its file: not even its size.
         const bool scanned = row.outcome != ComparisonOutcome::Waiting;
-        std::vector<std::string> fields{row.path,
-                                        !scanned                                     ? ""
-                                        : row.outcome == ComparisonOutcome::TooLarge ? "true"
-                                                                                     : "false"};
+        std::vector<std::string> fields{row.path, !scanned ? ""
+                                                  : row.outcome == ComparisonOutcome::TooLarge
+                                                      ? "true"
+                                                      : "false"};
         if (measured) {
             for (std::string& field : figureFields(row.statistics)) {
                 fields.push_back(std::move(field));

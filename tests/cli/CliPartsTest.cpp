@@ -6,8 +6,8 @@
 #include "cli/DocumentReport.h"
 #include "cli/Options.h"
 #include "report/JsonWriter.h"
-#include "report/VisibleText.h"
 #include "report/ScanOutput.h"
+#include "report/VisibleText.h"
 
 namespace {
 
@@ -42,7 +42,9 @@ TEST(visibleText, ShowsControlCharactersAndBrokenUtf8AsEscapes) {
         {"two\nlines\r\ttab", "two\\nlines\\r\\ttab"},
         {"\x1b[31mred", "\\x1b[31mred"},
         {std::string_view("nul\0bell\a\x7f", 10), "nul\\x00bell\\x07\\x7f"},
-        {"csi\xC2\x9B" "2J next\xC2\x85", "csi\\u009b2J next\\u0085"}, // C1 controls
+        {"csi\xC2\x9B"
+         "2J next\xC2\x85",
+         "csi\\u009b2J next\\u0085"}, // C1 controls
         {"caf\xC3\xA9 \xC2\xA0\xE2\x80\x9C\xF0\x9F\x93\x96",
          "caf\xC3\xA9 \xC2\xA0\xE2\x80\x9C\xF0\x9F\x93\x96"},
         {"b\xFF.txt", "b\\xff.txt"},
