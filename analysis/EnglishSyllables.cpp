@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t kLongestWord = 64;
+constexpr std::size_t LongestWord = 64;
 
 bool isVowelLetter(char c) {
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
@@ -38,7 +38,7 @@ public:
 
     int count() const {
         int syllables = 0;
-        std::array<bool, kLongestWord> starts{};
+        std::array<bool, LongestWord> starts{};
         for (std::size_t i = 0; i < n_; ++i) {
             if (!vowel_[i]) {
                 continue;
@@ -174,8 +174,8 @@ private:
 
     // The silent e of a word part before a suffix or a second part: "lovely", "careful",
     // "movement", "houseman", "graveyard"; sounded after consonant l or r ("settlement").
-    int silentInnerEs(const std::array<bool, kLongestWord>& starts) const {
-        static constexpr std::string_view kParts[] = {
+    int silentInnerEs(const std::array<bool, LongestWord>& starts) const {
+        static constexpr std::string_view parts[] = {
             "ful",   "less",   "ness", "ment",  "ly",    "man",   "men",     "work",
             "ward",  "yard",   "some", "like",  "line",  "time",  "way",     "where",
             "wood",  "side",   "land", "house", "maker", "taker", "breaker", "keeper",
@@ -191,7 +191,7 @@ private:
                 continue;
             }
             const std::string_view rest = w_.substr(e + 1);
-            for (const std::string_view part : kParts) {
+            for (const std::string_view part : parts) {
                 if (rest.starts_with(part)) {
                     ++silent;
                     break;
@@ -202,7 +202,7 @@ private:
     }
 
     // Syllables to take off for endings that are written but not spoken.
-    int silentEndings(const std::array<bool, kLongestWord>& starts, int syllables) const {
+    int silentEndings(const std::array<bool, LongestWord>& starts, int syllables) const {
         if (syllables <= 1 || n_ < 3) {
             return 0;
         }
@@ -273,7 +273,7 @@ private:
 
     std::string_view w_;
     std::size_t n_;
-    std::array<bool, kLongestWord> vowel_{};
+    std::array<bool, LongestWord> vowel_{};
 };
 
 // The rules on letters alone (no apostrophe).
@@ -283,8 +283,8 @@ int letterSyllables(std::string_view letters) {
     }
     // No English word is longer; anything longer is counted in pieces of that length.
     int syllables = 0;
-    for (std::size_t at = 0; at < letters.size(); at += kLongestWord) {
-        syllables += Spelling(letters.substr(at, kLongestWord)).count();
+    for (std::size_t at = 0; at < letters.size(); at += LongestWord) {
+        syllables += Spelling(letters.substr(at, LongestWord)).count();
     }
     return syllables > 0 ? syllables : 1;
 }

@@ -19,7 +19,7 @@
 namespace {
 
 // Below this many UTF-16 units a text is measured on the calling thread alone.
-constexpr std::size_t kPartSize = 256 * 1024;
+constexpr std::size_t PartSize = 256 * 1024;
 
 // What a spelling of a word adds to the counts; worked out once per spelling.
 struct WordFacts {
@@ -219,7 +219,7 @@ StandardMeasurement measureStandard(std::string_view text) {
     // Paragraphs are measured apart from each other, so a long text is measured in parts at
     // line ends, each on a thread of its own.
     const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    const std::size_t parts = std::min(cores, all.size() / kPartSize + 1);
+    const std::size_t parts = std::min(cores, all.size() / PartSize + 1);
     const std::vector<std::size_t> starts = partStarts(all, parts);
     std::vector<std::future<StandardCounts>> others;
     for (std::size_t k = 1; k < starts.size(); ++k) {

@@ -62,18 +62,18 @@ constexpr ClassTable makeClassTable() {
     return table;
 }
 
-constexpr ClassTable kClasses = makeClassTable();
+constexpr ClassTable Classes = makeClassTable();
 
 // The pass ends eleven characters before the end of the text: the ten-blank tail and the last
 // line break are never current.
-constexpr std::size_t kUnvisitedTail = 11;
-constexpr std::size_t kShortestScannedText = 4;
+constexpr std::size_t UnvisitedTail = 11;
+constexpr std::size_t ShortestScannedText = 4;
 
 struct CategoryBand {
     double from;
     std::string_view name;
 };
-constexpr std::array<CategoryBand, 6> kBandsFrom{{
+constexpr std::array<CategoryBand, 6> BandsFrom{{
     {6.0, "Children's story"},
     {8.0, "Young adult fiction"},
     {12.0, "Adult fiction"},
@@ -90,7 +90,7 @@ std::string categoryOf(double readingAge) {
     if (readingAge < 6.0) {
         category = "Primer";
     }
-    for (const CategoryBand& band : kBandsFrom) {
+    for (const CategoryBand& band : BandsFrom) {
         if (readingAge >= band.from) {
             category = band.name;
         }
@@ -122,18 +122,18 @@ void addAverages(TextStatistics& r) {
 
 TextStatistics computeStatistics(std::string_view text, bool lineBreaksEndSentences) {
     TextStatistics r;
-    if (text.size() < kShortestScannedText) {
+    if (text.size() < ShortestScannedText) {
         return r;
     }
-    const std::size_t n = text.size() > kUnvisitedTail ? text.size() - kUnvisitedTail : 0;
+    const std::size_t n = text.size() > UnvisitedTail ? text.size() - UnvisitedTail : 0;
     // Each character is looked at as the pass sees it after the rewrites of the steps before:
     // a blanked mark is a blank from the moment it is the next character, and the previous
     // character is the current one of the step before, rewrites and all. Carrying them in
     // registers leaves the text as it is; and every test is added up as a 0 or 1 instead of
     // branched on, since the letters of prose follow no pattern a processor could predict.
-    const auto& classOf = kClasses.classOf;
-    const auto& seenAs = kClasses.seenAs;
-    const auto& currentAs = kClasses.currentAs[lineBreaksEndSentences ? 1 : 0];
+    const auto& classOf = Classes.classOf;
+    const auto& seenAs = Classes.seenAs;
+    const auto& currentAs = Classes.currentAs[lineBreaksEndSentences ? 1 : 0];
     const auto index = [](char c) { return static_cast<unsigned char>(c); };
     const auto has = [](unsigned flags, unsigned flag) {
         return static_cast<unsigned>((flags & flag) != 0);

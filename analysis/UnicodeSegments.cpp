@@ -70,18 +70,18 @@ constexpr Kind slowKindOf(char16_t c) {
     }
 }
 
-constexpr char16_t kTableSize = 0x250;
+constexpr char16_t TableSize = 0x250;
 
-constexpr std::array<Kind, kTableSize> kKinds = [] {
-    std::array<Kind, kTableSize> kinds{};
-    for (char16_t c = 0; c < kTableSize; ++c) {
+constexpr std::array<Kind, TableSize> Kinds = [] {
+    std::array<Kind, TableSize> kinds{};
+    for (char16_t c = 0; c < TableSize; ++c) {
         kinds[c] = slowKindOf(c);
     }
     return kinds;
 }();
 
 inline Kind kindOf(char16_t c) {
-    return c < kTableSize ? kKinds[c] : slowKindOf(c);
+    return c < TableSize ? Kinds[c] : slowKindOf(c);
 }
 
 bool isWordPart(Kind kind) {

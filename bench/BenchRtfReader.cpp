@@ -17,11 +17,11 @@ namespace {
 
 // Switches between five code pages, one letter of text after each switch.
 std::string codePageSwitches(std::int64_t switches) {
-    constexpr std::string_view kSwitches[] = {"\\ansicpg1251 a", "\\pc b", "\\pca c", "\\mac d",
-                                              "\\ansicpg1250 e"};
+    constexpr std::string_view switchNames[] = {"\\ansicpg1251 a", "\\pc b", "\\pca c", "\\mac d",
+                                                "\\ansicpg1250 e"};
     std::string rtf = "{\\rtf1\\ansi ";
     for (std::int64_t i = 0; i < switches; ++i) {
-        rtf += kSwitches[i % 5];
+        rtf += switchNames[i % 5];
     }
     rtf += '}';
     return rtf;

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr std::int64_t kSizes[] = {980'000, 1'960'000, 3'920'000};
-constexpr std::uint64_t kSeed = 42;
+constexpr std::int64_t Sizes[] = {980'000, 1'960'000, 3'920'000};
+constexpr std::uint64_t Seed = 42;
 
 // CPU time of every thread of the process, which the measurement shares out between cores.
 double processCpuMs() {
@@ -34,9 +34,9 @@ double processCpuMs() {
 const std::string& englishText(std::int64_t size) {
     static const auto texts = [] {
         std::map<std::int64_t, std::string> made;
-        for (const std::int64_t chars : kSizes) {
+        for (const std::int64_t chars : Sizes) {
             textgen::EnglishOptions options;
-            options.seed = kSeed;
+            options.seed = Seed;
             made[chars] = textgen::englishText(static_cast<std::size_t>(chars), options);
         }
         return made;
@@ -75,16 +75,16 @@ void benchStandardWordCounts(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(benchStandardMeasurement)
-    ->Arg(kSizes[0])
-    ->Arg(kSizes[1])
-    ->Arg(kSizes[2])
+    ->Arg(Sizes[0])
+    ->Arg(Sizes[1])
+    ->Arg(Sizes[2])
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
 BENCHMARK(benchStandardWordCounts)
-    ->Arg(kSizes[0])
-    ->Arg(kSizes[1])
-    ->Arg(kSizes[2])
+    ->Arg(Sizes[0])
+    ->Arg(Sizes[1])
+    ->Arg(Sizes[2])
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);

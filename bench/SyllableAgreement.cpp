@@ -144,7 +144,7 @@ int table(const std::vector<cmudict::Entry>& entries, const std::string& out) {
             "namespace {\n\n"
             "struct Entry {\n    std::string_view word;\n    std::uint8_t syllables;\n};\n\n"
             "// clang-format off\n"
-            "constexpr Entry kEntries[] = {\n";
+            "constexpr Entry Entries[] = {\n";
     for (const auto& [word, syllables] : exceptions) {
         file << "{\"" << word << "\"," << syllables << "},\n";
     }
@@ -153,9 +153,9 @@ int table(const std::vector<cmudict::Entry>& entries, const std::string& out) {
             "} // namespace\n\n"
             "std::optional<int> dictionarySyllables(std::string_view word) {\n"
             "    const auto* found = std::lower_bound(\n"
-            "        std::begin(kEntries), std::end(kEntries), word,\n"
+            "        std::begin(Entries), std::end(Entries), word,\n"
             "        [](const Entry& entry, std::string_view w) { return entry.word < w; });\n"
-            "    if (found == std::end(kEntries) || found->word != word) {\n"
+            "    if (found == std::end(Entries) || found->word != word) {\n"
             "        return std::nullopt;\n"
             "    }\n"
             "    return found->syllables;\n"

@@ -12,7 +12,7 @@ namespace textgen {
 namespace {
 
 // Room generated beyond the requested size, so that cutting to the exact size never runs short.
-constexpr std::size_t kSlack = 256;
+constexpr std::size_t Slack = 256;
 
 // Lays words out on lines of about the wrap column, breaking only between words.
 class LineWriter {
@@ -130,8 +130,8 @@ std::string englishText(std::size_t chars, const EnglishOptions& options) {
     SeededRandom random(options.seed);
     const Vocabulary vocabulary(options.vocabularySize, options.zipfExponent, random);
     LineWriter out(options.wrapColumn, options.lineEnd);
-    out.text().reserve(chars + kSlack + 128);
-    while (out.size() < chars + kSlack) {
+    out.text().reserve(chars + Slack + 128);
+    while (out.size() < chars + Slack) {
         const int sentences = random.between(2, 8);
         for (int s = 0; s < sentences; ++s) {
             for (const std::string& word : sentence(vocabulary, random)) {
@@ -148,13 +148,13 @@ std::string htmlText(std::size_t chars, const EnglishOptions& options) {
     SeededRandom random(options.seed);
     const Vocabulary vocabulary(options.vocabularySize, options.zipfExponent, random);
     LineWriter out(options.wrapColumn, options.lineEnd);
-    out.text().reserve(chars + kSlack + 128);
+    out.text().reserve(chars + Slack + 128);
     out.raw("<html><head><title>Benchmark &amp; sample</title></head>");
     out.endLine();
     out.raw("<body>");
     out.endLine();
     int paragraph = 0;
-    while (out.size() < chars + kSlack) {
+    while (out.size() < chars + Slack) {
         if (paragraph++ % 6 == 0) {
             out.raw("<h2>" + capitalised(vocabulary.draw(random)) + " " + vocabulary.draw(random) +
                     "</h2>");
@@ -220,10 +220,10 @@ std::string adversarialText(std::size_t chars, std::uint64_t seed, LineEnd lineE
     const std::string_view eol = lineEndText(lineEnd);
     const std::size_t wrap = std::max(wrapColumn, width + 1);
     std::string text;
-    text.reserve(chars + kSlack + 128);
+    text.reserve(chars + Slack + 128);
     std::string token(width, 'a');
     std::size_t column = 0;
-    while (text.size() < chars + kSlack) {
+    while (text.size() < chars + Slack) {
         std::uint64_t digits = value;
         for (std::size_t i = width; i-- > 0;) {
             token[i] = static_cast<char>('a' + digits % 26);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr std::string_view Usage =
     "usage: proselyn-textgen [--kind english|html|adversarial] [--chars N] [--seed N]\n"
     "                        [--lf | --crlf] [--wrap N] [--vocabulary N] [--zipf X] [-o FILE]";
 
@@ -129,11 +129,11 @@ int main(int argc, char** argv) {
     std::string error;
     const std::optional<Request> request = parseArguments(args, error);
     if (!request && error.empty()) {
-        std::printf("%s\n", kUsage.data());
+        std::printf("%s\n", Usage.data());
         return 0;
     }
     if (!request) {
-        std::fprintf(stderr, "proselyn-textgen: %s\n%s\n", error.c_str(), kUsage.data());
+        std::fprintf(stderr, "proselyn-textgen: %s\n%s\n", error.c_str(), Usage.data());
         return 2;
     }
     const std::string text = generate(*request);

@@ -12,7 +12,7 @@ namespace {
 
 // Roughly in the order of their frequency in written English, with a few contractions and
 // compounds so that apostrophes and hyphens occur inside words.
-constexpr std::array<std::string_view, 160> kCommonWords{
+constexpr std::array<std::string_view, 160> CommonWords{
     "the",   "of",         "and",     "to",    "a",        "in",      "is",      "it",    "that",
     "was",   "he",         "for",     "on",    "are",      "as",      "with",    "his",   "they",
     "i",     "at",         "be",      "this",  "have",     "from",    "or",      "one",   "had",
@@ -33,15 +33,15 @@ constexpr std::array<std::string_view, 160> kCommonWords{
     "house", "well-known", "isn't",   "world", "story",    "teacher", "o'clock",
 };
 
-constexpr std::array<std::string_view, 43> kOnsets{
+constexpr std::array<std::string_view, 43> Onsets{
     "b",  "bl", "br", "c",  "ch", "cl", "cr", "d",  "dr", "f",  "fl", "fr", "g",  "gl", "gr",
     "h",  "j",  "k",  "l",  "m",  "n",  "p",  "pl", "pr", "qu", "r",  "s",  "sc", "sh", "sl",
     "sm", "sn", "sp", "st", "t",  "th", "tr", "v",  "w",  "wh", "y",  "z",  "",
 };
-constexpr std::array<std::string_view, 14> kNuclei{
+constexpr std::array<std::string_view, 14> Nuclei{
     "a", "e", "i", "o", "u", "a", "e", "o", "ai", "ea", "ee", "oo", "ou", "oa",
 };
-constexpr std::array<std::string_view, 16> kCodas{
+constexpr std::array<std::string_view, 16> Codas{
     "", "", "", "", "n", "r", "s", "t", "l", "m", "nd", "st", "ng", "ck", "rt", "ll",
 };
 
@@ -56,10 +56,10 @@ std::string madeUpWord(SeededRandom& random) {
     const int syllables = roll < 0.3 ? 1 : roll < 0.7 ? 2 : roll < 0.92 ? 3 : 4;
     std::string word;
     for (int s = 0; s < syllables; ++s) {
-        word += pick(kOnsets, random);
-        word += pick(kNuclei, random);
+        word += pick(Onsets, random);
+        word += pick(Nuclei, random);
         if (s + 1 == syllables || random.chance(0.3)) {
-            word += pick(kCodas, random);
+            word += pick(Codas, random);
         }
     }
     return word;
@@ -70,7 +70,7 @@ std::string madeUpWord(SeededRandom& random) {
 Vocabulary::Vocabulary(std::size_t size, double exponent, SeededRandom& random) {
     size = std::max<std::size_t>(size, 1);
     std::unordered_set<std::string> taken;
-    for (const std::string_view common : kCommonWords) {
+    for (const std::string_view common : CommonWords) {
         if (words_.size() == size) {
             break;
         }

@@ -16,7 +16,7 @@ namespace {
 
 // The statistics pass stops eleven characters before the end, so every text but a web page's
 // carries ten blanks behind its last line break.
-constexpr std::string_view kBlankTail = "          ";
+constexpr std::string_view BlankTail = "          ";
 
 std::string foldedExtension(std::string_view path) {
     const std::size_t dot = path.rfind('.');
@@ -67,12 +67,12 @@ std::optional<std::string> extractDocumentText(const std::string& path) {
         // long document is held as few times as possible. There is room for the blank tail and
         // for the line end it gets in the working copy, so neither moves the text.
         text = platform::normalizeLineEnds(
-            platform::decodeDocumentBytes(platform::readFileBytes(path, kBlankTail.size() + 2)));
+            platform::decodeDocumentBytes(platform::readFileBytes(path, BlankTail.size() + 2)));
         if (text.empty()) { // no lines at all: an empty file, or a NUL first
             return text;
         }
     }
-    text += kBlankTail;
+    text += BlankTail;
     if (kind == DocumentKind::WebPage) {
         cutToBody(text);
         stripHtml(text);

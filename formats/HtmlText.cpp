@@ -16,7 +16,7 @@ struct Entity {
 
 // Typographic quotes become plain ASCII quotes, so that the word lists and the sentence rules
 // see ordinary punctuation; dashes get blanks around them, so they never glue two words.
-constexpr std::array<Entity, 43> kEntities{{
+constexpr std::array<Entity, 43> Entities{{
     {"&#145;", "'"},    {"&#146;", "'"},    {"&quot;", "\""},  {"&#34;", "\""},
     {"&bdquo;", "\""},  {"&ldquo;", "\""},  {"&lsquo;", "\""}, {"&rdquo;", "\""},
     {"&rsquo;", "\""},  {"&sbquo;", "\""},  {"&#8216;", "\""}, {"&#8217;", "\""},
@@ -35,16 +35,16 @@ struct BlockTag {
     std::string_view tag;
     std::string_view lineBreaks;
 };
-constexpr std::array<BlockTag, 4> kBlockTags{{
+constexpr std::array<BlockTag, 4> BlockTags{{
     {"</tr>", "\r\n"},
     {"<br>", "\r\n"},
     {"</table>", "\r\n"},
     {"<p>", "\r\n\r\n"},
 }};
 
-constexpr std::size_t kTagLookAhead = 8;
-constexpr std::size_t kEntityLookAhead = 12;
-constexpr std::size_t kPadding = 30;
+constexpr std::size_t TagLookAhead = 8;
+constexpr std::size_t EntityLookAhead = 12;
+constexpr std::size_t Padding = 30;
 
 // At a "<": the tag runs to its ">" within the look-ahead, or over the whole look-ahead. One
 // of the block tags stands for its line breaks and ends there; for any other the text stays in
@@ -58,7 +58,7 @@ bool readTag(std::string_view ahead, std::string_view& piece, std::size_t& token
     tokenLength = close + 1;
     bool inTag = true;
     const std::string tag = asciiLowered(ahead.substr(0, tokenLength));
-    for (const BlockTag& block : kBlockTags) {
+    for (const BlockTag& block : BlockTags) {
         if (tag == block.tag) {
             piece = block.lineBreaks;
             inTag = false;
@@ -71,7 +71,7 @@ bool readTag(std::string_view ahead, std::string_view& piece, std::size_t& token
 // replacement when the table knows it, else stays as written.
 void readEntity(std::string_view src, std::size_t p, std::string_view& piece,
                 std::size_t& tokenLength) {
-    const std::string_view ahead = src.substr(p, kEntityLookAhead);
+    const std::string_view ahead = src.substr(p, EntityLookAhead);
     const std::size_t semicolon = ahead.find(';');
     if (semicolon == std::string_view::npos) {
         return;
@@ -79,7 +79,7 @@ void readEntity(std::string_view src, std::size_t p, std::string_view& piece,
     tokenLength = semicolon + 1;
     piece = ahead.substr(0, tokenLength);
     const std::string token = asciiLowered(piece);
-    for (const Entity& entity : kEntities) {
+    for (const Entity& entity : Entities) {
         if (token == entity.name) {
             piece = entity.replacement;
             break;
@@ -101,7 +101,7 @@ void stripHtml(std::string& text) {
     if (text.empty()) {
         return;
     }
-    text.append(kPadding, ' ');
+    text.append(Padding, ' ');
     const std::string_view src = text;
     std::string out;
     out.reserve(src.size());
@@ -121,7 +121,7 @@ void stripHtml(std::string& text) {
                                                                         : std::string_view{" "};
         }
         if (c == '<') {
-            inTag = readTag(src.substr(p, kTagLookAhead), piece, tokenLength);
+            inTag = readTag(src.substr(p, TagLookAhead), piece, tokenLength);
         }
         if (c == ' ' && (before == ' ' || before == '\r' || before == '\n')) {
             piece = {};
@@ -146,9 +146,9 @@ void stripHtml(std::string& text) {
 // Keeps what stands between the end of the opening body tag and "</body"; everything else of
 // the page (head, title, scripts before the body) goes.
 void cutToBody(std::string& text) {
-    const int bodyTag = findFrom("<body", text, 1, 0);
-    const int bodyTagEnd = findFrom(">", text, bodyTag, 0);
-    const int bodyEnd = findFrom("</body", text, 1, 0);
+    const int bodyTag = findFrom("<body", text, 1);
+    const int bodyTagEnd = findFrom(">", text, bodyTag);
+    const int bodyEnd = findFrom("</body", text, 1);
     const long long count = static_cast<long long>(bodyEnd) - bodyTagEnd - 1;
     if (count <= 0) {
         text.clear();

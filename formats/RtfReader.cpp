@@ -40,7 +40,7 @@ struct Word {
 // Sorted by name for the binary search. Destinations are everything whose text a reader of
 // the document does not see: tables, metadata, pictures and objects' data, headers and
 // footers, footnotes, field instructions, list numbering, bookmarks, annotations.
-constexpr std::array kWords = std::to_array<Word>({
+constexpr std::array Words = std::to_array<Word>({
     {"aftncn", Action::Destination},
     {"aftnsep", Action::Destination},
     {"aftnsepc", Action::Destination},
@@ -218,26 +218,25 @@ constexpr std::array kWords = std::to_array<Word>({
 constexpr bool byName(const Word& a, const Word& b) {
     return a.name < b.name;
 }
-static_assert(std::is_sorted(kWords.begin(), kWords.end(), byName));
+static_assert(std::is_sorted(Words.begin(), Words.end(), byName));
 
 const Word* findWord(std::string_view name) {
-    const auto it =
-        std::lower_bound(kWords.begin(), kWords.end(), Word{name, Action::Char}, byName);
-    return it != kWords.end() && it->name == name ? &*it : nullptr;
+    const auto it = std::lower_bound(Words.begin(), Words.end(), Word{name, Action::Char}, byName);
+    return it != Words.end() && it->name == name ? &*it : nullptr;
 }
 
 // Control words are at most 32 letters; a longer run of letters names nothing we know.
-constexpr std::size_t kMaxWordLength = 32;
+constexpr std::size_t MaxWordLength = 32;
 // Parameters saturate here, far beyond any meaningful value and far from overflow.
-constexpr std::int64_t kParameterLimit = 1'000'000'000'000;
+constexpr std::int64_t ParameterLimit = 1'000'000'000'000;
 // A fallback run longer than this is not one a writer would produce.
-constexpr std::int64_t kMaxFallback = 10;
+constexpr std::int64_t MaxFallback = 10;
 // Nesting kept on the group stack. Real documents nest a few dozen groups deep. Groups deeper
 // than this get no stack entry: their text still counts, and each of them closes back to the
 // state of the deepest kept group (so a destination or \uc inside one ends with it, though a
 // change made in one over-deep group and meant for a deeper one ends early). A file of nothing
 // but opening braces thus costs a bounded stack instead of memory in proportion to its size.
-constexpr std::size_t kMaxGroupDepth = 10'000;
+constexpr std::size_t MaxGroupDepth = 10'000;
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -265,7 +264,7 @@ struct GroupState {
 };
 
 // One pass over the bytes with an explicit stack of group states, so that nesting depth
-// never costs the call stack, and a bounded one (kMaxGroupDepth).
+// never costs the call stack, and a bounded one (MaxGroupDepth).
 class RtfText {
 public:
     explicit RtfText(std::string_view rtf) : in_(rtf), bytes_(identityTable()) {
@@ -278,7 +277,7 @@ public:
             switch (c) {
             case '{':
                 pendingFallback_ = 0;
-                if (droppedDepth_ > 0 || stack_.size() == kMaxGroupDepth) {
+                if (droppedDepth_ > 0 || stack_.size() == MaxGroupDepth) {
                     if (droppedDepth_++ == 0) {
                         deepestKept_ = state_;
                     }
@@ -405,7 +404,7 @@ private:
         if (pos_ < in_.size() && in_[pos_] == ' ') {
             ++pos_; // the delimiter belongs to the word
         }
-        if (name.size() > kMaxWordLength) {
+        if (name.size() > MaxWordLength) {
             return;
         }
         const Word* word = findWord(name);
@@ -441,7 +440,7 @@ private:
         std::int64_t parameter = 0;
         while (pos_ < in_.size() && isDigit(in_[pos_])) {
             hasParameter = true;
-            parameter = std::min(parameter * 10 + (in_[pos_] - '0'), kParameterLimit);
+            parameter = std::min(parameter * 10 + (in_[pos_] - '0'), ParameterLimit);
             ++pos_;
         }
         return {hasParameter, negative ? -parameter : parameter};
@@ -466,7 +465,7 @@ private:
         }
         if (word.action == Action::UnicodeSkip) {
             state_.fallback =
-                std::clamp<std::int64_t>(hasParameter ? parameter : 1, 0, kMaxFallback);
+                std::clamp<std::int64_t>(hasParameter ? parameter : 1, 0, MaxFallback);
             return;
         }
         if (state_.skip) {
@@ -557,7 +556,7 @@ private:
     bool afterHighSurrogate_ = false;
     std::array<char, 256> bytes_; // the document's code page to Windows-1252
     std::unordered_map<int, std::optional<std::array<char, 256>>> codePages_;
-    std::size_t droppedDepth_ = 0; // groups open beyond kMaxGroupDepth
+    std::size_t droppedDepth_ = 0; // groups open beyond MaxGroupDepth
     GroupState deepestKept_;       // the state every group beyond it returns to on closing
 };
 

@@ -48,7 +48,7 @@ std::size_t utf8SequenceLength(std::string_view s) {
 } // namespace
 
 std::string jsonQuoted(std::string_view utf8) {
-    static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr char hex[] = "0123456789abcdef";
     std::string out;
     out.reserve(utf8.size() + 2);
     out += '"';
@@ -61,8 +61,8 @@ std::string jsonQuoted(std::string_view utf8) {
             // Python's json and os.fsencode take this form as it stands.
             const auto byte = static_cast<unsigned char>(utf8[i++]);
             out += "\\udc";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
             continue;
         }
         if (length > 1) {
@@ -96,31 +96,14 @@ std::string jsonQuoted(std::string_view utf8) {
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 out += "\\u00";
-                out += kHex[(c >> 4) & 0xF];
-                out += kHex[c & 0xF];
+                out += hex[(c >> 4) & 0xF];
+                out += hex[c & 0xF];
             } else {
                 out += c;
             }
         }
     }
     out += '"';
-    return out;
-}
-
-std::string validUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t length = utf8SequenceLength(text.substr(i));
-        if (length == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        } else {
-            out.append(text, i, length);
-            i += length;
-        }
-    }
     return out;
 }
 

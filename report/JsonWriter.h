@@ -28,8 +28,5 @@ private:
 // byte for byte, and a well-formed text is never written that way.
 std::string jsonQuoted(std::string_view utf8);
 
-// The text with every byte that is not part of well-formed UTF-8 replaced by U+FFFD.
-std::string validUtf8(std::string_view text);
-
 // The shortest form that reads back to the same double; null for NaN and infinities.
 std::string jsonNumber(double value);

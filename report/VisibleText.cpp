@@ -6,10 +6,10 @@
 namespace {
 
 void appendEscaped(std::string& out, std::string_view prefix, unsigned char value) {
-    static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr char hex[] = "0123456789abcdef";
     out += prefix;
-    out += kHex[value >> 4];
-    out += kHex[value & 0x0F];
+    out += hex[value >> 4];
+    out += hex[value & 0x0F];
 }
 
 } // namespace
@@ -42,6 +42,11 @@ std::string visibleText(std::string_view bytes) {
         } else if (length == 2 && lead == 0xC2 && static_cast<unsigned char>(bytes[i + 1]) < 0xA0) {
             appendEscaped(out, "\\u00", static_cast<unsigned char>(bytes[i + 1]));
             i += 2;
+        } else if (length == 3 && lead == 0xE2 && bytes[i + 1] == '\x80' &&
+                   (bytes[i + 2] == '\xA8' || bytes[i + 2] == '\xA9')) {
+            // The line and paragraph separators break a line in a list or a message box.
+            appendEscaped(out, "\\u20", static_cast<unsigned char>(bytes[i + 2]) - 0x80);
+            i += 3;
         } else {
             out.append(bytes, i, length);
             i += length;

@@ -11,15 +11,15 @@ namespace platform {
 namespace {
 
 // 0x80-0x9F are where Windows-1252 departs from Latin-1.
-constexpr std::array<char16_t, 32> kHighControls = {
+constexpr std::array<char16_t, 32> HighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-constexpr char32_t kInvalid = 0xFFFFFFFF;
+constexpr char32_t Invalid = 0xFFFFFFFF;
 
 // Decodes one UTF-8 sequence at bytes[i] and advances i. An ill-formed sequence yields
-// kInvalid and advances past its maximal valid prefix (at least one byte), so each broken
+// Invalid and advances past its maximal valid prefix (at least one byte), so each broken
 // sequence becomes exactly one replacement.
 char32_t nextUtf8(std::string_view bytes, std::size_t& i) {
     const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
@@ -51,15 +51,15 @@ char32_t nextUtf8(std::string_view bytes, std::size_t& i) {
             hi = 0x8F; // nothing above U+10FFFF
         }
     } else {
-        return kInvalid;
+        return Invalid;
     }
     for (int k = 0; k < extra; ++k) {
         if (i >= bytes.size()) {
-            return kInvalid;
+            return Invalid;
         }
         const unsigned char b = at(i);
         if (b < lo || b > hi) {
-            return kInvalid;
+            return Invalid;
         }
         lo = 0x80;
         hi = 0xBF;
@@ -116,12 +116,12 @@ std::string utf16ToCp1252(std::string_view bytes, bool bigEndian) {
 
 // Eight bytes at a time, by their high bits: this runs over every plain-text document whole.
 bool hasHighByte(std::string_view bytes) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+    constexpr std::uint64_t highBits = 0x8080808080808080U;
     std::size_t i = 0;
     for (; i + sizeof(std::uint64_t) <= bytes.size(); i += sizeof(std::uint64_t)) {
         std::uint64_t word = 0;
         std::memcpy(&word, bytes.data() + i, sizeof word);
-        if ((word & kHighBits) != 0) {
+        if ((word & highBits) != 0) {
             return true;
         }
     }
@@ -137,7 +137,7 @@ bool hasHighByte(std::string_view bytes) {
 
 char16_t cp1252ToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) {
-        return kHighControls[byte - 0x80];
+        return HighControls[byte - 0x80];
     }
     return byte;
 }
@@ -148,10 +148,10 @@ char unicodeToCp1252(char32_t cp) {
     }
     if (cp < 0xA0) {
         // Only the five C1 controls that stand for the undefined bytes round-trip.
-        return kHighControls[cp - 0x80] == cp ? static_cast<char>(cp) : '?';
+        return HighControls[cp - 0x80] == cp ? static_cast<char>(cp) : '?';
     }
-    for (std::size_t k = 0; k < kHighControls.size(); ++k) {
-        if (kHighControls[k] == cp) {
+    for (std::size_t k = 0; k < HighControls.size(); ++k) {
+        if (HighControls[k] == cp) {
             return static_cast<char>(0x80 + k);
         }
     }
@@ -165,7 +165,7 @@ bool isValidUtf8(std::string_view bytes) {
             ++i;
             continue;
         }
-        if (nextUtf8(bytes, i) == kInvalid) {
+        if (nextUtf8(bytes, i) == Invalid) {
             return false;
         }
     }
@@ -177,7 +177,7 @@ std::size_t utf8SequenceLength(std::string_view bytes) {
         return 0;
     }
     std::size_t end = 0;
-    return nextUtf8(bytes, end) == kInvalid ? 0 : end;
+    return nextUtf8(bytes, end) == Invalid ? 0 : end;
 }
 
 std::string utf8ToCp1252(std::string_view text) {
@@ -192,7 +192,7 @@ std::string utf8ToCp1252(std::string_view text) {
             continue;
         }
         const char32_t cp = nextUtf8(text, i);
-        out += cp == kInvalid ? '?' : unicodeToCp1252(cp);
+        out += cp == Invalid ? '?' : unicodeToCp1252(cp);
     }
     return out;
 }

@@ -16,7 +16,7 @@ namespace {
 
 // Names tried after runtime-<user> when squatted: enough for any accident, few enough to give
 // up soon on a deliberate blockade.
-constexpr int kOtherNames = 16;
+constexpr int OtherNames = 16;
 
 std::string withoutTrailingSlashes(std::string path) {
     while (path.size() > 1 && path.back() == '/') {
@@ -87,7 +87,7 @@ std::string runtimeFolderIn(const std::string& base, const std::string& userName
     if (makePrivateFolder(first)) {
         return first;
     }
-    for (int i = 1; i <= kOtherNames; ++i) {
+    for (int i = 1; i <= OtherNames; ++i) {
         const std::string other = first + "-" + std::to_string(i);
         if (makePrivateFolder(other)) {
             return other;

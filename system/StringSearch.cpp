@@ -3,8 +3,8 @@
 
 #include "system/AsciiCase.h"
 
-int findFrom(std::string_view sub, std::string_view text, int start, std::uint8_t mode) {
-    if (text.empty() || sub.empty() || mode > 1) {
+int findFrom(std::string_view sub, std::string_view text, int start) {
+    if (text.empty() || sub.empty()) {
         return 0;
     }
     const long long lastStart =
@@ -16,8 +16,7 @@ int findFrom(std::string_view sub, std::string_view text, int start, std::uint8_
     if (p < 1) {
         p = 1;
     }
-    const bool fold = mode == 0;
-    auto same = [fold](char a, char b) { return fold ? asciiLower(a) == asciiLower(b) : a == b; };
+    auto same = [](char a, char b) { return asciiLower(a) == asciiLower(b); };
     for (; p <= lastStart; ++p) {
         const std::size_t at = static_cast<std::size_t>(p - 1);
         if (!same(text[at], sub[0])) {
@@ -39,7 +38,7 @@ void splitAtFirst(std::string_view text, std::string_view delimiter, std::string
     if (text.empty()) {
         return;
     }
-    const int p = findFrom(delimiter, text, 1, 0);
+    const int p = findFrom(delimiter, text, 1);
     if (p == 0) {
         return;
     }

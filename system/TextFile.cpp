@@ -21,11 +21,11 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view CrLf = "\r\n";
 
 // The working copy holds a document with CR LF line ends: a document of lone LFs comes out up
 // to twice its size, and the copy must still read back.
-constexpr std::int64_t kMaxWorkingFileBytes = 2 * MaxDocumentFileBytes + 2;
+constexpr std::int64_t MaxWorkingFileBytes = 2 * MaxDocumentFileBytes + 2;
 
 // A failed system call inside the replace steps; turned into a FileError naming the target.
 struct SystemFailure {
@@ -85,13 +85,13 @@ void writeAll(int fd, std::string_view data) {
 // so the kernel applies the user's umask (and a folder's default ACL) as to any new file;
 // O_EXCL | O_NOFOLLOW: a name planted meanwhile, link or not, is never written through.
 int createTemporary(const std::string& folder, const std::string& name, std::string& temp) {
-    static constexpr std::string_view kChars =
+    static constexpr std::string_view chars =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = folder + temporaryPrefixFor(name);
         for (std::size_t i = 0; i < temporarySuffixLength; ++i) {
-            temp += kChars[random() % kChars.size()];
+            temp += chars[random() % chars.size()];
         }
         const int fd =
             ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -172,13 +172,13 @@ Lines splitLines(std::string_view text) {
 std::string joinLines(const Lines& lines) {
     std::size_t size = 0;
     for (const auto& line : lines) {
-        size += line.size() + kCrLf.size();
+        size += line.size() + CrLf.size();
     }
     std::string out;
     out.reserve(size);
     for (const auto& line : lines) {
         out += line;
-        out += kCrLf;
+        out += CrLf;
     }
     return out;
 }
@@ -189,7 +189,7 @@ std::string normalizeLineEnds(std::string_view text) {
     out.reserve(text.size() + text.size() / 32 + 2);
     forEachLine(text, [&](std::string_view line) {
         out += line;
-        out += kCrLf;
+        out += CrLf;
     });
     return out;
 }
@@ -198,10 +198,10 @@ namespace {
 
 // Whether any byte of word is b.
 constexpr bool hasByte(std::uint64_t word, unsigned char b) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101U;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080U;
-    const std::uint64_t x = word ^ (kOnes * b);
-    return ((x - kOnes) & ~x & kHighBits) != 0;
+    constexpr std::uint64_t ones = 0x0101010101010101U;
+    constexpr std::uint64_t highBits = 0x8080808080808080U;
+    const std::uint64_t x = word ^ (ones * b);
+    return ((x - ones) & ~x & highBits) != 0;
 }
 
 // Whether every line break of text is CR LF already and no NUL cuts it short: the last line
@@ -237,14 +237,14 @@ bool breaksAreCrLf(std::string_view text) {
 } // namespace
 
 bool hasNormalizedLineEnds(std::string_view text) {
-    return text.empty() || (text.ends_with(kCrLf) && breaksAreCrLf(text));
+    return text.empty() || (text.ends_with(CrLf) && breaksAreCrLf(text));
 }
 
 std::string normalizeLineEnds(std::string&& text) {
     if (breaksAreCrLf(text)) {
         // Only the last line's end can be missing: added in place, the text is not copied.
-        if (!text.empty() && !text.ends_with(kCrLf)) {
-            text += kCrLf;
+        if (!text.empty() && !text.ends_with(CrLf)) {
+            text += CrLf;
         }
         return std::move(text);
     }
@@ -259,11 +259,11 @@ namespace {
 // the pages come one fault at a time as before.
 void prefault(char* data, std::size_t size) {
 #ifdef MADV_POPULATE_WRITE
-    constexpr std::size_t kWorthIt = 256 * 1024;
+    constexpr std::size_t worthIt = 256 * 1024;
     const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto from = (reinterpret_cast<std::uintptr_t>(data) + pageSize - 1) & ~(pageSize - 1);
     const auto to = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(pageSize - 1);
-    if (to > from && to - from >= kWorthIt) {
+    if (to > from && to - from >= worthIt) {
         ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
     }
 #else
@@ -334,7 +334,7 @@ std::string readFileBytes(const std::string& path, std::size_t spareBytes) {
 }
 
 Lines readLines(const std::string& path) {
-    return splitLines(readFileBytesUpTo(path, kMaxWorkingFileBytes, 0));
+    return splitLines(readFileBytesUpTo(path, MaxWorkingFileBytes, 0));
 }
 
 Lines readDocumentLines(const std::string& path) {

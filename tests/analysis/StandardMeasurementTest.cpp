@@ -17,7 +17,7 @@ struct Counted {
     StandardCounts counts; // words, sentences, syllables, letters, polysyllables, complex
 };
 
-const Counted kCounted[] = {
+const Counted CountedTexts[] = {
     {"The cat sat on the mat.", {6, 1, 6, 17, 0, 0}},
     // Four polysyllables, all complex: "Beautiful" starts its sentence, "animals" ends in -s.
     {"Beautiful animals wander everywhere. They eat quietly.", {7, 2, 16, 46, 4, 4}},
@@ -44,7 +44,7 @@ const Counted kCounted[] = {
 };
 
 TEST(StandardMeasurement, CountsTextsAsCountedByHand) {
-    for (const auto& [text, counts] : kCounted) {
+    for (const auto& [text, counts] : CountedTexts) {
         SCOPED_TRACE(std::string(text));
         EXPECT_EQ(measureStandard(text).counts, counts);
     }
@@ -119,7 +119,7 @@ struct Scored {
     double ease, grade, fog, smog, colemanLiau, ari;
 };
 
-const Scored kScored[] = {
+const Scored ScoredCounts[] = {
     // 6 words, 1 sentence, 6 syllables, 17 letters: 206.835 - 1.015*6 - 84.6*1 = 116.145;
     // 0.39*6 + 11.8 - 15.59 = -1.45; 0.4*6 = 2.4; SMOG 3.1291 with no polysyllable;
     // L = 283.33, S = 16.67: 16.66 - 4.9333 - 15.8 = -4.0733; 4.71*17/6 + 3 - 21.43 = -5.085.
@@ -138,7 +138,7 @@ const Scored kScored[] = {
 };
 
 TEST(ReadabilityFormulas, GiveTheValuesWorkedOutByHand) {
-    for (const auto& scored : kScored) {
+    for (const auto& scored : ScoredCounts) {
         SCOPED_TRACE(scored.counts.words);
         const ReadabilityScores scores = readabilityScores(scored.counts);
         ASSERT_TRUE(scores.fleschReadingEase && scores.fleschKincaidGrade && scores.gunningFog &&

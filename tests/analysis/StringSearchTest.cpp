@@ -12,40 +12,25 @@ struct FindFromCase {
     std::string_view sub;
     std::string_view text;
     int start;
-    std::uint8_t mode;
     int expected;
 };
 
 TEST(findFrom, FindsByTheTable) {
     const FindFromCase cases[] = {
-        {"ab", "xxab", 1, 0, 3},
-        {"ab", "xxab", 4, 0, 3}, // pulled back onto the last possible start
-        {"ab", "xxab", 99, 1, 3},
-        {"AB", "xxab", 1, 0, 3},
-        {"AB", "xxab", 1, 1, 0},
-        {"ab", "xxAB", 1, 0, 3},
-        {"\xC9", "caf\xE9", 1, 0, 0}, // only A-Z fold
-        {"\xE9", "caf\xE9", 1, 0, 4},
-        {"ab", "xxab", 0, 0, 3},
-        {"ab", "xxab", -7, 0, 3},
-        {"abcde", "abc", 1, 0, 0},
-        {"", "abc", 1, 0, 0},
-        {"a", "", 1, 0, 0},
-        {"a", "abc", 1, 2, 0},
-        {"a", "abc", 1, 255, 0},
-        {"a", "banana", 3, 1, 4},
-        {"a", "banana", 7, 1, 6},
-        {"an", "banana", 3, 0, 4},
-        {"an", "banana", 5, 0, 0}, // only 'na' from 5 on
-        {"aab", "aaab", 1, 0, 2},
-        {"Ab", "xab xAb", 1, 1, 6},
-        {"<body", "<p><BODY x>", 1, 0, 4},
-        {"x", "x", 1, 1, 1},
+        {"ab", "xxab", 1, 3},      {"ab", "xxab", 4, 3}, // pulled back onto the last possible start
+        {"ab", "xxab", 99, 3},     {"AB", "xxab", 1, 3},
+        {"ab", "xxAB", 1, 3},      {"\xC9", "caf\xE9", 1, 0}, // only A-Z fold
+        {"\xE9", "caf\xE9", 1, 4}, {"ab", "xxab", 0, 3},
+        {"ab", "xxab", -7, 3},     {"abcde", "abc", 1, 0},
+        {"", "abc", 1, 0},         {"a", "", 1, 0},
+        {"a", "banana", 3, 4},     {"a", "banana", 7, 6},
+        {"an", "banana", 3, 4},    {"an", "banana", 5, 0}, // only 'na' from 5 on
+        {"aab", "aaab", 1, 2},     {"<body", "<p><BODY x>", 1, 4},
+        {"x", "x", 1, 1},
     };
     for (const FindFromCase& c : cases) {
-        EXPECT_EQ(findFrom(c.sub, c.text, c.start, c.mode), c.expected)
-            << "'" << c.sub << "' in '" << c.text << "' from " << c.start << " mode "
-            << int(c.mode);
+        EXPECT_EQ(findFrom(c.sub, c.text, c.start), c.expected)
+            << "'" << c.sub << "' in '" << c.text << "' from " << c.start;
     }
 }
 

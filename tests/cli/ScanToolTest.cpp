@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string kFixtures = PROSELYN_CLI_FIXTURES;
+const std::string Fixtures = PROSELYN_CLI_FIXTURES;
 
 class ScanToolTest : public ::testing::Test {
 protected:
@@ -47,7 +47,7 @@ private:
 };
 
 std::string fixture(const std::string& name) {
-    return kFixtures + "/" + name;
+    return Fixtures + "/" + name;
 }
 
 // The text of a number value in a one-line JSON object.
@@ -76,10 +76,10 @@ double readingAgeOf(int words, int sentences, int syllables, long double constan
 struct Figures {
     int chars, words, sentences, syllables;
 };
-constexpr Figures kCatAndDog{59, 21, 3, 12};
+constexpr Figures CatAndDog{59, 21, 3, 12};
 // Without: the LFs are blanks; the one before " Then" starts no word, the one after "dog."
 // does.
-constexpr Figures kCatAndDogNoLB{57, 22, 1, 12};
+constexpr Figures CatAndDogNoLB{57, 22, 1, 12};
 
 void expectFigures(const std::string& json, const Figures& f) {
     EXPECT_EQ(numberField(json, "chars"), std::to_string(f.chars));
@@ -120,11 +120,11 @@ TEST_F(ScanToolTest, JsonGivesTheFiguresAndListsOfASmallDocument) {
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = outputLines(run.out);
     ASSERT_EQ(lines.size(), 1u);
-    expectFigures(lines[0], kCatAndDog);
+    expectFigures(lines[0], CatAndDog);
     EXPECT_EQ(
         lines[0],
         expectedJson(
-            lines[0], path, kCatAndDog,
+            lines[0], path, CatAndDog,
             ",\"category\":\"Primer\","
             "\"stats_text\":\"Chars: 59\\r\\nWords: 21\\r\\nSentences: 3\\r\\nSyllables: "
             "12\\r\\nWords per sentence: 7.00\\r\\nCharacters per word: 2.81\\r\\n"
@@ -146,7 +146,7 @@ TEST_F(ScanToolTest, WithoutLineBreakSentencesTheCountsChange) {
         EXPECT_EQ(run.status, 0);
         const std::vector<std::string> lines = outputLines(run.out);
         ASSERT_EQ(lines.size(), 1u);
-        expectFigures(lines[0], kCatAndDogNoLB);
+        expectFigures(lines[0], CatAndDogNoLB);
         EXPECT_NE(lines[0].find("\"category\":\"Young adult fiction\""), std::string::npos);
     }
 }
@@ -362,7 +362,7 @@ TEST_F(ScanToolTest, NamesThatAreNotPlainTextStayValidJsonAndDistinct) {
 
 // A name or a value read from a file cannot forge a message line or command the terminal.
 TEST_F(ScanToolTest, MessagesShowControlCharactersAsEscapes) {
-    const std::string packages = kFixtures + "/../../formats/fixtures/packages/";
+    const std::string packages = Fixtures + "/../../formats/fixtures/packages/";
     const std::string forgedName = pathOf("x\n\x1b[2Kproselyn-scan: fake.odt: forged\xFF.txt");
     const std::string tabbed = writeFile("a\tb\x1b[31m.txt", " Go home. Go home.\n");
     const ToolRun run = invoke({forgedName, packages + "forged-type.odt", tabbed});
@@ -443,7 +443,7 @@ TEST_F(ScanToolTest, TheSamplesScan) {
 }
 
 TEST_F(ScanToolTest, WordAndOpenDocumentFilesAreReadLikeTheOtherKinds) {
-    const std::string packages = kFixtures + "/../../formats/fixtures/packages/";
+    const std::string packages = Fixtures + "/../../formats/fixtures/packages/";
     const ToolRun text = invoke({"--text", packages + "docx-table.docx"});
     EXPECT_EQ(text.status, 0);
     EXPECT_EQ(text.out, "Before\nA1\nB1\nA2\nB2 one\nB2 two\nAfter\n          \n");

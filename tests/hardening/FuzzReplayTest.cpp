@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSource = PROSELYN_SOURCE_ROOT;
+const fs::path Source = PROSELYN_SOURCE_ROOT;
 
 struct Target {
     const char* name; // as the fuzz target and its folders are named, without "fuzz_"
@@ -55,15 +55,15 @@ void addFiles(const fs::path& folder, std::vector<fs::path>& files) {
 
 std::vector<fs::path> inputsOf(const Target& target) {
     std::vector<fs::path> files;
-    addFiles(kSource / "fuzz" / "corpus" / target.name, files);
-    addFiles(kSource / "tests" / "hardening" / "fixtures" / "findings" / target.name, files);
+    addFiles(Source / "fuzz" / "corpus" / target.name, files);
+    addFiles(Source / "tests" / "hardening" / "fixtures" / "findings" / target.name, files);
     if (target.readsDocuments) {
-        for (const auto& layer : fs::directory_iterator(kSource / "tests")) {
+        for (const auto& layer : fs::directory_iterator(Source / "tests")) {
             if (layer.path().filename() != "hardening") {
                 addFiles(layer.path() / "fixtures", files);
             }
         }
-        addFiles(kSource / "samples", files);
+        addFiles(Source / "samples", files);
     }
     return files;
 }
@@ -79,7 +79,7 @@ TEST_P(FuzzReplayTest, EveryKeptInputHoldsTheProperties) {
         try {
             target.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         } catch (const std::exception& e) {
-            ADD_FAILURE() << input.lexically_relative(kSource).string() << ": " << e.what();
+            ADD_FAILURE() << input.lexically_relative(Source).string() << ": " << e.what();
         }
     }
 }

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNoGroup = 65534;
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
 
 } // namespace
 
@@ -36,7 +36,7 @@ std::string runAsUser(const std::function<std::string()>& step, int timeoutSecon
     if (pid == 0) {
         ::close(fds[0]);
         std::string result;
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNoGroup) != 0 || ::setuid(kNobody) != 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0) {
             result = "cannot become nobody";
         } else {
             try {
@@ -96,10 +96,10 @@ void giveToUser(const std::string& path) {
     if (!runsAsSuperuser()) {
         return;
     }
-    ::chown(path.c_str(), kNobody, kNoGroup);
+    ::chown(path.c_str(), Nobody, NoGroup);
     std::error_code ignored;
     for (auto it = std::filesystem::recursive_directory_iterator(path, ignored);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-        ::lchown(it->path().c_str(), kNobody, kNoGroup);
+        ::lchown(it->path().c_str(), Nobody, NoGroup);
     }
 }

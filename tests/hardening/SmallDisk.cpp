@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kFiller = "/.filler";
+constexpr const char* Filler = "/.filler";
 
 } // namespace
 
@@ -52,7 +52,7 @@ bool SmallDisk::fillLeaving(std::size_t bytesLeft) {
     if (free <= bytesLeft) {
         return true;
     }
-    const int fd = ::open((mountPoint_ + kFiller).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    const int fd = ::open((mountPoint_ + Filler).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     if (fd < 0) {
         return false;
     }
@@ -64,7 +64,7 @@ bool SmallDisk::fillLeaving(std::size_t bytesLeft) {
 }
 
 void SmallDisk::unfill() {
-    ::unlink((mountPoint_ + kFiller).c_str());
+    ::unlink((mountPoint_ + Filler).c_str());
 }
 
 bool SmallDisk::turnReadOnly() {

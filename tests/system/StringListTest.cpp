@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::vector<std::string> kSettings = {
+const std::vector<std::string> Settings = {
     "[no equals sign here]",
     "isLBsentence=True",
     "PrintSize = 12",
@@ -38,7 +38,7 @@ TEST(indexOfName, FindsTheFirstLineWhoseNameMatchesWithoutCase) {
         {"Missing", std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::indexOfName(kSettings, c.key), c.index) << c.key;
+        EXPECT_EQ(platform::indexOfName(Settings, c.key), c.index) << c.key;
     }
 }
 
@@ -57,7 +57,7 @@ TEST(valueOf, GivesTheTextBehindTheFirstEqualsSignUntrimmed) {
         {"Missing", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::valueOf(kSettings, c.key), c.value) << c.key;
+        EXPECT_EQ(platform::valueOf(Settings, c.key), c.value) << c.key;
     }
     EXPECT_EQ(platform::valueOf({}, "Any"), "");
 }
