@@ -2,7 +2,7 @@
 
 #include "analysis/Occurrences.h"
 #include "analysis/WordLists.h"
-#include "formats/Extraction.h"
+#include "analysis/ClassicText.h"
 #include "system/TextFile.h"
 
 #include <utility>

@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "AnalysisTestFolder.h"
-#include "formats/Extraction.h"
+#include "analysis/ClassicText.h"
+#include "formats/DocumentText.h"
 #include "report/LabelTexts.h"
 #include "system/FileError.h"
 
@@ -86,9 +87,10 @@ TEST_F(ScanDocumentTest, DecodesUtf8AndUtf16ElseKeepsWindows1252) {
          "5",
          "caf\xE9 \x80"
          "5\r\n" +
-             kTail},                                                   // UTF-8
-        {"\xEF\xBB\xBFHi", "Hi\r\n" + kTail},                          // UTF-8 byte-order mark
-        {"\xE4\xB8\xAD x", "? x\r\n" + kTail},                         // not in Windows-1252
+             kTail},                          // UTF-8
+        {"\xEF\xBB\xBFHi", "Hi\r\n" + kTail}, // UTF-8 byte-order mark
+        // not in Windows-1252: the classic text's one high byte
+        {"\xE4\xB8\xAD x", "\x81 x\r\n" + kTail},
         {"caf\xE9 ok", "caf\xE9 ok\r\n" + kTail},                      // invalid UTF-8
         {std::string_view("\xFF\xFEH\0i\0\n\0", 8), "Hi\r\n" + kTail}, // UTF-16 LE
         {std::string_view("\xFE\xFF\0H\0i", 6), "Hi\r\n" + kTail},     // UTF-16 BE

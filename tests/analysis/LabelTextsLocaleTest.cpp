@@ -7,7 +7,7 @@
 #include "analysis/Occurrences.h"
 #include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"
-#include "formats/Extraction.h"
+#include "analysis/ClassicText.h"
 #include "formats/HtmlText.h"
 #include "report/LabelTexts.h"
 
