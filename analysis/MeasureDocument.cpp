@@ -1,25 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/MeasureDocument.h"
 
-#include "formats/Extraction.h"
+#include "analysis/ClassicText.h"
+#include "formats/DocumentText.h"
 #include "system/TextFile.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
+
+namespace {
+
+// The statistics pass stops eleven characters before the end, so every text but a web page's
+// carries ten blanks behind its last line break.
+constexpr std::string_view BlankTail = "          ";
+
+} // namespace
 
 DocumentMeasurement measureDocument(const std::string& path, const MeasureOptions& options) {
     DocumentMeasurement measurement;
-    std::optional<std::string> text = extractDocumentText(path);
+    // Room for the blank tail and for the line end it gets below, so that neither moves a long
+    // plain text.
+    std::optional<std::string> text = readDocumentText(path, BlankTail.size() + 2);
     if (!text) {
         return measurement;
     }
     measurement.found = true;
-    measurement.fileTooLarge = text->size() > MaxDocumentChars;
-    if (text->size() <= 3) {
+    const DocumentKind kind = kindOfPath(path);
+    // Rich text gets its tail even when it shows nothing: its figures are then a text of blanks,
+    // not a document without lines.
+    if (kind != DocumentKind::WebPage && (!text->empty() || kind == DocumentKind::RichText)) {
+        *text += BlankTail;
+    }
+    // The statistics count characters as the classic rules see them, one byte each; the word
+    // lists and the occurrences look at ASCII words only, so they find the same in the UTF-8
+    // text, which is what is shown.
+    const std::string classic = classicText(std::string(*text));
+    measurement.fileTooLarge = classic.size() > MaxDocumentChars;
+    if (classic.size() <= 3) {
         return measurement; // too short for the statistics pass
     }
-    measurement.statistics = computeStatistics(*text, options.lineBreaksEndSentences);
-    // The statistics see the text as extracted; the lists and the occurrences see its lines,
-    // each ended by CR LF (a text already in that form is moved, not copied).
+    measurement.statistics = computeStatistics(classic, options.lineBreaksEndSentences);
+    // The lists and the occurrences see the text's lines, each ended by CR LF (a text already in
+    // that form is moved, not copied).
     measurement.text = platform::normalizeLineEnds(std::move(*text));
     if (options.wordLists && !measurement.fileTooLarge) {
         measurement.wordLists = computeWordLists(measurement.text);

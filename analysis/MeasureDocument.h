@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "analysis/TextStatistics.h"
@@ -7,6 +9,10 @@
 
 // The one way a document is measured, for the window, proselyn-scan, Compare Documents and
 // printing from the command line alike: read, measure, and hand back plain values.
+
+// Above this many characters of a document's text (as the classic rules count them, one for
+// each character) a document is "too large": it gets its figures but no word lists.
+inline constexpr std::size_t MaxDocumentChars = 2'000'000;
 
 struct MeasureOptions {
     bool lineBreaksEndSentences = true;
@@ -24,9 +30,9 @@ struct DocumentMeasurement {
     // are not built.
     bool fileTooLarge = false;
     WordLists wordLists;
-    // The measured text (Windows-1252, every line followed by CR LF), from which the lists were
+    // The document's text as UTF-8, every line followed by CR LF, from which the lists were
     // built and the occurrences are found; empty when the document held nothing or a text too
-    // short to measure. It is what the desktop program keeps as its working copy.
+    // short to measure. It is what the window shows and keeps as its working copy.
     std::string text;
 };
 

@@ -9,14 +9,17 @@
 // A line that holds the word looked for, shown from the word's first whole-word occurrence on.
 struct OccurrenceLine {
     std::int32_t lineNumber = 0; // from 1
-    std::string text;            // the line from the word on
-    // Where in text the word stands as a whole word (the first at 0), for highlighting.
+    std::string text;            // the line from the word on (UTF-8)
+    // The byte offsets in text where the word stands as a whole word (the first at 0), for
+    // highlighting.
     std::vector<std::size_t> wordStarts;
 
     bool operator==(const OccurrenceLine&) const = default;
 };
 
-// The first limit lines of joinedText (every line followed by CR LF) that hold word as a whole
-// word, ASCII case ignored: a word character (WordLists.h) neither just before nor just after.
+// The first limit lines of joinedText (UTF-8, every line followed by CR LF) that hold word as a
+// whole word, ASCII case ignored: a word character (WordLists.h) neither just before nor just
+// after. Every byte of a character beyond ASCII is no word character, as the classic rules see
+// such a character, and a word beyond ASCII is found only where the text has it byte for byte.
 std::vector<OccurrenceLine> findOccurrences(std::string_view joinedText, std::string_view word,
                                             std::int32_t limit);

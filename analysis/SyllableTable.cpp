@@ -22,7 +22,7 @@ struct Entry {
 };
 
 // clang-format off
-constexpr Entry kEntries[] = {
+constexpr Entry Entries[] = {
 {"aaa",3},
 {"aba",3},
 {"abalone",4},
@@ -7386,10 +7386,10 @@ constexpr Entry kEntries[] = {
 } // namespace
 
 std::optional<int> dictionarySyllables(std::string_view word) {
-    const auto* found = std::lower_bound(
-        std::begin(kEntries), std::end(kEntries), word,
-        [](const Entry& entry, std::string_view w) { return entry.word < w; });
-    if (found == std::end(kEntries) || found->word != word) {
+    const auto* found =
+        std::lower_bound(std::begin(Entries), std::end(Entries), word,
+                         [](const Entry& entry, std::string_view w) { return entry.word < w; });
+    if (found == std::end(Entries) || found->word != word) {
         return std::nullopt;
     }
     return found->syllables;

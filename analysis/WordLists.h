@@ -9,7 +9,8 @@
 // Word characters: A-Z, a-z, 0-9, apostrophe, hyphen-minus and grave accent.
 bool isWordChar(unsigned char c);
 
-// A word of a list, in small letters, and how often the text uses it.
+// A word of a list, in small letters (only ASCII letters, digits and marks make a classic
+// word, so it reads the same in every encoding), and how often the text uses it.
 struct WordCount {
     std::string word;
     std::int32_t count = 0;

@@ -6,7 +6,6 @@
 #include "app/ProgramFolder.h"
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
-#include "gui/Cp1252Text.h"
 #include "gui/PrinterLayer.h"
 #include "gui/QtPrinterLayer.h"
 #include "gui/printing/MarkupPrinter.h"

@@ -5,7 +5,6 @@
 #include "ProductInfo.h"
 #include "app/AboutBox.h"
 #include "app/OccurrencesWindow.h"
-#include "gui/Cp1252Text.h"
 #include "gui/UserDialogs.h"
 #include "gui/printing/PrintProgressDialog.h"
 #include "gui/printing/PrintStatisticsReport.h"

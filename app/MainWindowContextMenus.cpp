@@ -5,7 +5,6 @@
 
 #include "analysis/ComparisonRun.h"
 #include "app/CompareWindow.h"
-#include "gui/Cp1252Text.h"
 #include "gui/ErrorHandler.h"
 #include "gui/FileListBox.h"
 #include "gui/ShownName.h"

@@ -7,6 +7,7 @@
 #include "gui/LinkLabel.h"
 #include "report/LabelTexts.h"
 #include "report/WordListText.h"
+#include "system/Encoding.h"
 #include "system/TextFile.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ const std::vector<WordCount>& MainWindow::shownWords() const {
 void MainWindow::showWordList() {
     wordList->clear();
     for (const WordCount& entry : shownWords()) {
-        wordList->addItem(platform::fromCp1252(wordListLine(entry)));
+        wordList->addItem(QString::fromStdString(wordListLine(entry)));
     }
 }
 
@@ -76,9 +77,11 @@ void MainWindow::scanSelectedDocument() {
     DocumentMeasurement measured =
         measureDocument(path, {.lineBreaksEndSentences = settings_.lineBreaksEndSentences});
     if (!workingCopyPath_.empty()) {
-        // Kept beside the program for others to read; never read back here. A document that
-        // gave nothing leaves it empty.
-        platform::writeText(workingCopyPath_, measured.text, platform::WriteMode::Scratch);
+        // Kept beside the program for others to read, in the 8-bit text readers of it expect
+        // (a character that Windows-1252 lacks is a "?" there only); never read back here. A
+        // document that gave nothing leaves it empty.
+        platform::writeText(workingCopyPath_, platform::utf8ToCp1252(measured.text),
+                            platform::WriteMode::Scratch);
     }
     measurement_ = std::move(measured);
     documentPath_ = path;

@@ -3,7 +3,6 @@
 #include "gui/ErrorHandler.h"
 
 #include "app/WindowPlacement.h"
-#include "gui/Cp1252Text.h"
 #include "gui/EscapeKey.h"
 #include "gui/LinkLabel.h"
 #include "gui/TextCopyMenu.h"
@@ -20,17 +19,26 @@
 
 namespace {
 
-// The lines of the occurrence listing; the line break after the last line adds no line.
+// The lines of the occurrence listing; the line break after the last line adds no line. A
+// paragraph separator inside a document's line would start a block of its own and move every
+// highlight after it, so it shows as the line separator, which breaks the line within its block.
 QString linesOf(const std::string& text) {
     QStringList lines;
     for (const std::string& line : platform::splitLines(text)) {
-        lines << platform::fromCp1252(line);
+        lines << QString::fromStdString(line).replace(QChar::ParagraphSeparator,
+                                                      QChar::LineSeparator);
     }
     return lines.join(u'\n');
 }
 
-// The listing gives every found line three blocks: its heading, the line, an empty line. Each
-// Windows-1252 character is one character of the document, so positions carry over.
+// How many UTF-16 units the UTF-8 bytes take in the text window.
+int shownLength(std::string_view utf8) {
+    return static_cast<int>(
+        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).size());
+}
+
+// The listing gives every found line three blocks: its heading, the line, an empty line. The
+// word's places are byte offsets into the line's UTF-8, counted here in the window's units.
 void highlightWholeWords(QTextDocument* document, const std::vector<OccurrenceLine>& lines,
                          std::size_t wordLength) {
     QTextCharFormat highlight;
@@ -41,10 +49,12 @@ void highlightWholeWords(QTextDocument* document, const std::vector<OccurrenceLi
     highlight.setFontStrikeOut(false);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QTextBlock block = document->findBlockByNumber(static_cast<int>(3 * i + 1));
+        const std::string_view text = lines[i].text;
         for (const std::size_t start : lines[i].wordStarts) {
+            const int from = block.position() + shownLength(text.substr(0, start));
             QTextCursor word(block);
-            word.setPosition(block.position() + static_cast<int>(start));
-            word.setPosition(block.position() + static_cast<int>(start + wordLength),
+            word.setPosition(from);
+            word.setPosition(from + shownLength(text.substr(start, wordLength)),
                              QTextCursor::KeepAnchor);
             word.mergeCharFormat(highlight);
         }
@@ -94,7 +104,7 @@ OccurrencesWindow::OccurrencesWindow(const std::string& word, std::int32_t count
         QStringLiteral("Every line of the document that holds the word"));
     closeLink->setToolTip(QStringLiteral("Close (Esc)"));
 
-    const QString shownWord = platform::fromCp1252(word);
+    const QString shownWord = QString::fromStdString(word);
     occurrencesHeading->setText(
         QStringLiteral("Due to wordwrap in the source document, a \"line\" may be an entire "
                        "paragraph and multiple instances of \"") +

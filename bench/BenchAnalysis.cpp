@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Per-step benchmarks of the document analysis at 0.5, 1, 2 and 4 million characters: the
-// statistics pass, the HTML cleanup, the word lists (also on text where every word is new),
-// the occurrence search, and the whole measurement of a document file.
+// one-byte-per-character view of UTF-8 text, the statistics pass, the HTML cleanup, the word lists
+// (also on text where every word is new), the occurrence search, and the whole measurement of a
+// document file.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ClassicText.h"
 #include "analysis/MeasureDocument.h"
 #include "analysis/Occurrences.h"
 #include "analysis/TextStatistics.h"
@@ -52,6 +54,30 @@ struct Corpus {
 void finish(benchmark::State& state, std::int64_t size) {
     state.SetBytesProcessed(state.iterations() * size);
     state.SetComplexityN(size);
+}
+
+// The classic view of English in UTF-8: all ASCII (one look, no copy), and with every
+// twentieth "e" an "\u00E9" (converted in place).
+void classicView(benchmark::State& state, const Corpus& corpus, bool accented) {
+    const std::int64_t size = state.range(0);
+    std::string utf8 = corpus.english.at(size);
+    if (accented) {
+        std::string withAccents;
+        std::size_t es = 0;
+        for (const char c : utf8) {
+            withAccents +=
+                (c == 'e' && ++es % 20 == 0) ? std::string_view("\u00E9") : std::string_view(&c, 1);
+        }
+        utf8 = std::move(withAccents);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string text = utf8;
+        state.ResumeTiming();
+        text = classicText(std::move(text));
+        benchmark::DoNotOptimize(text);
+    }
+    finish(state, size);
 }
 
 void statistics(benchmark::State& state, const Corpus& corpus) {
@@ -136,6 +162,9 @@ int main(int argc, char** argv) {
     const BenchFolder folder;
     const Corpus corpus;
 
+    sized(benchmark::RegisterBenchmark("ClassicText/ascii", classicView, std::cref(corpus), false));
+    sized(
+        benchmark::RegisterBenchmark("ClassicText/accented", classicView, std::cref(corpus), true));
     sized(benchmark::RegisterBenchmark("ComputeStatistics", statistics, std::cref(corpus)));
     sized(benchmark::RegisterBenchmark("StripHtml", cleanHtml, std::cref(corpus)));
     sized(benchmark::RegisterBenchmark("ComputeWordLists/english", wordListsOf,

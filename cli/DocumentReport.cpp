@@ -9,7 +9,6 @@
 #include <limits>
 
 #include "system/AsciiCase.h"
-#include "system/Encoding.h"
 
 std::optional<std::string> whyNotScannable(const std::string& path) {
     struct stat st {};
@@ -43,7 +42,7 @@ ScanResult scanFile(const std::string& path, const Options& options) {
         measureDocument(path, {.lineBreaksEndSentences = options.lineBreaksAreSentences,
                                .wordLists = !options.csv && !options.text});
     if (options.occurrencesWord) {
-        const std::string word = platform::utf8ToCp1252(*options.occurrencesWord);
+        const std::string& word = *options.occurrencesWord;
         const std::int32_t limit = options.limit.value_or(
             countInWordList(result.measurement.wordLists.aToZ, asciiLowered(word))
                 .value_or(std::numeric_limits<std::int32_t>::max()));

@@ -42,9 +42,22 @@ constexpr std::array<BlockTag, 4> BlockTags{{
     {"<p>", "\r\n\r\n"},
 }};
 
+// In characters, not bytes: a letter beyond ASCII takes two to four bytes of UTF-8, and must
+// not bring a ">" or ";" into view sooner than a letter of one byte would.
 constexpr std::size_t TagLookAhead = 8;
 constexpr std::size_t EntityLookAhead = 12;
 constexpr std::size_t Padding = 30;
+
+// The first count characters of the UTF-8 text (all of it when it has fewer).
+std::string_view firstChars(std::string_view text, std::size_t count) {
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count-- == 0) {
+            break; // the first byte of the character after the last one wanted
+        }
+    }
+    return text.substr(0, i);
+}
 
 // At a "<": the tag runs to its ">" within the look-ahead, or over the whole look-ahead. One
 // of the block tags stands for its line breaks and ends there; for any other the text stays in
@@ -71,7 +84,7 @@ bool readTag(std::string_view ahead, std::string_view& piece, std::size_t& token
 // replacement when the table knows it, else stays as written.
 void readEntity(std::string_view src, std::size_t p, std::string_view& piece,
                 std::size_t& tokenLength) {
-    const std::string_view ahead = src.substr(p, EntityLookAhead);
+    const std::string_view ahead = firstChars(src.substr(p), EntityLookAhead);
     const std::size_t semicolon = ahead.find(';');
     if (semicolon == std::string_view::npos) {
         return;
@@ -121,7 +134,7 @@ void stripHtml(std::string& text) {
                                                                         : std::string_view{" "};
         }
         if (c == '<') {
-            inTag = readTag(src.substr(p, TagLookAhead), piece, tokenLength);
+            inTag = readTag(firstChars(src.substr(p), TagLookAhead), piece, tokenLength);
         }
         if (c == ' ' && (before == ' ' || before == '\r' || before == '\n')) {
             piece = {};

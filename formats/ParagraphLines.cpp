@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/ParagraphLines.h"
 
-#include "system/Encoding.h"
 #include "system/TextFile.h"
 
 #include <stdexcept>
@@ -54,10 +53,10 @@ std::string ParagraphLines::finish() {
     return normalizeLineEnds(std::move(text_));
 }
 
-// UTF-8 never has fewer bytes than its Windows-1252 form, so counting the UTF-8 bytes of the
-// open line bounds the final size.
+// The limit is on characters, as it was when each character took one byte: a character has
+// at least one byte of UTF-8, so counting the bytes of the open line bounds its characters.
 void ParagraphLines::reserveFor(std::uint64_t extra) const {
-    const std::uint64_t now = text_.size() + line_.size();
+    const std::uint64_t now = textChars_ + line_.size();
     if (extra > maxTextBytes_ || now > maxTextBytes_ - extra) {
         throw std::runtime_error("the text is longer than a document may be (" +
                                  std::to_string(maxTextBytes_ / (1024 * 1024)) + " MiB)");
@@ -66,7 +65,11 @@ void ParagraphLines::reserveFor(std::uint64_t extra) const {
 
 void ParagraphLines::endLine() {
     reserveFor(2);
-    text_ += utf8ToCp1252(line_);
+    for (const char c : line_) {
+        textChars_ += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0; // not a continuation
+    }
+    textChars_ += 2;
+    text_ += line_;
     text_ += "\r\n";
     line_.clear();
 }

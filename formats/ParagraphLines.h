@@ -9,7 +9,7 @@
 namespace platform {
 
 // Collects the body text of a word-processing document as lines, one per paragraph, and gives
-// it back as Windows-1252 text with CR LF after every line.
+// it back as UTF-8 text with CR LF after every line.
 //
 // Paragraphs can nest: a text box anchored inside a paragraph holds paragraphs of its own.
 // Each paragraph's text is its own line and the text box's lines stand where it is anchored:
@@ -19,7 +19,7 @@ namespace platform {
 // anchors a text box gives the text box's lines alone. Text is never counted twice.
 class ParagraphLines {
 public:
-    // The text (Windows-1252 bytes) may not grow beyond maxTextBytes; past it append raises
+    // The text may not grow beyond maxTextBytes characters; past it append raises
     // std::runtime_error rather than filling the memory.
     explicit ParagraphLines(std::uint64_t maxTextBytes);
 
@@ -42,8 +42,9 @@ private:
     };
     std::uint64_t maxTextBytes_;
     std::vector<Paragraph> open_;
-    std::string line_; // UTF-8, converted when the line ends
-    std::string text_; // Windows-1252 lines with CR LF
+    std::string line_;            // UTF-8
+    std::string text_;            // UTF-8 lines with CR LF
+    std::uint64_t textChars_ = 0; // the characters of text_
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
+#include <unicode/utf16.h>
 
 namespace platform {
 
@@ -36,7 +37,7 @@ Converter openConverter(int codePage) {
 
 } // namespace
 
-std::optional<std::array<char, 256>> codePageToCp1252Table(int codePage) {
+std::optional<std::array<char32_t, 256>> codePageToUnicodeTable(int codePage) {
     const Converter converter = openConverter(codePage);
     if (!converter) {
         return std::nullopt;
@@ -45,13 +46,13 @@ std::optional<std::array<char, 256>> codePageToCp1252Table(int codePage) {
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
                         &status);
-    std::array<char, 256> table{};
+    std::array<char32_t, 256> table{};
     for (int b = 0; b < 256; ++b) {
-        table[b] = static_cast<char>(b);
+        table[b] = static_cast<char32_t>(b);
         if (b < 0x80) {
             continue;
         }
-        table[b] = '?';
+        table[b] = ReplacementCharacter;
         if (!singleByte) {
             continue;
         }
@@ -60,8 +61,8 @@ std::optional<std::array<char, 256>> codePageToCp1252Table(int codePage) {
         status = U_ZERO_ERROR;
         ucnv_resetToUnicode(converter.get());
         const int32_t n = ucnv_toUChars(converter.get(), u, 4, &in, 1, &status);
-        if (U_SUCCESS(status) && n == 1) {
-            table[b] = unicodeToCp1252(u[0]);
+        if (U_SUCCESS(status) && n == 1 && !U16_IS_SURROGATE(u[0])) {
+            table[b] = u[0];
         }
     }
     return table;

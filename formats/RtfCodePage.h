@@ -6,9 +6,9 @@
 
 namespace platform {
 
-// For a single-byte Windows or DOS code page, the Windows-1252 byte ("?" where it has none)
-// for each of its 256 bytes. nullopt when ICU does not know the code page; bytes of a
-// multi-byte code page above 127 all become "?", since one byte alone means nothing there.
-std::optional<std::array<char, 256>> codePageToCp1252Table(int codePage);
+// For a single-byte Windows or DOS code page, the character each of its 256 bytes stands for
+// (U+FFFD where it stands for none). nullopt when ICU does not know the code page; bytes of a
+// multi-byte code page above 127 all become U+FFFD, since one byte alone means nothing there.
+std::optional<std::array<char32_t, 256>> codePageToUnicodeTable(int codePage);
 
 } // namespace platform

@@ -21,7 +21,7 @@ enum class Action {
     Destination, // the group holds no visible text
     Break,       // CR LF
     Tab,
-    Char, // one Windows-1252 byte
+    Char, // one character
     Unicode,
     UnicodeSkip,
     Binary,
@@ -34,7 +34,7 @@ enum class Action {
 struct Word {
     std::string_view name;
     Action action;
-    char byte = 0;
+    char32_t character = 0;
 };
 
 // Sorted by name for the binary search. Destinations are everything whose text a reader of
@@ -61,7 +61,7 @@ constexpr std::array Words = std::to_array<Word>({
     {"bkmkend", Action::Destination},
     {"bkmkstart", Action::Destination},
     {"blipuid", Action::Destination},
-    {"bullet", Action::Char, '\x95'},
+    {"bullet", Action::Char, U'\u2022'},
     {"buptim", Action::Destination},
     {"category", Action::Destination},
     {"cell", Action::Tab},
@@ -79,10 +79,10 @@ constexpr std::array Words = std::to_array<Word>({
     {"doccomm", Action::Destination},
     {"docvar", Action::Destination},
     {"dptxbxtext", Action::Destination},
-    {"emdash", Action::Char, '\x97'},
-    {"emspace", Action::Char, ' '},
-    {"endash", Action::Char, '\x96'},
-    {"enspace", Action::Char, ' '},
+    {"emdash", Action::Char, U'\u2014'},
+    {"emspace", Action::Char, U' '},
+    {"endash", Action::Char, U'\u2013'},
+    {"enspace", Action::Char, U' '},
     {"falt", Action::Destination},
     {"fchars", Action::Destination},
     {"ffdeftext", Action::Destination},
@@ -120,7 +120,7 @@ constexpr std::array Words = std::to_array<Word>({
     {"keywords", Action::Destination},
     {"latentstyles", Action::Destination},
     {"lchars", Action::Destination},
-    {"ldblquote", Action::Char, '\x93'},
+    {"ldblquote", Action::Char, U'\u201C'},
     {"levelnumbers", Action::Destination},
     {"leveltext", Action::Destination},
     {"line", Action::Break},
@@ -129,7 +129,7 @@ constexpr std::array Words = std::to_array<Word>({
     {"listpicture", Action::Destination},
     {"listtable", Action::Destination},
     {"listtext", Action::Destination},
-    {"lquote", Action::Char, '\x91'},
+    {"lquote", Action::Char, U'\u2018'},
     {"mac", Action::MacCodePage},
     {"manager", Action::Destination},
     {"mhtmltag", Action::Destination},
@@ -175,12 +175,12 @@ constexpr std::array Words = std::to_array<Word>({
     {"protstart", Action::Destination},
     {"protusertbl", Action::Destination},
     {"pxe", Action::Destination},
-    {"qmspace", Action::Char, ' '},
-    {"rdblquote", Action::Char, '\x94'},
+    {"qmspace", Action::Char, U' '},
+    {"rdblquote", Action::Char, U'\u201D'},
     {"revtbl", Action::Destination},
     {"revtim", Action::Destination},
     {"row", Action::Break},
-    {"rquote", Action::Char, '\x92'},
+    {"rquote", Action::Char, U'\u2019'},
     {"rsidtbl", Action::Destination},
     {"rxe", Action::Destination},
     {"sect", Action::Break},
@@ -267,7 +267,7 @@ struct GroupState {
 // never costs the call stack, and a bounded one (MaxGroupDepth).
 class RtfText {
 public:
-    explicit RtfText(std::string_view rtf) : in_(rtf), bytes_(identityTable()) {
+    explicit RtfText(std::string_view rtf) : in_(rtf), bytes_(windowsTable()) {
         out_.reserve(rtf.size() / 4);
     }
 
@@ -322,16 +322,15 @@ private:
         afterHighSurrogate_ = false;
     }
 
-    void emit(char c) {
-        if (c != '\0') {
-            out_ += c;
+    void emit(char32_t c) {
+        if (c != 0) {
+            appendUtf8(out_, c);
             afterHighSurrogate_ = false;
         }
     }
 
-    // A character of the document, already Windows-1252: dropped in a skipped group or as
-    // the fallback of a \uN.
-    void textChar(char c) {
+    // A character of the document: dropped in a skipped group or as the fallback of a \uN.
+    void textChar(char32_t c) {
         if (state_.skip) {
             return;
         }
@@ -370,7 +369,7 @@ private:
             return; // a cut-off or invalid escape gives nothing
         }
         if (c == '\\' || c == '{' || c == '}') {
-            textChar(c);
+            textChar(static_cast<char32_t>(c));
             return;
         }
         if (pendingFallback_ > 0) {
@@ -382,10 +381,10 @@ private:
             state_.skip = true;
             break;
         case '~':
-            textChar('\xA0'); // no-break space
+            textChar(U'\u00A0'); // no-break space
             break;
         case '_':
-            textChar('-'); // non-breaking hyphen
+            textChar(U'-'); // non-breaking hyphen
             break;
         case '\r':
         case '\n':
@@ -476,10 +475,10 @@ private:
             emit("\r\n");
             break;
         case Action::Tab:
-            emit('\t');
+            emit(U'\t');
             break;
         case Action::Char:
-            emit(word.byte);
+            emit(word.character);
             break;
         case Action::Unicode:
             unicodeChar(parameter);
@@ -502,24 +501,28 @@ private:
         }
     }
 
-    // \uN takes a signed 16-bit value; negative ones stand for N + 65536.
+    // \uN takes a signed 16-bit value; negative ones stand for N + 65536. A character beyond
+    // the first 65,536 comes as two: a high surrogate, then (after the high one's fallback)
+    // a low one. The high one stands as U+FFFD until its low half makes the pair one character.
     void unicodeChar(std::int64_t value) {
         if (value < -32768 || value > 65535) {
-            emit('?');
+            emit(ReplacementCharacter);
             return;
         }
         const auto unit = static_cast<char32_t>(value < 0 ? value + 65536 : value);
         if (unit >= 0xD800 && unit <= 0xDBFF) {
-            emit('?'); // a character beyond the code page; its low half adds nothing
+            emit(ReplacementCharacter);
             afterHighSurrogate_ = true;
+            highSurrogate_ = unit;
         } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
             if (afterHighSurrogate_) {
-                afterHighSurrogate_ = false;
+                out_.resize(out_.size() - replacementBytes);
+                emit(0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00));
             } else {
-                emit('?');
+                emit(ReplacementCharacter);
             }
         } else {
-            emit(unicodeToCp1252(unit));
+            emit(unit);
         }
     }
 
@@ -527,25 +530,28 @@ private:
     // Code pages ICU does not know are remembered too, so they are not looked up again.
     void useCodePage(int codePage) {
         if (codePage == 1252) {
-            bytes_ = identityTable();
+            bytes_ = windowsTable();
             return;
         }
         auto found = codePages_.find(codePage);
         if (found == codePages_.end()) {
-            found = codePages_.emplace(codePage, codePageToCp1252Table(codePage)).first;
+            found = codePages_.emplace(codePage, codePageToUnicodeTable(codePage)).first;
         }
         if (found->second) {
             bytes_ = *found->second;
         }
     }
 
-    static std::array<char, 256> identityTable() {
-        std::array<char, 256> table{};
+    static std::array<char32_t, 256> windowsTable() {
+        std::array<char32_t, 256> table{};
         for (int b = 0; b < 256; ++b) {
-            table[b] = static_cast<char>(b);
+            table[b] = cp1252ToUnicode(static_cast<unsigned char>(b));
         }
         return table;
     }
+
+    // The UTF-8 length of U+FFFD.
+    static constexpr std::size_t replacementBytes = 3;
 
     std::string_view in_;
     std::size_t pos_ = 0;
@@ -553,9 +559,10 @@ private:
     std::vector<GroupState> stack_;
     GroupState state_;
     std::int64_t pendingFallback_ = 0;
-    bool afterHighSurrogate_ = false;
-    std::array<char, 256> bytes_; // the document's code page to Windows-1252
-    std::unordered_map<int, std::optional<std::array<char, 256>>> codePages_;
+    bool afterHighSurrogate_ = false; // the text ends in the U+FFFD of this high surrogate
+    char32_t highSurrogate_ = 0;
+    std::array<char32_t, 256> bytes_; // the document's code page to Unicode
+    std::unordered_map<int, std::optional<std::array<char32_t, 256>>> codePages_;
     std::size_t droppedDepth_ = 0; // groups open beyond MaxGroupDepth
     GroupState deepestKept_;       // the state every group beyond it returns to on closing
 };

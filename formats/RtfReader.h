@@ -6,9 +6,10 @@
 
 namespace platform {
 
-// Converts rich text to its visible plain text in Windows-1252: paragraph ends (\par, \row,
-// \line) become CR LF, \tab and \cell a tab, \'hh its byte, \uN (with \ucN fallback skipping)
-// the Windows-1252 character or "?", typographic symbols their code-page bytes; skipped
+// Converts rich text to its visible plain text in UTF-8: paragraph ends (\par, \row, \line)
+// become CR LF, \tab and \cell a tab, \'hh the character of the byte in the document's code
+// page, \uN (with \ucN fallback skipping) its character (a surrogate pair one character),
+// typographic symbols (\emdash, \ldblquote, \bullet, ...) their characters; skipped
 // destinations (\*, font and colour tables, stylesheet, info, pictures, ...) give nothing.
 // Input that does not start with "{\rtf" is taken in as a plain document: decoded by the
 // encoding rule (DecodeDocumentBytes) and returned with CR LF after every line.

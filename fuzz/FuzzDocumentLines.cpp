@@ -36,9 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                platform::normalizeLineEnds(std::string_view(decoded)));
     FUZZ_CHECK(platform::splitLines(platform::joinLines(lines)) == lines);
 
-    // Windows-1252 text survives the trip through UTF-8 that the windows and proselyn-scan make.
-    const std::string utf8 = platform::cp1252ToUtf8(decoded);
+    FUZZ_CHECK(platform::isValidUtf8(decoded));
+
+    // One byte per character, in place or copied alike, and that 8-bit text survives the trip
+    // through UTF-8 that the windows and proselyn-scan make.
+    const std::string eightBit = platform::utf8ToCp1252(decoded, '\x81');
+    FUZZ_CHECK(platform::utf8ToCp1252(std::string(decoded), '\x81') == eightBit);
+    std::size_t characters = 0;
+    for (const char c : decoded) {
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    FUZZ_CHECK(eightBit.size() == characters);
+    const std::string utf8 = platform::cp1252ToUtf8(eightBit);
     FUZZ_CHECK(platform::isValidUtf8(utf8));
-    FUZZ_CHECK(platform::utf8ToCp1252(utf8) == decoded);
+    FUZZ_CHECK(platform::utf8ToCp1252(utf8) == eightBit);
     return 0;
 }

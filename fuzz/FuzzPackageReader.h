@@ -2,11 +2,12 @@
 #pragma once
 
 // What the .docx and .odt targets share: the bytes as a file of the kind's name, read by the
-// package reader. Whatever comes in, the answer is text in the program's line form, no longer
-// than the limit, or a FileError that names the file and says why.
+// package reader. Whatever comes in, the answer is UTF-8 text in the program's line form, no
+// longer than the limit, or a FileError that names the file and says why.
 #include "FuzzSupport.h"
 
 #include "formats/PackageText.h"
+#include "system/Encoding.h"
 #include "system/FileError.h"
 #include "system/TextFile.h"
 
@@ -29,6 +30,11 @@ inline int fuzzPackageReader(const std::uint8_t* data, std::size_t size, std::st
         return 0;
     }
     FUZZ_CHECK(platform::hasNormalizedLineEnds(text));
-    FUZZ_CHECK(text.size() <= platform::MaxPackageTextBytes + 2);
+    FUZZ_CHECK(platform::isValidUtf8(text));
+    std::uint64_t characters = 0;
+    for (const char c : text) {
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    FUZZ_CHECK(characters <= platform::MaxPackageTextBytes + 2);
     return 0;
 }

@@ -14,6 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string text = platform::rtfToText(bytes);
+    FUZZ_CHECK(platform::isValidUtf8(text));
     if (!bytes.starts_with("{\\rtf")) {
         // Anything else is a plain document with CR LF line ends.
         FUZZ_CHECK(text == platform::normalizeLineEnds(platform::decodeDocumentBytes(bytes)));

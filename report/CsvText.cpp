@@ -61,7 +61,7 @@ std::vector<std::string> figureFields(const TextStatistics& s) {
 std::string wordListCsv(const std::vector<WordCount>& list) {
     std::string csv = csvRecord({"word", "count"});
     for (const WordCount& entry : list) {
-        csv += csvRecord({platform::cp1252ToUtf8(entry.word), std::to_string(entry.count)});
+        csv += csvRecord({entry.word, std::to_string(entry.count)});
     }
     return csv;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/OccurrenceText.h"
 
 std::string occurrenceText(const std::vector<OccurrenceLine>& lines) {

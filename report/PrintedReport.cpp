@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/PrintedReport.h"
 
 #include "ProductInfo.h"
 #include "report/WordListText.h"
-#include "system/Encoding.h"
 #include "system/TextFile.h"
 
 namespace {
@@ -19,7 +19,7 @@ void appendBlock(std::vector<std::string>& report, const std::vector<WordCount>&
     std::vector<std::string> lines;
     lines.reserve(list.size());
     for (const WordCount& entry : list) {
-        lines.push_back(platform::cp1252ToUtf8(wordListLine(entry)));
+        lines.push_back(wordListLine(entry));
     }
     for (std::string& row : threeColumnBlock(lines)) {
         report.push_back(std::move(row));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/ScanOutput.h"
 
 #include "report/CsvText.h"
@@ -27,25 +28,30 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 std::vector<JsonObject> jsonWordList(const std::vector<WordCount>& list) {
     std::vector<JsonObject> objects(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        objects[i].addString("word", platform::cp1252ToUtf8(list[i].word));
+        objects[i].addString("word", list[i].word);
         objects[i].addInt("count", list[i].count);
     }
     return objects;
 }
 
-} // namespace
-
-std::string toUtf8Lines(std::string_view cp1252CrLf) {
-    std::string text = platform::cp1252ToUtf8(cp1252CrLf);
+// UTF-8 text with CR LF line ends as the terminal's "\n" lines.
+std::string lfLines(std::string text) {
     replaceAll(text, "\r\n", "\n");
     return text;
 }
 
+// A label's text (Windows-1252 with CR LF) as UTF-8 "\n" lines.
+std::string labelLines(std::string_view label) {
+    return lfLines(platform::cp1252ToUtf8(label));
+}
+
+} // namespace
+
 std::string humanReport(const ScanResult& result) {
     const DocumentMeasurement& m = result.measurement;
     std::string out = "== " + visibleText(result.path) + " ==\n";
-    out += toUtf8Lines(statsText(m.statistics)) + "\n";
-    out += toUtf8Lines(readabilityText(m.statistics)) + "\n";
+    out += labelLines(statsText(m.statistics)) + "\n";
+    out += labelLines(readabilityText(m.statistics)) + "\n";
     out += "Words used twice or more, A to Z:\n";
     if (m.fileTooLarge) {
         out += "(file too large)\n";
@@ -53,14 +59,14 @@ std::string humanReport(const ScanResult& result) {
         out += "(none)\n";
     } else {
         for (const WordCount& entry : m.wordLists.aToZ) {
-            out += platform::cp1252ToUtf8(wordListLine(entry));
+            out += wordListLine(entry);
             out += '\n';
         }
     }
     if (result.occurrences) {
         out += "Occurrences:\n";
-        out += result.occurrences->empty() ? "(none)\n"
-                                           : toUtf8Lines(occurrenceText(*result.occurrences));
+        out +=
+            result.occurrences->empty() ? "(none)\n" : lfLines(occurrenceText(*result.occurrences));
     }
     return out;
 }
@@ -86,13 +92,13 @@ std::string jsonReport(const ScanResult& result) {
     json.addObjectArray("words_a_to_z", jsonWordList(m.wordLists.aToZ));
     json.addObjectArray("words_by_frequency", jsonWordList(m.wordLists.byFrequency));
     if (result.occurrences) {
-        json.addString("occurrences", platform::cp1252ToUtf8(occurrenceText(*result.occurrences)));
+        json.addString("occurrences", occurrenceText(*result.occurrences));
     }
     return json.Text();
 }
 
 std::string plainTextReport(const ScanResult& result) {
-    return toUtf8Lines(result.measurement.text);
+    return lfLines(result.measurement.text);
 }
 
 std::string scanCsvHeader() {

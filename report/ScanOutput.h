@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>
@@ -30,6 +31,3 @@ std::string plainTextReport(const ScanResult& result);
 // the field names as --json names them, and one document's line, each with its line end.
 std::string scanCsvHeader();
 std::string scanCsvRow(const ScanResult& result);
-
-// Windows-1252 text with CR LF line ends, as UTF-8 with "\n" line ends.
-std::string toUtf8Lines(std::string_view cp1252CrLf);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/WordListText.h"
 
 std::string wordListLine(const WordCount& entry) {

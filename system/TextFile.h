@@ -44,9 +44,8 @@ std::string readFileBytes(const std::string& path, std::size_t spareBytes = 0);
 // limit is twice a document's: the working copy of a document of lone LFs has CR LF ends.
 Lines readLines(const std::string& path);
 
-// Reads a document (any kind but rich text): the bytes are decoded by the encoding rule
-// (byte-order marks, UTF-8, else Windows-1252) and converted to Windows-1252 before the NUL
-// rule and the line cutting apply.
+// Reads a plain-text document as UTF-8 lines: the bytes are decoded by the encoding rule
+// (byte-order marks, UTF-8, else Windows-1252) before the NUL rule and the line cutting apply.
 Lines readDocumentLines(const std::string& path);
 
 // Writes the text cut into lines by SplitLines, each followed by CR LF. The file is replaced

@@ -5,7 +5,6 @@
 #include "analysis/Occurrences.h"
 #include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"
-#include "formats/Extraction.h"
 #include "formats/HtmlText.h"
 #include "report/LabelTexts.h"
 
@@ -71,6 +70,15 @@ TEST(stripHtml, CleansByTheTable) {
         {"<style>p {}</style>Body", "p {}Body"},
         {"<verylongtagname>x", "x"},
         {"<aaaaaaaaa<br>b", "\r\nb"},
+        // the look-aheads count characters, however many bytes of UTF-8 each takes
+        {"<\u00E9\u00E9\u00E9\u00E9<br>b", "b"},
+        {"<\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9<br>b", "\r\nb"},
+        {"&\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9  \u00E9; x",
+         "&\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9  \u00E9; x"},
+        {"&\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+         "\U0001F600\U0001F600\U0001F600  ; x",
+         "&\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+         "\U0001F600\U0001F600\U0001F600 ; x"},
     };
     for (const StripCase& c : cases) {
         std::string text(c.html);

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "analysis/ClassicText.h"
 #include "analysis/Occurrences.h"
 #include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"
-#include "formats/Extraction.h"
 #include "formats/HtmlText.h"
 #include "report/LabelTexts.h"
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
 
 #include "AnalysisTestFolder.h"
-#include "formats/Extraction.h"
+#include "formats/DocumentText.h"
 #include "system/FileError.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(MeasureDocumentTest, LineEndsBecomeCrLfAndANulEndsTheText) {
     }
 }
 
-TEST_F(MeasureDocumentTest, DecodesUtf8AndUtf16ElseKeepsWindows1252) {
+TEST_F(MeasureDocumentTest, DecodesUtf8AndUtf16ElseWindows1252IntoUtf8) {
     struct Case {
         std::string_view bytes;
         std::string text;
@@ -80,12 +81,12 @@ TEST_F(MeasureDocumentTest, DecodesUtf8AndUtf16ElseKeepsWindows1252) {
     const Case cases[] = {
         {"caf\xC3\xA9 \xE2\x82\xAC"
          "5",
-         "caf\xE9 \x80"
+         "caf\xC3\xA9 \xE2\x82\xAC"
          "5\r\n" +
              Tail},                                                   // UTF-8
         {"\xEF\xBB\xBFHi", "Hi\r\n" + Tail},                          // UTF-8 byte-order mark
-        {"\xE4\xB8\xAD x", "? x\r\n" + Tail},                         // not in Windows-1252
-        {"caf\xE9 ok", "caf\xE9 ok\r\n" + Tail},                      // invalid UTF-8
+        {"\xE4\xB8\xAD x", "\xE4\xB8\xAD x\r\n" + Tail},              // not in Windows-1252
+        {"caf\xE9 ok", "caf\xC3\xA9 ok\r\n" + Tail},                  // Windows-1252
         {std::string_view("\xFF\xFEH\0i\0\n\0", 8), "Hi\r\n" + Tail}, // UTF-16 LE
         {std::string_view("\xFE\xFF\0H\0i", 6), "Hi\r\n" + Tail},     // UTF-16 BE
     };

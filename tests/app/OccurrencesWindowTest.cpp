@@ -137,6 +137,54 @@ TEST_F(OccurrencesTest, EveryWholeWordOccurrenceIsBlueAndBold) {
     ASSERT_TRUE(opened_);
 }
 
+// Letters beyond Windows-1252 and a character beyond 16 bits before the word: the lines show
+// them as they are, the word is highlighted where it stands, and only the working copy, which
+// stays 8-bit, has a "?" for them.
+TEST_F(OccurrencesTest, CharactersBeyondWindows1252ShowAsThemselves) {
+    openWithDocument("\u0141\u00F3d\u017A and the city. \U0001F600 the \u2713 end\n"
+                     " the \u0141\u00F3d\u017A the\n");
+    selectWord("the - 4");
+    struct Range {
+        int block;
+        int start;
+        int length;
+        bool highlighted;
+    };
+    const Range ranges[] = {
+        {1, 0, 3, true},   // "the"
+        {1, 4, 9, false},  // "city. " and the smile (two UTF-16 units)
+        {1, 13, 3, true},  // "the"
+        {1, 16, 3, false}, // " \u2713 "
+        {4, 0, 3, true},   // "the"
+        {4, 4, 4, false},  // "\u0141\u00F3d\u017A"
+        {4, 9, 3, true},   // "the"
+    };
+    bool checked = false;
+    const Seen seen = view([&](OccurrencesWindow* form) {
+        QTextDocument* document = form->occurrenceText->document();
+        for (const Range& r : ranges) {
+            const QTextBlock block = document->findBlockByNumber(r.block);
+            for (int i = 0; i < r.length; ++i) {
+                QTextCursor at(block);
+                at.setPosition(block.position() + r.start + i);
+                at.setPosition(block.position() + r.start + i + 1, QTextCursor::KeepAnchor);
+                SCOPED_TRACE(block.text().mid(r.start, r.length).toStdString());
+                EXPECT_EQ(at.charFormat().fontWeight() == QFont::Bold, r.highlighted);
+            }
+        }
+        checked = true;
+    });
+    ASSERT_TRUE(opened_);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(seen.text, QString::fromUtf8("Line 1:\nthe city. \U0001F600 the \u2713 end\n\n"
+                                           "Line 2:\nthe \u0141\u00F3d\u017A the\n"));
+    EXPECT_EQ(platform::readFileBytes(pathOf("rawdoc.txt")), "?\xF3"
+                                                             "d? and the city. ? the ? end\r\n"
+                                                             " the ?\xF3"
+                                                             "d? the\r\n"
+                                                             "          \r\n");
+}
+
 TEST_F(OccurrencesTest, EscapeClosesTheWindowWhenItIsReleased) {
     openWithDocument();
     selectWord("the - 3");

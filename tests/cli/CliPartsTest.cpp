@@ -123,8 +123,4 @@ TEST(countInWordList, FindsTheCountBesideTheWord) {
     EXPECT_EQ(countInWordList({}, "the"), std::nullopt);
 }
 
-TEST(toUtf8Lines, ConvertsCrLfLines) {
-    EXPECT_EQ(toUtf8Lines("a\r\n\x80\r\n"), "a\n\xE2\x82\xAC\n");
-}
-
 } // namespace

@@ -26,10 +26,9 @@ struct TextCase {
 };
 
 TEST(ReadPackageText, ExtractsTheBodyTextByEachRule) {
-    const std::string accents = "caf\xE9 \x97 \x93quoted\x94 \x80"
-                                "5 ??\r\n";
+    const std::string accents = "caf\u00E9 \u2014 \u201Cquoted\u201D \u20AC5 \u03B1\u03B2\r\n";
     const TextCase cases[] = {
-        // Paragraphs, empty ones too; runs joined; Unicode to Windows-1252 with "?".
+        // Paragraphs, empty ones too; runs joined; the characters as they stand.
         {"docx-paragraphs.docx", PackageKind::WordDocument,
          "First paragraph.\r\n\r\nSplit across runs.\r\n" + accents},
         // Tab stops are no text; page and line breaks end a line; hyphens.

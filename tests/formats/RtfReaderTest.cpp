@@ -37,10 +37,9 @@ TEST(rtfToText, BreaksTabsAndSymbols) {
         {R"({\rtf1 a\cell b\cell\row c})", "a\tb\t\r\nc"},
         {"{\\rtf1 a\r\nb\\par\r\nc}", "ab\r\nc"}, // line ends in the file are not text
         {"{\\rtf1 a\\\nb}", "a\r\nb"},            // backslash before a line end is \par
-        {R"({\rtf1 a\~b\-c\_d\\e\{f\}})", "a\xA0"
-                                          "bc-d\\e{f}"},
+        {R"({\rtf1 a\~b\-c\_d\\e\{f\}})", "a\u00A0bc-d\\e{f}"},
         {R"({\rtf1 \lquote x\rquote \ldblquote y\rdblquote \bullet \endash \emdash})",
-         "\x91x\x92\x93y\x94\x95\x96\x97"},
+         "\u2018x\u2019\u201Cy\u201D\u2022\u2013\u2014"},
         {R"({\rtf1 a\emspace b\enspace c\qmspace d})", "a b c d"},
         {R"({\rtf1\b bold\b0  and \i italic\i0})", "bold and italic"},
         {R"({\rtf1 \abcdefghijklmnopqrstuvwxyzabcdefghij123 x})", "x"},
@@ -50,34 +49,38 @@ TEST(rtfToText, BreaksTabsAndSymbols) {
 
 TEST(rtfToText, HexAndUnicodeCharacters) {
     const RtfCase cases[] = {
-        {R"({\rtf1 caf\'e9 \'93q\'94})", "caf\xE9 \x93q\x94"},
-        {R"({\rtf1 caf\'E9})", "caf\xE9"},
-        {R"({\rtf1 a\u8212?b})", "a\x97"
-                                 "b"},
-        {R"({\rtf1 \u233 x})", "\xE9"},          // the x is the fallback
-        {R"({\rtf1 \u945?})", "?"},              // Greek alpha: not in the code page
-        {R"({\rtf1 \u-3913x})", "?"},            // U+F0B7
-        {R"({\rtf1 \u-32768x})", "?"},           // U+8000
-        {R"({\rtf1 \u-10179?\u-8704?!})", "?!"}, // a surrogate pair is one character
-        {R"({\rtf1 \uc0 \u-10179\u-8704 !})", "?!"},
-        {R"({\rtf1 \u-8704?!})", "?!"}, // a lone low surrogate
-        {R"({\rtf1\uc0 \u233 x})", "\xE9x"},
-        {R"({\rtf1\uc2 \u233 ab c})", "\xE9 c"},
-        {R"({\rtf1\uc1\u8220\'93quoted\u8221\'94})", "\x93quoted\x94"},
-        {R"({\rtf1\uc2\u8212\'97\'97x})", "\x97x"},
-        {R"({\rtf1\uc2\u8212\par xy})", "\x97y"}, // a control word counts as one fallback
-        {R"({\rtf1\uc1\u233\bin1 Xab})", "\xE9"
-                                         "ab"}, // so does \bin with its raw bytes
-        {R"({\rtf1\uc2\u233\bin3 {}}ab})", "\xE9"
-                                           "b"},
-        {R"({\rtf1 {\uc0 \u233}\u233 xy})", "\xE9\xE9y"},
-        {R"({\rtf1 \u233{x}})", "\xE9x"}, // a brace ends the fallback
-        {R"({\rtf1 a\u0 b})", "a"},       // U+0000 gives no NUL
+        {R"({\rtf1 caf\'e9 \'93q\'94})", "caf\u00E9 \u201Cq\u201D"},
+        {R"({\rtf1 caf\'E9})", "caf\u00E9"},
+        {R"({\rtf1 a\'81b})", "a\u0081b"}, // undefined in Windows-1252: the C1 control
+        {R"({\rtf1 a\u8212?b})", "a\u2014b"},
+        {R"({\rtf1 \u233 x})", "\u00E9"},  // the x is the fallback
+        {R"({\rtf1 \u945?})", "\u03B1"},   // Greek alpha
+        {R"({\rtf1 \u-3913x})", "\uF0B7"}, // a symbol font's private character
+        {R"({\rtf1 \u-32768x})", "\u8000"},
+        {R"({\rtf1 \u65536x})", "\uFFFD"},                // no 16-bit value
+        {R"({\rtf1 \u-10179?\u-8704?!})", "\U0001F600!"}, // a surrogate pair is one character
+        {R"({\rtf1 \uc0 \u-10179\u-8704 !})", "\U0001F600!"},
+        {R"({\rtf1 \u-8704?!})", "\uFFFD!"},                // a lone low surrogate
+        {R"({\rtf1 \u-10179?!})", "\uFFFD!"},               // a lone high surrogate
+        {R"({\rtf1 \u-10179?a\u-8704?})", "\uFFFDa\uFFFD"}, // a pair cut apart
+        {R"({\rtf1\uc0 \u233 x})", "\u00E9x"},
+        {R"({\rtf1\uc2 \u233 ab c})", "\u00E9 c"},
+        {R"({\rtf1\uc1\u8220\'93quoted\u8221\'94})", "\u201Cquoted\u201D"},
+        {R"({\rtf1\uc2\u8212\'97\'97x})", "\u2014x"},
+        {R"({\rtf1\uc2\u8212\par xy})", "\u2014y"},   // a control word counts as one fallback
+        {R"({\rtf1\uc1\u233\bin1 Xab})", "\u00E9ab"}, // so does \bin with its raw bytes
+        {R"({\rtf1\uc2\u233\bin3 {}}ab})", "\u00E9b"},
+        {R"({\rtf1 {\uc0 \u233}\u233 xy})", "\u00E9\u00E9y"},
+        {R"({\rtf1 \u233{x}})", "\u00E9x"}, // a brace ends the fallback
+        {R"({\rtf1 a\u0 b})", "a"},         // U+0000 gives no NUL
         {R"({\rtf1 a\'00b})", "ab"},
-        {R"({\rtf1\ansi\ansicpg1257 \'a8})", "\xD8"}, // the Baltic page's O with stroke
-        {R"({\rtf1\ansi\ansicpg1251 \'c0})", "?"},    // Cyrillic A: not in Windows-1252
-        {R"({\rtf1\ansi\ansicpg1252 \'c0})", "\xC0"},
-        {R"({\rtf1\ansi\ansicpg1251\u233 x\'e9})", "\xE9?"},
+        {R"({\rtf1\ansi\ansicpg1257 \'a8})", "\u00D8"}, // the Baltic page's O with stroke
+        {R"({\rtf1\ansi\ansicpg1251 \'c0})", "\u0410"}, // Cyrillic A
+        {R"({\rtf1\ansi\ansicpg1252 \'c0})", "\u00C0"},
+        {R"({\rtf1\ansi\ansicpg1251\u233 x\'e9})", "\u00E9\u0439"},
+        {R"({\rtf1\ansi\ansicpg1253 \'e1})", "\u03B1"},          // Greek alpha
+        {R"({\rtf1\ansi\ansicpg932 \'82\'a0})", "\uFFFD\uFFFD"}, // half characters
+        {R"({\rtf1\ansi\ansicpg99999 \'e9})", "\u00E9"},         // unknown: the page stays
     };
     expectTexts(std::begin(cases), std::end(cases));
 }
@@ -109,7 +112,8 @@ TEST(rtfToText, TakesOtherInputAsAPlainDocument) {
         {"", ""},
         {"plain\ntext", "plain\r\ntext\r\n"},
         {"a\rb\r\n", "a\r\nb\r\n"},
-        {"caf\xC3\xA9", "caf\xE9\r\n"},
+        {"caf\xC3\xA9", "caf\u00E9\r\n"},
+        {"caf\xE9", "caf\u00E9\r\n"},
         {"}}}}", "}}}}\r\n"},
         {" {\\rtf1 not at the start}", " {\\rtf1 not at the start}\r\n"},
         {"{\\RTF1 x}", "{\\RTF1 x}\r\n"},
@@ -132,18 +136,18 @@ TEST(rtfToText, MalformedInputStillGivesItsText) {
         {"{\\rtf1 " + deepOpen + "x", "x"},
         // Beyond the kept depth a group's destination still ends with the group.
         {"{\\rtf1 " + deepOpen + R"(a{\*\x hidden}b{\fonttbl c}d)" + deepClose + "e}", "abde"},
-        {"{\\rtf1 " + deepOpen + R"(\uc0 \u233 x{\uc2 \u233 yz}w)" + deepClose + "}", "\xE9x\xE9w"},
+        {"{\\rtf1 " + deepOpen + R"(\uc0 \u233 x{\uc2 \u233 yz}w)" + deepClose + "}",
+         "\u00E9x\u00E9w"},
         {fonts, "Text\r\n"},
         {R"({\rtf1 {{{)", ""},
         {R"({\rtf1 a}}}}b)", "a"}, // nothing after the document's group
         {R"({\rtf1 a\bin999999999999 xyz})", "a"},
         {R"({\rtf1 a\bin-5 b})", "ab"},
-        {R"({\rtf1 \u99999999999 x})", "?"},
-        {R"({\rtf1 \u-99999999 x})", "?"},
-        {"{\\rtf1 \\u" + std::string(100000, '9') + " x}", "?"},
-        {R"({\rtf1\uc99999999 \u233 abcdefghijklmnop})", "\xE9klmnop"},
-        {R"({\rtf1\uc-5 \u233 ab})", "\xE9"
-                                     "ab"},
+        {R"({\rtf1 \u99999999999 x})", "\uFFFD"},
+        {R"({\rtf1 \u-99999999 x})", "\uFFFD"},
+        {"{\\rtf1 \\u" + std::string(100000, '9') + " x}", "\uFFFD"},
+        {R"({\rtf1\uc99999999 \u233 abcdefghijklmnop})", "\u00E9klmnop"},
+        {R"({\rtf1\uc-5 \u233 ab})", "\u00E9ab"},
         {R"({\rtf1 ab\')", "ab"},
         {R"({\rtf1 ab\'4)", "ab"},
         {R"({\rtf1 ab\'4x})", "abx"},
@@ -166,7 +170,7 @@ TEST(rtfToText, CodePagesSwitchedOverAndOverKeepTheirTables) {
         // Baltic O with stroke; DOS e acute; an unknown page keeps the DOS one (its inverted
         // question mark); Mac e acute;
         // back to Windows-1252's diaeresis.
-        expected += "\xD8\xE9\xBF\xE9\xA8";
+        expected += "\u00D8\u00E9\u00BF\u00E9\u00A8";
     }
     EXPECT_EQ(platform::rtfToText(rtf), expected);
 }
@@ -208,14 +212,13 @@ TEST(readRtfFile, GivesTheVisibleTextOfAWordProcessorDocument) {
     // Saved by a word processor: heading, paragraph, bulleted list, table, closing line.
     EXPECT_EQ(platform::readRtfFile(fixturePath("writer.rtf")),
               "Seed Order\r\n"
-              "Order early \x97 the best varieties sell out, and that\x92s a lesson learned "
+              "Order early \u2014 the best varieties sell out, and that\u2019s a lesson learned "
               "twice.\r\n"
               "Runner beans\r\n"
-              "Caf\xE9 au lait dahlias\r\n"
+              "Caf\u00E9 au lait dahlias\r\n"
               "Peas\t2 packets\t\r\n"
               "Leeks\t1 packet\t\r\n"
-              "Total: 3 packets, about \x80"
-              "9.\r\n");
+              "Total: 3 packets, about \u20AC9.\r\n");
 }
 
 TEST(readRtfFile, ReadsTheFileAndNamesItWhenItCannot) {

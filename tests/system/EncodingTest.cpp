@@ -29,7 +29,7 @@ TEST(Cp1252, MapsTheWindowsRangeToItsCharacters) {
     EXPECT_EQ(platform::unicodeToCp1252(U'\u0100'), '?');
 }
 
-TEST(utf8ToCp1252, GivesOneQuestionMarkPerMissingCharOrBrokenSequence) {
+TEST(utf8ToCp1252, GivesOneMissingMarkPerMissingCharOrBrokenSequence) {
     struct Case {
         std::string utf8;
         std::string cp1252;
@@ -49,7 +49,16 @@ TEST(utf8ToCp1252, GivesOneQuestionMarkPerMissingCharOrBrokenSequence) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+        // In place, with a mark of one's own: the same bytes, the mark where "?" stood for none.
+        std::string marked = c.cp1252;
+        for (std::size_t i = 0; i < marked.size(); ++i) {
+            if (marked[i] == '?') {
+                marked[i] = '#';
+            }
+        }
+        EXPECT_EQ(platform::utf8ToCp1252(std::string(c.utf8), '#'), marked) << c.utf8;
     }
+    EXPECT_EQ(platform::utf8ToCp1252(std::string("why?\u03B1"), '#'), "why?#");
 }
 
 TEST(isValidUtf8, AcceptsOnlyWellFormedUtf8) {
@@ -84,42 +93,47 @@ TEST(decodeDocumentBytes, FollowsTheEncodingRule) {
         {"\xEF\xBB\xBF", ""},
         {"\xEF\xBB\xBF"
          "caf\xC3\xA9",
-         "caf\xE9"},
+         "caf\u00E9"},
         {"\xEF\xBB\xBF"
-         "caf\xE9",
-         "caf?"},                   // marked UTF-8 but broken
-        {"caf\xC3\xA9", "caf\xE9"}, // valid UTF-8
+         "caf\xE9!",
+         "caf\uFFFD!"},               // marked UTF-8 but broken
+        {"caf\xC3\xA9", "caf\u00E9"}, // valid UTF-8
         // a single high byte after whole words of plain bytes, and in the last, short one
-        {"sixteen bytes of caf\xC3\xA9", "sixteen bytes of caf\xE9"},
-        {"a word of eight\xC3\xA9", "a word of eight\xE9"},
-        {"caf\xE9", "caf\xE9"},             // Windows-1252 as it stands
-        {"\xC3\xA9t\xE9", "\xC3\xA9t\xE9"}, // mostly UTF-8 is not UTF-8
+        {"sixteen bytes of caf\xC3\xA9", "sixteen bytes of caf\u00E9"},
+        {"a word of eight\xC3\xA9", "a word of eight\u00E9"},
+        {"caf\xE9 \x80\x81", "caf\u00E9 \u20AC\u0081"}, // Windows-1252
+        {"\xC3\xA9t\xE9", "\u00C3\u00A9t\u00E9"},       // mostly UTF-8 is not UTF-8
         {"\xFF\xFE"
          "a\0\xE9\0\x14\x20"s,
-         "a\xE9\x97"}, // UTF-16 LE
+         "a\u00E9\u2014"}, // UTF-16 LE
         {"\xFE\xFF"
          "\0a\0\xE9\x20\x14"s,
-         "a\xE9\x97"}, // UTF-16 BE
+         "a\u00E9\u2014"}, // UTF-16 BE
         {"\xFF\xFE"
          "=\xD8\0\xDE"s,
-         "?"}, // a pair outside the code page
+         "\U0001F600"}, // a surrogate pair
         {"\xFF\xFE"
          "\0\xDC"
          "a\0"s,
-         "?a"}, // an unpaired low surrogate
+         "\uFFFDa"}, // an unpaired low surrogate
         {"\xFF\xFE"
          "\0\xD8"
          "a\0"s,
-         "?a"}, // an unpaired high surrogate
+         "\uFFFDa"}, // an unpaired high surrogate
+        {"\xFF\xFE"
+         "=\xD8"s,
+         "\uFFFD"}, // a high surrogate at the end
         {"\xFF\xFE"
          "a\0b"s,
-         "a?"}, // an odd final byte
+         "a\uFFFD"}, // an odd final byte
         {"\xFF\xFE"
          "a\0\0\0b\0"s,
          "a\0b"s}, // U+0000 stays a NUL for the NUL rule
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::decodeDocumentBytes(c.bytes), c.text) << c.bytes;
+        EXPECT_EQ(platform::decodeDocumentBytes(std::string(c.bytes)), c.text) << c.bytes;
+        EXPECT_TRUE(platform::isValidUtf8(platform::decodeDocumentBytes(c.bytes))) << c.bytes;
     }
 }
 

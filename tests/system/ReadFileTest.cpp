@@ -30,23 +30,13 @@ TEST(readDocumentLines, DecodesAndCutsEachKindOfFile) {
         {"cr-only.txt", {"one", "two", "", "four"}},
         {"nul-middle.txt", {"kept line", "half"}},
         {"nul-first.txt", {}},
-        {"utf8-bom.txt", {"caf\xE9 \x96 na\xEFve"}},
-        {"utf8-no-bom.txt",
-         {"caf\xE9 \x93quoted\x94 \x80"
-          "5 ?"}},
-        {"utf16le-bom.txt",
-         {"\xC7"
-          "a va",
-          "bien \x97 oui ? ?"}},
-        {"utf16be-bom.txt",
-         {"\xC7"
-          "a va",
-          "bien \x97 oui ? ?"}},
-        {"cp1252.txt",
-         {"caf\xE9 \x93ok\x94 \x80"
-          "9"}},
-        {"invalid-utf8.txt", {"ok \xC3( end"}},
-        {"binary-junk.bin", {"\x89PNG", "\x1A"}},
+        {"utf8-bom.txt", {"caf\u00E9 \u2013 na\u00EFve"}},
+        {"utf8-no-bom.txt", {"caf\u00E9 \u201Cquoted\u201D \u20AC5 \u03B1"}},
+        {"utf16le-bom.txt", {"\u00C7a va", "bien \u2014 oui \u03B1 \U0001F600"}},
+        {"utf16be-bom.txt", {"\u00C7a va", "bien \u2014 oui \u03B1 \U0001F600"}},
+        {"cp1252.txt", {"caf\u00E9 \u201Cok\u201D \u20AC9"}},
+        {"invalid-utf8.txt", {"ok \u00C3( end"}}, // not UTF-8: Windows-1252
+        {"binary-junk.bin", {"\u2030PNG", "\x1A"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::readDocumentLines(fixturePath(c.fixture)), c.lines) << c.fixture;

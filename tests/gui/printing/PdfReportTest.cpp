@@ -75,7 +75,7 @@ protected:
 TEST_F(PdfPrint, ReportReadsBackWithTitleHeadingsColumnsAndPageNumbers) {
     const QFont font = testFont(10);
     WordLists lists{words(150, "alpha"), words(90, "beta")}; // 51 and 30 rows
-    lists.aToZ.push_back({"caf\xe9", 2});                    // line 151
+    lists.aToZ.push_back({"caf\xc3\xa9", 2});                // line 151
     TextStatistics statistics;
     statistics.chars = 5120;
     statistics.words = 1024;

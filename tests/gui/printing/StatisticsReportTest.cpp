@@ -58,8 +58,8 @@ TEST(Report, ThreeColumnBlockOfThreeLinesOrNone) {
 TEST(Report, ComposesHeadingsLabelsColumnsAndSignature) {
     const QStringList lines = composeReport(QStringLiteral("Chars: 40\r\nWords: 9"),
                                             QStringLiteral("Reading age: 7\r\nReadability: Primer"),
-                                            {{{"apple", 2}, {"banana", 3}, {"caf\xe9", 2}},
-                                             {{"banana", 3}, {"apple", 2}, {"caf\xe9", 2}}});
+                                            {{{"apple", 2}, {"banana", 3}, {"caf\xc3\xa9", 2}},
+                                             {{"banana", 3}, {"apple", 2}, {"caf\xc3\xa9", 2}}});
     const QStringList expected = {
         QStringLiteral("<b/><u/>|Statistics"),
         QStringLiteral("Chars: 40"),
