@@ -32,6 +32,9 @@ inline constexpr std::string_view NoFormulaValue = "n/a";
 std::optional<std::string> oneDecimal(std::optional<double> value);
 // The same for a human text: NoFormulaValue for no value.
 std::string formulaText(std::optional<double> value);
+// The same in the user's numeric locale (LC_NUMERIC), as the windows show figures: its decimal
+// mark and grouping, Latin digits ("1.234,5"), UTF-8.
+std::string formulaTextInLocale(std::optional<double> value);
 
 // The heading, then "Words: 230" for each count and "Flesch Reading Ease: 65.2" for each
 // formula, one a line, each ending in "\n" (UTF-8).
