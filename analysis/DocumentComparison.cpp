@@ -27,9 +27,14 @@ ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentenc
             row.error = "The file " + asUtf8(path) + " no longer exists.";
             return row;
         }
-        const DocumentMeasurement measurement = measureDocument(
-            path, {.lineBreaksEndSentences = lineBreaksEndSentences, .wordLists = false});
+        const DocumentMeasurement measurement =
+            measureDocument(path, {.lineBreaksEndSentences = lineBreaksEndSentences,
+                                   .wordLists = false,
+                                   .standard = true});
         row.statistics = measurement.statistics;
+        if (measurement.standard) {
+            row.standard = measurement.standard->measurement;
+        }
         row.outcome =
             measurement.fileTooLarge ? ComparisonOutcome::TooLarge : ComparisonOutcome::Scanned;
     } catch (const std::exception& error) {

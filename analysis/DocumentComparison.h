@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/StandardMeasurement.h"
 #include "analysis/TextStatistics.h"
 
 // The figures of the documents of one folder side by side: one row per document, measured as a
@@ -20,9 +21,11 @@ struct ComparisonRow {
     std::string path; // the file system's bytes
     ComparisonOutcome outcome = ComparisonOutcome::Waiting;
     TextStatistics statistics;
-    std::string error; // UTF-8, for Failed
+    StandardMeasurement standard; // measured with the figures, by the same worker
+    std::string error;            // UTF-8, for Failed
 };
 
-// Measures path (its figures only: the table shows no word lists). Never throws: a document
+// Measures path (its figures and its standard measurement, no word lists: the table shows
+// none). Never throws: a document
 // that cannot be read gives a Failed row naming the reason.
 ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentences);

@@ -3,9 +3,11 @@
 
 #include "analysis/ClassicText.h"
 #include "formats/DocumentText.h"
+#include "system/Collation.h"
 #include "system/TextFile.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -15,10 +17,26 @@ namespace {
 // carries ten blanks behind its last line break.
 constexpr std::string_view BlankTail = "          ";
 
+StandardFigures measureStandardFigures(const std::string& text, bool wordCounts) {
+    StandardFigures figures;
+    figures.measurement = measureStandard(text);
+    if (wordCounts) {
+        const icu::Collator* collator = platform::userCollator();
+        if (collator == nullptr) {
+            throw std::runtime_error("ICU cannot make a collator to sort the standard words");
+        }
+        figures.wordCounts = standardWordCounts(text, *collator);
+    }
+    return figures;
+}
+
 } // namespace
 
 DocumentMeasurement measureDocument(const std::string& path, const MeasureOptions& options) {
     DocumentMeasurement measurement;
+    if (options.standard) {
+        measurement.standard.emplace(); // the zero record's, until there is text to measure
+    }
     // Room for the blank tail and for the line end it gets below, so that neither moves a long
     // plain text.
     std::optional<std::string> text = readDocumentText(path, BlankTail.size() + 2);
@@ -44,8 +62,12 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     // The lists and the occurrences see the text's lines, each ended by CR LF (a text already in
     // that form is moved, not copied).
     measurement.text = platform::normalizeLineEnds(std::move(*text));
-    if (options.wordLists && !measurement.fileTooLarge) {
+    const bool lists = options.wordLists && !measurement.fileTooLarge;
+    if (lists) {
         measurement.wordLists = computeWordLists(measurement.text);
+    }
+    if (options.standard) {
+        measurement.standard = measureStandardFigures(measurement.text, lists);
     }
     return measurement;
 }

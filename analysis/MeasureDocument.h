@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
+#include "analysis/StandardMeasurement.h"
+#include "analysis/StandardWordCounts.h"
 #include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"
 
@@ -20,6 +23,16 @@ struct MeasureOptions {
     // opens the collator, the costliest thing to set up, so a caller that shows no lists
     // leaves them out.
     bool wordLists = true;
+    // Whether to measure the standard way as well, on the same thread; its word counts only
+    // when the classic lists are built.
+    bool standard = false;
+};
+
+// The standard measurement of a document's text, beside the classic figures.
+struct StandardFigures {
+    StandardMeasurement measurement;
+    // Empty when the classic word lists are not built either (not asked for, or too large).
+    StandardWordCounts wordCounts;
 };
 
 struct DocumentMeasurement {
@@ -34,9 +47,13 @@ struct DocumentMeasurement {
     // built and the occurrences are found; empty when the document held nothing or a text too
     // short to measure. It is what the window shows and keeps as its working copy.
     std::string text;
+    // When asked for: measured on text, so a document that measures as the zero record has
+    // zero counts and no formula values.
+    std::optional<StandardFigures> standard;
 };
 
 // Reads the document at path by its kind and measures it. An empty document or a text of 3
 // characters or fewer gives the zero record and no text. A path that cannot be read (a folder,
-// a pipe, no permission, a damaged package) raises platform::FileError.
+// a pipe, no permission, a damaged package) raises platform::FileError; ICU data that cannot be
+// had for the standard measurement raises std::runtime_error.
 DocumentMeasurement measureDocument(const std::string& path, const MeasureOptions& options);

@@ -9,6 +9,8 @@
 #include "gui/WindowFont.h"
 #include "report/ComparisonCsv.h"
 #include "report/LabelTexts.h"
+#include "report/StandardFormulas.h"
+#include "report/StandardText.h"
 #include "system/TextFile.h"
 
 #include <QCloseEvent>
@@ -29,15 +31,27 @@ namespace {
 
 constexpr int SortRole = Qt::UserRole;
 constexpr int NameRole = Qt::UserRole + 1;
+// Set on a formula's cell that has no value ("n/a").
+constexpr int NoValueRole = Qt::UserRole + 2;
 
-// Figures sort by their value (a row without one first), words by the user's collation.
+enum class SortKind {
+    Text,    // by the user's collation
+    Number,  // by value, a row without one first
+    Formula, // by value, then "n/a", then a row without figures, in either order
+};
+
 class ComparisonItem : public QTableWidgetItem {
 public:
-    explicit ComparisonItem(bool numeric) : numeric_(numeric) {}
+    explicit ComparisonItem(SortKind kind) : kind_(kind) {}
 
     bool operator<(const QTableWidgetItem& other) const override {
-        if (numeric_) {
+        switch (kind_) {
+        case SortKind::Number:
             return valueOf(*this) < valueOf(other);
+        case SortKind::Formula:
+            return formulaLess(other);
+        case SortKind::Text:
+            break;
         }
         return QString::localeAwareCompare(text(), other.text()) < 0;
     }
@@ -48,32 +62,71 @@ private:
         return value.isValid() ? value.toDouble() : -std::numeric_limits<double>::infinity();
     }
 
-    bool numeric_;
+    // 0 a value, 1 "n/a", 2 nothing measured.
+    static int rankOf(const QTableWidgetItem& item) {
+        if (item.data(SortRole).isValid()) {
+            return 0;
+        }
+        return item.data(NoValueRole).toBool() ? 1 : 2;
+    }
+
+    bool formulaLess(const QTableWidgetItem& other) const {
+        const int mine = rankOf(*this);
+        const int theirs = rankOf(other);
+        if (mine == 0 && theirs == 0) {
+            return valueOf(*this) < valueOf(other);
+        }
+        // A descending sort asks "other < this": the ranks are turned round with it, so that
+        // the rows without a value stay last either way.
+        const QTableWidget* view = tableWidget();
+        const bool descending = view != nullptr && view->horizontalHeader()->sortIndicatorOrder() ==
+                                                       Qt::DescendingOrder;
+        return descending ? mine > theirs : mine < theirs;
+    }
+
+    SortKind kind_;
 };
 
-const QStringList Headings = {
-    QStringLiteral("Document"),
-    QStringLiteral("Chars"),
-    QStringLiteral("Words"),
-    QStringLiteral("Sentences"),
-    QStringLiteral("Syllables"),
-    QStringLiteral("Words per sentence"),
-    QStringLiteral("Characters per word"),
-    QStringLiteral("Syllables per word"),
-    QStringLiteral("Reading age"),
-    QStringLiteral("Grade level"),
-    QStringLiteral("Readability"),
-    QStringLiteral("Note"),
-};
+QStringList headings() {
+    QStringList names = {
+        QStringLiteral("Document"),
+        QStringLiteral("Chars"),
+        QStringLiteral("Words"),
+        QStringLiteral("Sentences"),
+        QStringLiteral("Syllables"),
+        QStringLiteral("Words per sentence"),
+        QStringLiteral("Characters per word"),
+        QStringLiteral("Syllables per word"),
+        QStringLiteral("Reading age"),
+        QStringLiteral("Grade level"),
+        QStringLiteral("Readability"),
+    };
+    for (const FormulaValue& formula : formulaValues({})) {
+        names.append(
+            QString::fromUtf8(formula.name.data(), static_cast<qsizetype>(formula.name.size())));
+    }
+    names.append(QStringLiteral("Note"));
+    return names;
+}
 
 // Fitting every column looks at this many rows at most, so a long list costs no more.
 constexpr int RowsMeasured = 1000;
 // While rows arrive, the columns are fitted again at most this often (ms).
 constexpr qint64 FitInterval = 500;
 
-bool isNumeric(int column) {
+bool isFormula(int column) {
+    return column >= CompareWindow::FleschReadingEaseColumn &&
+           column <= CompareWindow::AutomatedReadabilityColumn;
+}
+
+SortKind sortKindOf(int column) {
+    if (isFormula(column)) {
+        return SortKind::Formula;
+    }
     return (column >= CompareWindow::CharsColumn && column <= CompareWindow::GradeLevelColumn) ||
-           column == CompareWindow::ReadabilityColumn;
+                   column == CompareWindow::ReadabilityColumn
+               ? SortKind::Number
+               : SortKind::Text;
 }
 
 } // namespace
@@ -96,7 +149,7 @@ CompareWindow::CompareWindow(const std::string& folder, const std::vector<std::s
 
     table = new QTableWidget(static_cast<int>(names.size()), ColumnCount, this);
     table->setObjectName(QStringLiteral("comparisonTable"));
-    table->setHorizontalHeaderLabels(Headings);
+    table->setHorizontalHeaderLabels(headings());
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -115,8 +168,8 @@ CompareWindow::CompareWindow(const std::string& folder, const std::vector<std::s
     for (std::size_t i = 0; i < names.size(); ++i) {
         rows_[i].path = folder + separator + names[i];
         for (int column = 0; column < ColumnCount; ++column) {
-            auto* item = new ComparisonItem(isNumeric(column));
-            if (column >= CharsColumn && column <= GradeLevelColumn) {
+            auto* item = new ComparisonItem(sortKindOf(column));
+            if ((column >= CharsColumn && column <= GradeLevelColumn) || isFormula(column)) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             items_[i][static_cast<std::size_t>(column)] = item;
@@ -253,6 +306,13 @@ void CompareWindow::showRow(std::size_t index, ComparisonRow row) {
         set(ReadabilityColumn, platform::fromCp1252(s.category),
             s.category == TextStatistics().category ? std::numeric_limits<double>::lowest()
                                                     : s.readingAge);
+        int column = FleschReadingEaseColumn;
+        for (const FormulaValue& formula : formulaValues(row.standard.scores)) {
+            QTableWidgetItem* item = items[static_cast<std::size_t>(column++)];
+            item->setText(QString::fromStdString(formulaTextInLocale(formula.value)));
+            item->setData(SortRole, formula.value ? QVariant(*formula.value) : QVariant());
+            item->setData(NoValueRole, !formula.value.has_value());
+        }
     }
     if (row.outcome == ComparisonOutcome::TooLarge) {
         set(NoteColumn, QStringLiteral("(file too large)"));

@@ -42,6 +42,13 @@ public:
         ReadingAgeColumn,
         GradeLevelColumn,
         ReadabilityColumn,
+        // The standard measurement's formulas, in the order of formulaValues().
+        FleschReadingEaseColumn,
+        FleschKincaidGradeColumn,
+        GunningFogColumn,
+        SmogColumn,
+        ColemanLiauColumn,
+        AutomatedReadabilityColumn,
         NoteColumn,
         ColumnCount
     };

@@ -40,7 +40,8 @@ ScanResult scanFile(const std::string& path, const Options& options) {
     result.path = path;
     result.measurement =
         measureDocument(path, {.lineBreaksEndSentences = options.lineBreaksAreSentences,
-                               .wordLists = !options.csv && !options.text});
+                               .wordLists = !options.csv && !options.text,
+                               .standard = options.standard});
     if (options.occurrencesWord) {
         const std::string& word = *options.occurrencesWord;
         const std::int32_t limit = options.limit.value_or(

@@ -73,6 +73,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return parsed;
         } else if (arg == "-r" || arg == "--recursive") {
             options.recursive = true;
+        } else if (arg == "-s" || arg == "--standard") {
+            options.standard = true;
         } else if (arg == "--csv") {
             options.csv = true;
         } else if (arg == "-j" || Names(arg, "--jobs") ||
@@ -135,6 +137,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     if (options.csv && options.occurrencesWord) {
         return fail("--csv holds only the figures; it cannot be combined with --occurrences");
     }
+    if (options.text && options.standard) {
+        return fail("--text prints only the text; it cannot be combined with --standard");
+    }
     if (options.text && options.occurrencesWord) {
         return fail("--text prints only the text; it cannot be combined with --occurrences");
     }
@@ -147,8 +152,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 }
 
 std::string_view usageLine() {
-    return "usage: proselyn-scan [-L | --no-linebreak-sentences] [--json | --csv | --text] "
-           "[--occurrences WORD [--limit N]] [-r] [-j N] FILE...";
+    return "usage: proselyn-scan [-L | --no-linebreak-sentences] [-s | --standard] "
+           "[--json | --csv | --text] [--occurrences WORD [--limit N]] [-r] [-j N] FILE...";
 }
 
 std::string_view helpText() {
@@ -156,6 +161,8 @@ std::string_view helpText() {
            "Flesch-Kincaid reading age and grade, readability, and the words used twice or more.\n"
            "\n"
            "  -L, --no-linebreak-sentences  a line break does not end a sentence\n"
+           "  -s, --standard                also the standard measurement: Unicode words and\n"
+           "                                sentences, six readability formulas, word counts\n"
            "  --json                        one JSON object per file, one per line\n"
            "  --csv                         a header line, then one line of figures per file\n"
            "  --text                        only the extracted plain text\n"

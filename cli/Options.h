@@ -13,6 +13,7 @@ struct Options {
     bool json = false;
     bool text = false;
     bool csv = false;
+    bool standard = false;  // the standard measurement beside the classic figures
     bool recursive = false; // a folder stands for the documents below it
     unsigned jobs = 0;      // documents measured at once; 0: one per processor core
     std::optional<std::string> occurrencesWord;

@@ -178,7 +178,7 @@ int runScan(const Options& options, std::FILE* out, std::FILE* err) {
     const std::vector<CorpusEntry> entries = corpusEntries(options.files, options.recursive);
     OrderedWriter writer(options, out, err);
     if (options.csv) {
-        const std::string header = scanCsvHeader();
+        const std::string header = scanCsvHeader(options.standard);
         std::fwrite(header.data(), 1, header.size(), out);
     }
     const unsigned jobs = static_cast<unsigned>(

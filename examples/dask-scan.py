@@ -20,10 +20,10 @@ import subprocess
 import sys
 
 
-def scan_shard(scan, form, paths):
+def scan_shard(scan, options, paths):
     """Runs on a worker: one proselyn-scan process over one shard."""
     try:
-        done = subprocess.run([scan, form, "-j", "1", "--", *paths], capture_output=True)
+        done = subprocess.run([scan, *options, "-j", "1", "--", *paths], capture_output=True)
     except OSError as error:
         return 127, b"", f"dask-scan.py: cannot run {scan}: {error.strerror}\n".encode()
     return done.returncode, done.stdout, done.stderr
@@ -70,6 +70,8 @@ def main():
     form = parser.add_mutually_exclusive_group()
     form.add_argument("--json", dest="form", action="store_const", const="--json")
     form.add_argument("--csv", dest="form", action="store_const", const="--csv")
+    parser.add_argument("-s", "--standard", action="store_true",
+                        help="add the standard measurement (proselyn-scan --standard)")
     parser.add_argument("--scheduler", metavar="ADDRESS",
                         help="a running scheduler, for example tcp://node1:8786")
     parser.add_argument("--workers", type=int, default=2, metavar="N",
@@ -80,6 +82,7 @@ def main():
                         help="the proselyn-scan to run on the workers")
     args = parser.parse_args()
     form = args.form or "--json"
+    options = [form, "--standard"] if args.standard else [form]
 
     paths = list(args.files)
     if args.files_from:
@@ -101,7 +104,7 @@ def main():
         workers = args.workers
     try:
         shards = shards_of(paths, args.shards or 4 * workers)
-        futures = client.map(scan_shard, [args.scan] * len(shards), [form] * len(shards),
+        futures = client.map(scan_shard, [args.scan] * len(shards), [options] * len(shards),
                              shards, pure=False)
         results = client.gather(futures)
     finally:

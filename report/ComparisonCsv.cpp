@@ -2,6 +2,8 @@
 #include "report/ComparisonCsv.h"
 
 #include "report/CsvText.h"
+#include "report/StandardFormulas.h"
+#include "report/StandardText.h"
 
 // A path is written as its bytes, like proselyn-scan --csv, so that it still names the file;
 // the messages are UTF-8 already.
@@ -11,6 +13,9 @@ std::string comparisonCsv(const std::vector<ComparisonRow>& rows) {
         names.emplace_back(name);
     }
     names.emplace_back("error");
+    for (const FormulaValue& formula : formulaValues({})) {
+        names.emplace_back(formula.key);
+    }
     std::string out = csvRecord(names, "\n");
     for (const ComparisonRow& row : rows) {
         const bool measured =
@@ -29,6 +34,9 @@ std::string comparisonCsv(const std::vector<ComparisonRow>& rows) {
             fields.resize(fields.size() + FigureColumns.size());
         }
         fields.push_back(row.outcome == ComparisonOutcome::Waiting ? "not scanned" : row.error);
+        for (const FormulaValue& formula : formulaValues(row.standard.scores)) {
+            fields.push_back(measured ? oneDecimal(formula.value).value_or("") : "");
+        }
         out += csvRecord(fields, "\n");
     }
     return out;

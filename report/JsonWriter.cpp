@@ -144,6 +144,21 @@ void JsonObject::addDouble(std::string_view key, double value) {
     body_ += jsonNumber(value);
 }
 
+void JsonObject::addNull(std::string_view key) {
+    addKey(key);
+    body_ += "null";
+}
+
+void JsonObject::addNumberText(std::string_view key, std::string_view number) {
+    addKey(key);
+    body_ += number;
+}
+
+void JsonObject::addObject(std::string_view key, const JsonObject& object) {
+    addKey(key);
+    body_ += object.Text();
+}
+
 void JsonObject::addObjectArray(std::string_view key, const std::vector<JsonObject>& items) {
     addKey(key);
     body_ += '[';

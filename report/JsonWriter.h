@@ -13,6 +13,11 @@ public:
     void addBool(std::string_view key, bool value);
     void addInt(std::string_view key, std::int64_t value);
     void addDouble(std::string_view key, double value);
+    void addNull(std::string_view key);
+    // A number the caller has already written in JSON's form ("65.2"), for values shown with a
+    // fixed number of decimals.
+    void addNumberText(std::string_view key, std::string_view number);
+    void addObject(std::string_view key, const JsonObject& object);
     // An array of objects, each written as its own Text().
     void addObjectArray(std::string_view key, const std::vector<JsonObject>& items);
     std::string Text() const { return "{" + body_ + "}"; }

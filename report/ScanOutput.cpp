@@ -5,6 +5,8 @@
 #include "report/JsonWriter.h"
 #include "report/LabelTexts.h"
 #include "report/OccurrenceText.h"
+#include "report/StandardFormulas.h"
+#include "report/StandardText.h"
 #include "report/VisibleText.h"
 #include "report/WordListText.h"
 #include "system/Encoding.h"
@@ -24,14 +26,33 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     text = std::move(out);
 }
 
-// {"word": ..., "count": ...} for every entry, in the list's order.
-std::vector<JsonObject> jsonWordList(const std::vector<WordCount>& list) {
+// {"word": ..., "count": ...} for every entry of a classic or a standard list, in its order.
+template <typename Entry> std::vector<JsonObject> jsonWordList(const std::vector<Entry>& list) {
     std::vector<JsonObject> objects(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         objects[i].addString("word", list[i].word);
         objects[i].addInt("count", list[i].count);
     }
     return objects;
+}
+
+// The "standard" object: the counts, the six formulas (null for no value) and the word counts
+// (empty where the classic lists are too).
+JsonObject jsonStandard(const StandardFigures& standard) {
+    JsonObject json;
+    for (const CountValue& count : countValues(standard.measurement.counts)) {
+        json.addInt(count.key, count.value);
+    }
+    for (const FormulaValue& formula : formulaValues(standard.measurement.scores)) {
+        if (const std::optional<std::string> value = oneDecimal(formula.value)) {
+            json.addNumberText(formula.key, *value);
+        } else {
+            json.addNull(formula.key);
+        }
+    }
+    json.addObjectArray("words_a_to_z", jsonWordList(standard.wordCounts.aToZ));
+    json.addObjectArray("words_by_frequency", jsonWordList(standard.wordCounts.byFrequency));
+    return json;
 }
 
 // UTF-8 text with CR LF line ends as the terminal's "\n" lines.
@@ -52,6 +73,9 @@ std::string humanReport(const ScanResult& result) {
     std::string out = "== " + visibleText(result.path) + " ==\n";
     out += labelLines(statsText(m.statistics)) + "\n";
     out += labelLines(readabilityText(m.statistics)) + "\n";
+    if (m.standard) {
+        out += standardMeasurementText(m.standard->measurement);
+    }
     out += "Words used twice or more, A to Z:\n";
     if (m.fileTooLarge) {
         out += "(file too large)\n";
@@ -61,6 +85,20 @@ std::string humanReport(const ScanResult& result) {
         for (const WordCount& entry : m.wordLists.aToZ) {
             out += wordListLine(entry);
             out += '\n';
+        }
+    }
+    if (m.standard) {
+        out += StandardWordsHeading;
+        out += '\n';
+        if (m.fileTooLarge) {
+            out += "(file too large)\n";
+        } else if (m.standard->wordCounts.aToZ.empty()) {
+            out += "(none)\n";
+        } else {
+            for (const StandardWordCount& entry : m.standard->wordCounts.aToZ) {
+                out += standardWordLine(entry);
+                out += '\n';
+            }
         }
     }
     if (result.occurrences) {
@@ -94,6 +132,9 @@ std::string jsonReport(const ScanResult& result) {
     if (result.occurrences) {
         json.addString("occurrences", occurrenceText(*result.occurrences));
     }
+    if (m.standard) {
+        json.addObject("standard", jsonStandard(*m.standard));
+    }
     return json.Text();
 }
 
@@ -101,10 +142,18 @@ std::string plainTextReport(const ScanResult& result) {
     return lfLines(result.measurement.text);
 }
 
-std::string scanCsvHeader() {
+std::string scanCsvHeader(bool standard) {
     std::vector<std::string> names = {"path", "file_too_large"};
     for (const std::string_view name : FigureColumns) {
         names.emplace_back(name);
+    }
+    if (standard) {
+        for (const CountValue& count : countValues({})) {
+            names.push_back("standard_" + std::string(count.key));
+        }
+        for (const FormulaValue& formula : formulaValues({})) {
+            names.emplace_back(formula.key);
+        }
     }
     return csvRecord(names, "\n");
 }
@@ -114,6 +163,14 @@ std::string scanCsvRow(const ScanResult& result) {
     std::vector<std::string> fields = {result.path, m.fileTooLarge ? "true" : "false"};
     for (std::string& field : figureFields(m.statistics)) {
         fields.push_back(std::move(field));
+    }
+    if (m.standard) {
+        for (const CountValue& count : countValues(m.standard->measurement.counts)) {
+            fields.push_back(std::to_string(count.value));
+        }
+        for (const FormulaValue& formula : formulaValues(m.standard->measurement.scores)) {
+            fields.push_back(oneDecimal(formula.value).value_or(""));
+        }
     }
     return csvRecord(fields, "\n");
 }

@@ -18,16 +18,19 @@ struct ScanResult {
     std::optional<std::vector<OccurrenceLine>> occurrences; // when asked for
 };
 
-// Header line, statistics, readability and the A to Z list.
+// Header line, statistics, readability and the A to Z list; with the standard measurement, its
+// block before the list and its word counts after it.
 std::string humanReport(const ScanResult& result);
 
-// One JSON object on one line (no line end), keys in the documented order.
+// One JSON object on one line (no line end), keys in the documented order; the "standard"
+// object last, when measured.
 std::string jsonReport(const ScanResult& result);
 
 // The measured plain text.
 std::string plainTextReport(const ScanResult& result);
 
 // --csv: the figures of --json, from path to category, one line per document. The header with
-// the field names as --json names them, and one document's line, each with its line end.
-std::string scanCsvHeader();
+// the field names as --json names them, and one document's line, each with its line end. With
+// the standard measurement its counts ("standard_words"...) and its six formulas follow.
+std::string scanCsvHeader(bool standard);
 std::string scanCsvRow(const ScanResult& result);

@@ -136,6 +136,10 @@ std::vector<std::size_t> sortOrderNoCase(const std::vector<std::string>& items) 
     return order;
 }
 
+const icu::Collator* userCollator() {
+    return theCollator();
+}
+
 void sortNoCase(std::vector<std::string>& items) {
     const std::vector<std::size_t> order = sortOrderNoCase(items);
     std::vector<std::string> sorted;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unicode/coll.h>
+
 // The one locale-aware comparison "without regard to case" of the program, over ICU: locale
 // from LC_ALL / LC_COLLATE / LANG (C or POSIX means the root collation), strength secondary,
 // alternate non-ignorable. Arguments are Windows-1252 text.
@@ -16,5 +18,9 @@ bool equalNoCase(std::string_view a, std::string_view b);
 void sortNoCase(std::vector<std::string>& items); // stable
 // The positions of items in the order sortNoCase gives them.
 std::vector<std::size_t> sortOrderNoCase(const std::vector<std::string>& items);
+
+// The collator behind these comparisons, for sorting Unicode text the same way; null when ICU
+// can make none at all. Shared and never changed, so any thread may use it.
+const icu::Collator* userCollator();
 
 } // namespace platform

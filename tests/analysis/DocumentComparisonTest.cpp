@@ -104,6 +104,8 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
     scanned.path = "/docs/a, b.txt";
     scanned.outcome = ComparisonOutcome::Scanned;
     scanned.statistics = {10, 2, 1, 3, 2.0, 5.0, 1.5, 2.0 / 3.0, -1.25, "Very easy"};
+    // One decimal, no minus before a zero, an empty field for no value.
+    scanned.standard.scores = {65.24, -0.04, std::nullopt, 3.1291, 12.26, 0.96};
     ComparisonRow failed;
     failed.path = "/docs/\xE9t\xE9.txt"; // Windows-1252 bytes in the name, written as they are
     failed.outcome = ComparisonOutcome::Failed;
@@ -114,10 +116,13 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
     // "\n" line ends as proselyn-scan --csv has them; the name's own line breaks as they are.
     EXPECT_EQ(comparisonCsv({scanned, failed, waiting}),
               "path,file_too_large,chars,words,sentences,syllables,words_per_sentence,"
-              "chars_per_word,syllables_per_word,reading_age,grade_level,category,error\n"
-              "\"/docs/a, b.txt\",false,10,2,1,3,2,5,1.5,0.6666666666666666,-1.25,Very easy,\n"
-              "/docs/\xE9t\xE9.txt,false,,,,,,,,,,,\"no \"\"access\"\"\"\n"
-              "\"/docs/two\nlines\r.txt\",,,,,,,,,,,,not scanned\n");
+              "chars_per_word,syllables_per_word,reading_age,grade_level,category,error,"
+              "flesch_reading_ease,flesch_kincaid_grade,gunning_fog,smog,coleman_liau,"
+              "automated_readability\n"
+              "\"/docs/a, b.txt\",false,10,2,1,3,2,5,1.5,0.6666666666666666,-1.25,Very easy,,"
+              "65.2,0.0,,3.1,12.3,1.0\n"
+              "/docs/\xE9t\xE9.txt,false,,,,,,,,,,,\"no \"\"access\"\"\",,,,,,\n"
+              "\"/docs/two\nlines\r.txt\",,,,,,,,,,,,not scanned,,,,,,\n");
 }
 
 TEST(ComparisonRun, WorkersReportEveryDocumentOnceWithTheFiguresOfOneWorker) {

@@ -176,6 +176,36 @@ TEST_F(MeasureDocumentTest, BuildsTheWordListsOnlyWhenAskedAndNotTooLarge) {
     EXPECT_GT(tooLarge.statistics.words, 0);
 }
 
+// The standard measurement comes only when asked, from the same text; its word counts only
+// where the classic lists are built. Nothing to read gives it as zeros.
+TEST_F(MeasureDocumentTest, MeasuresTheStandardWayOnlyWhenAsked) {
+    const std::string path = writeFile("doc.txt", "The cat saw the dog.\nThe dog ran.\n");
+    EXPECT_FALSE(measure(path).standard.has_value());
+
+    const DocumentMeasurement both = measureDocument(path, {.standard = true});
+    ASSERT_TRUE(both.standard.has_value());
+    EXPECT_EQ(both.standard->measurement, measureStandard(both.text));
+    EXPECT_EQ(both.standard->measurement.counts.words, 8);
+    EXPECT_EQ(both.standard->measurement.counts.sentences, 2);
+    const std::vector<StandardWordCount> byFrequency = {
+        {"the", 3}, {"dog", 2}, {"cat", 1}, {"ran", 1}, {"saw", 1}};
+    EXPECT_EQ(both.standard->wordCounts.byFrequency, byFrequency);
+    EXPECT_EQ(both.statistics, measure(path).statistics);
+
+    const DocumentMeasurement noLists =
+        measureDocument(path, {.wordLists = false, .standard = true});
+    ASSERT_TRUE(noLists.standard.has_value());
+    EXPECT_EQ(noLists.standard->measurement, both.standard->measurement);
+    EXPECT_TRUE(noLists.standard->wordCounts.aToZ.empty());
+    EXPECT_TRUE(noLists.standard->wordCounts.byFrequency.empty());
+
+    for (const std::string& nothing : {pathOf("missing.txt"), writeFile("empty.txt", "")}) {
+        const DocumentMeasurement zero = measureDocument(nothing, {.standard = true});
+        ASSERT_TRUE(zero.standard.has_value()) << nothing;
+        EXPECT_EQ(zero.standard->measurement, StandardMeasurement{}) << nothing;
+    }
+}
+
 TEST_F(MeasureDocumentTest, AFolderOrAPipeNamedLikeADocumentRaisesAnErrorNamingIt) {
     std::filesystem::create_directory(pathOf("folder.txt"));
     std::filesystem::create_directory(pathOf("folder.rtf"));

@@ -105,14 +105,15 @@ TEST_F(CompareTest, RowsShowTheFiguresOfASingleScanWithTheLineBreakOptionInForce
         const TextStatistics& a = window.rows()[0].statistics;
         EXPECT_EQ(cells(0)[0], std::to_string(a.chars));
         EXPECT_EQ(cells(0)[4].size(), cells(0)[4].find('.') + 3) << cells(0)[4];
+        constexpr int note = CompareWindow::NoteColumn - CompareWindow::CharsColumn;
         EXPECT_EQ(cells(0)[9], a.category);
-        EXPECT_EQ(cells(0)[10], "");
+        EXPECT_EQ(cells(0)[note], "");
         // Too short to measure: the zero record, as a single scan gives it.
         EXPECT_EQ(cells(2)[0], "0");
         EXPECT_EQ(cells(2)[9], "(unknown)");
         // Unreadable: the reason, naming the file, and no figures.
         EXPECT_EQ(cells(3)[0], "");
-        EXPECT_NE(cells(3)[10].find("d.docx"), std::string::npos) << cells(3)[10];
+        EXPECT_NE(cells(3)[note].find("d.docx"), std::string::npos) << cells(3)[note];
         window.close();
         QApplication::processEvents();
     }
@@ -277,8 +278,9 @@ TEST_F(CompareTest, TheWindowFitsTheScreenItsHeadingsAndItsRows) {
     EXPECT_GE(window.table->rowHeight(0), line);
     EXPECT_LE(window.table->rowHeight(0), line + line / 2);
 
-    // A wider window (wider than this small screen has room for): the columns share the room.
-    window.resize(1500, window.height());
+    // A wider window (wider than this small screen has room for, and than every column needs):
+    // the columns share the room.
+    window.resize(2400, window.height());
     QApplication::processEvents();
     expectWhole();
     int total = 0;
@@ -321,6 +323,62 @@ TEST_F(CompareTest, ReadabilitySortsByLevel) {
                                                "News article", "College thesis"}));
     window.sortByColumn(CompareWindow::ReadabilityColumn);
     EXPECT_EQ(column(window, CompareWindow::ReadabilityColumn).front(), "College thesis");
+}
+
+// The six formulas of the standard measurement, one decimal each; sorted by value (as text,
+// "116.1" would come before "7.2"), with "n/a" and then the rows without figures last in
+// either order.
+TEST_F(CompareTest, TheFormulaColumnsHoldTheValuesAndSortByNumber) {
+    // Flesch Reading Ease: 206.835 - 1.015*6 - 84.6*6/6 = 116.1 and
+    // 206.835 - 1.015*6 - 84.6*8/6 = 87.9; museum.txt of the proselyn-scan tests gives 7.2.
+    write("a-cat.txt", "The cat sat on the mat.\n");
+    write("b-garden.txt", "The children played in the garden.\n");
+    write("c-museum.txt",
+          "Everybody visited the beautiful museum.\nThen Jonathan saw the museum.\n");
+    write("d-dashes.txt", "-- ... --\n"); // no word, so no sentence: no values
+    std::filesystem::copy_file(std::string(DOCUMENT_FIXTURES) + "/packages/bad-truncated.docx",
+                               pathOf("e-broken.docx")); // fails: no figures at all
+    open();
+    CompareWindow& window = compareAndWait();
+    const auto formulas = [&](int row) {
+        std::vector<std::string> texts;
+        for (int c = CompareWindow::FleschReadingEaseColumn;
+             c <= CompareWindow::AutomatedReadabilityColumn; ++c) {
+            texts.push_back(window.table->item(row, c)->text().toStdString());
+        }
+        return texts;
+    };
+    EXPECT_EQ(window.table->horizontalHeaderItem(CompareWindow::FleschReadingEaseColumn)->text(),
+              QStringLiteral("Flesch Reading Ease"));
+    EXPECT_EQ(window.table->horizontalHeaderItem(CompareWindow::AutomatedReadabilityColumn)->text(),
+              QStringLiteral("Automated Readability Index"));
+    EXPECT_EQ(formulas(2),
+              (std::vector<std::string>{"7.2", "13.5", "18.0", "13.0", "12.4", "8.4"}));
+    EXPECT_EQ(formulas(3), std::vector<std::string>(6, "n/a"));
+    EXPECT_EQ(formulas(4), std::vector<std::string>(6, ""));
+
+    window.sortByColumn(CompareWindow::FleschReadingEaseColumn);
+    EXPECT_EQ(column(window, CompareWindow::FleschReadingEaseColumn),
+              (std::vector<std::string>{"7.2", "87.9", "116.1", "n/a", ""}));
+    window.sortByColumn(CompareWindow::FleschReadingEaseColumn);
+    EXPECT_EQ(column(window, CompareWindow::FleschReadingEaseColumn),
+              (std::vector<std::string>{"116.1", "87.9", "7.2", "n/a", ""}));
+    EXPECT_EQ(column(window, CompareWindow::DocumentColumn),
+              (std::vector<std::string>{"a-cat.txt", "b-garden.txt", "c-museum.txt", "d-dashes.txt",
+                                        "e-broken.docx"}));
+
+    // The export has them after the columns it had, as proselyn-scan --csv -s writes them.
+    dialogs_.saveAnswer = pathOf("out.csv");
+    window.exportCsv();
+    const std::string csv = platform::readFileBytes(pathOf("out.csv"));
+    EXPECT_TRUE(csv.starts_with("path,file_too_large,chars,words,sentences,syllables,"
+                                "words_per_sentence,chars_per_word,syllables_per_word,"
+                                "reading_age,grade_level,category,error,flesch_reading_ease,"
+                                "flesch_kincaid_grade,gunning_fog,smog,coleman_liau,"
+                                "automated_readability\n"))
+        << csv;
+    EXPECT_NE(csv.find(",High school essay,,7.2,13.5,18.0,13.0,12.4,8.4\n"), std::string::npos)
+        << csv;
 }
 
 TEST_F(CompareTest, AnOpenComparisonSaysWhenTheListMovesToAnotherFolder) {

@@ -7,6 +7,7 @@
 #include "cli/Options.h"
 #include "report/JsonWriter.h"
 #include "report/ScanOutput.h"
+#include "report/StandardText.h"
 #include "report/VisibleText.h"
 
 namespace {
@@ -72,6 +73,26 @@ TEST(jsonNumber, ShortestFormThatReadsBack) {
     }
 }
 
+TEST(oneDecimal, RoundsToOneDecimalInTheCLocaleAndNeverShowsMinusZero) {
+    const std::pair<std::optional<double>, std::optional<std::string>> cases[] = {
+        {7.18, "7.2"},
+        {13.5, "13.5"},
+        {18.0, "18.0"},
+        {206.835, "206.8"},
+        {-5.04, "-5.0"},
+        {-0.04, "0.0"},
+        {0.0, "0.0"},
+        {std::nullopt, std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+        {std::numeric_limits<double>::infinity(), std::nullopt},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(oneDecimal(value), text) << value.value_or(-999);
+    }
+    EXPECT_EQ(formulaText(std::nullopt), "n/a");
+    EXPECT_EQ(formulaText(65.24), "65.2");
+}
+
 TEST(JsonObject, KeepsTheKeysInOrder) {
     JsonObject json;
     json.addString("s", "x");
@@ -83,9 +104,12 @@ TEST(JsonObject, KeepsTheKeysInOrder) {
     one.addInt("n", 2);
     json.addObjectArray("a", {one, JsonObject{}});
     json.addObjectArray("e", {});
+    json.addNull("z");
+    json.addNumberText("f", "7.0");
+    json.addObject("o", one);
     EXPECT_EQ(json.Text(),
               "{\"s\":\"x\",\"b\":true,\"i\":-3,\"d\":0.25,\"a\":[{\"w\":\"t\\\"wo\",\"n\":2},{}],"
-              "\"e\":[]}");
+              "\"e\":[],\"z\":null,\"f\":7.0,\"o\":{\"w\":\"t\\\"wo\",\"n\":2}}");
 }
 
 TEST(parseOptions, ReadsTheDocumentedCommandLine) {
@@ -98,6 +122,13 @@ TEST(parseOptions, ReadsTheDocumentedCommandLine) {
     EXPECT_EQ(p.options->occurrencesWord, "the");
     EXPECT_EQ(p.options->limit, 4);
     EXPECT_EQ(p.options->files, (std::vector<std::string>{"a.txt", "b.html"}));
+    EXPECT_FALSE(p.options->standard);
+
+    for (const char* standard : {"-s", "--standard"}) {
+        p = parseOptions({"--csv", standard, "a.txt"});
+        ASSERT_TRUE(p.options) << p.error;
+        EXPECT_TRUE(p.options->standard) << standard;
+    }
 
     p = parseOptions({"--text", "--", "-L", "-"});
     ASSERT_TRUE(p.options) << p.error;

@@ -109,8 +109,16 @@ TEST_F(CorpusScanTest, SeveralAtOnceWriteExactlyWhatOneAtATimeWrites) {
     }
     files.push_back(pathOf("")); // the folder itself, without -r
     files.push_back(write("empty.txt", ""));
-    for (const std::vector<std::string>& form : std::vector<std::vector<std::string>>{
-             {}, {"--json"}, {"--csv"}, {"--text"}, {"--occurrences", "dog"}, {"-L", "--json"}}) {
+    for (const std::vector<std::string>& form :
+         std::vector<std::vector<std::string>>{{},
+                                               {"--json"},
+                                               {"--csv"},
+                                               {"--text"},
+                                               {"--occurrences", "dog"},
+                                               {"-L", "--json"},
+                                               {"-s"},
+                                               {"-s", "--json"},
+                                               {"-s", "--csv"}}) {
         std::vector<std::string> args = form;
         args.insert(args.end(), {"-j", "1"});
         args.insert(args.end(), files.begin(), files.end());
@@ -119,8 +127,10 @@ TEST_F(CorpusScanTest, SeveralAtOnceWriteExactlyWhatOneAtATimeWrites) {
         for (const char* jobs : {"2", "5"}) {
             args[form.size() + 1] = jobs;
             const ToolRun many = invoke(args);
-            const std::string context =
-                "-j " + std::string(jobs) + " " + (form.empty() ? std::string("(human)") : form[0]);
+            std::string context = "-j " + std::string(jobs);
+            for (const std::string& option : form) {
+                context += " " + option;
+            }
             EXPECT_EQ(many.status, one.status) << context;
             EXPECT_EQ(many.out, one.out) << context;
             EXPECT_EQ(many.err, one.err) << context;

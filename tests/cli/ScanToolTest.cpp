@@ -322,6 +322,7 @@ TEST_F(ScanToolTest, BadOptionsPrintTheUsageAndExitWithTwo) {
         {"--csv", "--json", "a.txt"},
         {"--csv", "--text", "a.txt"},
         {"--csv", "--occurrences", "w", "a.txt"},
+        {"-s", "--text", "a.txt"},
         {"-j", "0", "a.txt"},
         {"--jobs=x", "a.txt"},
         {"-j"},
@@ -334,8 +335,8 @@ TEST_F(ScanToolTest, BadOptionsPrintTheUsageAndExitWithTwo) {
         ASSERT_EQ(lines.size(), 2u) << run.err;
         EXPECT_EQ(lines[0].rfind("proselyn-scan: ", 0), 0u) << lines[0];
         EXPECT_EQ(lines[1],
-                  "usage: proselyn-scan [-L | --no-linebreak-sentences] [--json | --csv | --text] "
-                  "[--occurrences WORD [--limit N]] [-r] [-j N] FILE...");
+                  "usage: proselyn-scan [-L | --no-linebreak-sentences] [-s | --standard] "
+                  "[--json | --csv | --text] [--occurrences WORD [--limit N]] [-r] [-j N] FILE...");
     }
 }
 

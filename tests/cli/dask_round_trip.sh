@@ -38,12 +38,15 @@ mkdir "$HOME"
 printf '%s\n' "$@" "$work/missing.txt" >"$work/files"
 (($# >= 8)) || fail "give at least eight documents, so that there are several shards"
 
-for form in --json --csv; do
+# A form is one or more options, split at blanks.
+for form in --json --csv "--csv --standard"; do
     direct=0
-    xargs -d '\n' "$scan" "$form" -j 1 <"$work/files" >"$work/direct.out" 2>"$work/direct.err" ||
+    # shellcheck disable=SC2086
+    xargs -d '\n' "$scan" $form -j 1 <"$work/files" >"$work/direct.out" 2>"$work/direct.err" ||
         direct=$?
     spread=0
-    "$python" "$example" "$form" --workers 2 --shards 5 --scan "$scan" --files-from "$work/files" \
+    # shellcheck disable=SC2086
+    "$python" "$example" $form --workers 2 --shards 5 --scan "$scan" --files-from "$work/files" \
         >"$work/spread.out" 2>"$work/spread.err" || spread=$?
     [[ -s $work/direct.out ]] || fail "$form: the direct run printed nothing"
     if ! cmp -s "$work/direct.out" "$work/spread.out"; then

@@ -49,11 +49,15 @@ parallel --will-cite -0 -k -S : -n 8 "$scan" --json -j 1 <"$work/files" \
     >"$work/spread.out" 2>"$work/spread.err" || spread=$?
 compare json "$direct" "$spread"
 
-direct=0
-xargs -0 "$scan" --csv <"$work/files" >"$work/direct.out" 2>"$work/direct.err" || direct=$?
-spread=0
-parallel --will-cite -0 -k -S : -n 8 "$scan" --csv <"$work/files" \
-    >"$work/spread.csv" 2>"$work/spread.err" || spread=$?
-awk 'NR == 1 { header = $0; print; next } $0 != header' "$work/spread.csv" >"$work/spread.out"
-compare csv "$direct" "$spread"
+# The standard measurement travels with the option like any other.
+for standard in "" --standard; do
+    direct=0
+    xargs -0 "$scan" --csv $standard <"$work/files" >"$work/direct.out" 2>"$work/direct.err" ||
+        direct=$?
+    spread=0
+    parallel --will-cite -0 -k -S : -n 8 "$scan" --csv $standard <"$work/files" \
+        >"$work/spread.csv" 2>"$work/spread.err" || spread=$?
+    awk 'NR == 1 { header = $0; print; next } $0 != header' "$work/spread.csv" >"$work/spread.out"
+    compare "csv $standard" "$direct" "$spread"
+done
 echo "$count files: parallel and a direct run agree"
