@@ -139,7 +139,9 @@ void MainWindow::exportWordList() {
         return;
     }
     // The list as shown: in the sort order chosen now.
-    platform::writeText(*path, wordListCsv(shownWords()));
+    platform::writeText(*path,
+                        wordListCsv(shownWords(), showsStandardWords() ? WordEncoding::Utf8
+                                                                       : WordEncoding::Cp1252));
 }
 
 void MainWindow::copyFigures() {

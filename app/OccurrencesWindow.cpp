@@ -20,19 +20,33 @@
 
 namespace {
 
+QString decoded(std::string_view text, LineEncoding encoding) {
+    return encoding == LineEncoding::Utf8
+               ? QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+               : platform::fromCp1252(text);
+}
+
 // The lines of the occurrence listing; the line break after the last line adds no line.
-QString linesOf(const std::string& text) {
+QString linesOf(const std::string& text, LineEncoding encoding) {
     QStringList lines;
     for (const std::string& line : platform::splitLines(text)) {
-        lines << platform::fromCp1252(line);
+        lines << decoded(line, encoding);
     }
     return lines.join(u'\n');
 }
 
-// The listing gives every found line three blocks: its heading, the line, an empty line. Each
-// Windows-1252 character is one character of the document, so positions carry over.
+// Where a byte offset of a line falls in the line as shown. Each Windows-1252 character is one
+// character of the document; UTF-8 takes the characters before it.
+int shownPosition(const std::string& line, std::size_t offset, LineEncoding encoding) {
+    if (encoding == LineEncoding::Cp1252) {
+        return static_cast<int>(offset);
+    }
+    return static_cast<int>(decoded(std::string_view(line).substr(0, offset), encoding).size());
+}
+
+// The listing gives every found line three blocks: its heading, the line, an empty line.
 void highlightWholeWords(QTextDocument* document, const std::vector<OccurrenceLine>& lines,
-                         std::size_t wordLength) {
+                         std::size_t wordLength, LineEncoding encoding) {
     QTextCharFormat highlight;
     highlight.setForeground(QColor(0, 0, 255));
     highlight.setFontWeight(QFont::Bold);
@@ -41,10 +55,14 @@ void highlightWholeWords(QTextDocument* document, const std::vector<OccurrenceLi
     highlight.setFontStrikeOut(false);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QTextBlock block = document->findBlockByNumber(static_cast<int>(3 * i + 1));
-        for (const std::size_t start : lines[i].wordStarts) {
+        const OccurrenceLine& line = lines[i];
+        for (std::size_t k = 0; k < line.wordStarts.size(); ++k) {
+            const std::size_t start = line.wordStarts[k];
+            const std::size_t length =
+                k < line.wordLengths.size() ? line.wordLengths[k] : wordLength;
             QTextCursor word(block);
-            word.setPosition(block.position() + static_cast<int>(start));
-            word.setPosition(block.position() + static_cast<int>(start + wordLength),
+            word.setPosition(block.position() + shownPosition(line.text, start, encoding));
+            word.setPosition(block.position() + shownPosition(line.text, start + length, encoding),
                              QTextCursor::KeepAnchor);
             word.mergeCharFormat(highlight);
         }
@@ -54,7 +72,8 @@ void highlightWholeWords(QTextDocument* document, const std::vector<OccurrenceLi
 } // namespace
 
 OccurrencesWindow::OccurrencesWindow(const std::string& word, std::int32_t count,
-                                     const std::vector<OccurrenceLine>& lines, QWidget* owner)
+                                     const std::vector<OccurrenceLine>& lines, QWidget* owner,
+                                     LineEncoding encoding)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setFont(designFont());
     setFixedSize(603, 314);
@@ -94,15 +113,15 @@ OccurrencesWindow::OccurrencesWindow(const std::string& word, std::int32_t count
         QStringLiteral("Every line of the document that holds the word"));
     closeLink->setToolTip(QStringLiteral("Close (Esc)"));
 
-    const QString shownWord = platform::fromCp1252(word);
+    const QString shownWord = decoded(word, encoding);
     occurrencesHeading->setText(
         QStringLiteral("Due to wordwrap in the source document, a \"line\" may be an entire "
                        "paragraph and multiple instances of \"") +
         shownWord + QStringLiteral("\" may occur in the same \"line\"."));
     setWindowTitle(QString::number(count) + QStringLiteral(" occurrences of \"") + shownWord +
                    u'"');
-    this->occurrenceText->setPlainText(linesOf(::occurrenceText(lines)));
-    highlightWholeWords(this->occurrenceText->document(), lines, word.size());
+    this->occurrenceText->setPlainText(linesOf(::occurrenceText(lines), encoding));
+    highlightWholeWords(this->occurrenceText->document(), lines, word.size(), encoding);
     QTextCursor caret(this->occurrenceText->document());
     caret.setPosition(0);
     this->occurrenceText->setTextCursor(caret);
@@ -151,8 +170,8 @@ bool OccurrencesWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void showOccurrences(QWidget* owner, const std::string& word, std::int32_t count,
-                     const std::vector<OccurrenceLine>& lines) {
-    OccurrencesWindow window(word, count, lines, owner);
+                     const std::vector<OccurrenceLine>& lines, LineEncoding encoding) {
+    OccurrencesWindow window(word, count, lines, owner, encoding);
     centerFormOver(owner, &window);
     window.exec();
 }

@@ -9,6 +9,10 @@
 
 #include "analysis/Occurrences.h"
 
+// How the word and the lines are written: the classic words and the measured text are
+// Windows-1252, the standard words and their lines UTF-8.
+enum class LineEncoding { Cp1252, Utf8 };
+
 class QLabel;
 class QTextEdit;
 class LinkLabel;
@@ -19,10 +23,12 @@ class OccurrencesWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // word: Windows-1252; count: the number that stood beside it in the word list; lines: the
-    // lines found, Windows-1252.
+    // word: the word looked for; count: the number that stood beside it in the word list;
+    // lines: the lines found, their word starts (and lengths, when given) in bytes. Word and
+    // lines are in the encoding given.
     OccurrencesWindow(const std::string& word, std::int32_t count,
-                      const std::vector<OccurrenceLine>& lines, QWidget* owner = nullptr);
+                      const std::vector<OccurrenceLine>& lines, QWidget* owner = nullptr,
+                      LineEncoding encoding = LineEncoding::Cp1252);
 
     LinkLabel* closeLink;
     QLabel* occurrencesHeading;
@@ -40,4 +46,5 @@ protected:
 
 // Shows the lines of word in a fresh window centred over owner until the user closes it.
 void showOccurrences(QWidget* owner, const std::string& word, std::int32_t count,
-                     const std::vector<OccurrenceLine>& lines);
+                     const std::vector<OccurrenceLine>& lines,
+                     LineEncoding encoding = LineEncoding::Cp1252);

@@ -58,10 +58,12 @@ std::vector<std::string> figureFields(const TextStatistics& s) {
     return fields;
 }
 
-std::string wordListCsv(const std::vector<WordCount>& list) {
+std::string wordListCsv(const std::vector<WordCount>& list, WordEncoding encoding) {
     std::string csv = csvRecord({"word", "count"});
     for (const WordCount& entry : list) {
-        csv += csvRecord({platform::cp1252ToUtf8(entry.word), std::to_string(entry.count)});
+        csv += csvRecord(
+            {encoding == WordEncoding::Utf8 ? entry.word : platform::cp1252ToUtf8(entry.word),
+             std::to_string(entry.count)});
     }
     return csv;
 }

@@ -36,5 +36,7 @@ inline constexpr std::array<std::string_view, 10> FigureColumns = {"chars",
 std::vector<std::string> figureFields(const TextStatistics& statistics);
 
 // A word list as a table: the header "word,count", then one record per word in the list's
-// order.
-std::string wordListCsv(const std::vector<WordCount>& list);
+// order. The classic words are Windows-1252, the standard words UTF-8 already.
+enum class WordEncoding { Cp1252, Utf8 };
+std::string wordListCsv(const std::vector<WordCount>& list,
+                        WordEncoding encoding = WordEncoding::Cp1252);

@@ -136,6 +136,11 @@ std::vector<std::size_t> sortOrderNoCase(const std::vector<std::string>& items) 
     return order;
 }
 
+std::unique_ptr<icu::Collator> userCollator() {
+    const icu::Collator* collator = theCollator();
+    return collator == nullptr ? nullptr : std::unique_ptr<icu::Collator>(collator->clone());
+}
+
 void sortNoCase(std::vector<std::string>& items) {
     const std::vector<std::size_t> order = sortOrderNoCase(items);
     std::vector<std::string> sorted;

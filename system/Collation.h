@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unicode/coll.h>
 
 // The one locale-aware comparison "without regard to case" of the program, over ICU: locale
 // from LC_ALL / LC_COLLATE / LANG (C or POSIX means the root collation), strength secondary,
@@ -16,5 +19,9 @@ bool equalNoCase(std::string_view a, std::string_view b);
 void sortNoCase(std::vector<std::string>& items); // stable
 // The positions of items in the order sortNoCase gives them.
 std::vector<std::size_t> sortOrderNoCase(const std::vector<std::string>& items);
+
+// A collator of its own with the same locale and settings, for work on another thread and for
+// Unicode text (the standard word counts); nullptr when ICU can make none.
+std::unique_ptr<icu::Collator> userCollator();
 
 } // namespace platform
