@@ -17,6 +17,8 @@ namespace {
 // carries ten blanks behind its last line break.
 constexpr std::string_view BlankTail = "          ";
 
+} // namespace
+
 StandardFigures measureStandardFigures(const std::string& text, bool wordCounts) {
     StandardFigures figures;
     figures.measurement = measureStandard(text);
@@ -29,8 +31,6 @@ StandardFigures measureStandardFigures(const std::string& text, bool wordCounts)
     }
     return figures;
 }
-
-} // namespace
 
 DocumentMeasurement measureDocument(const std::string& path, const MeasureOptions& options) {
     DocumentMeasurement measurement;

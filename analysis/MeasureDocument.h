@@ -35,6 +35,10 @@ struct StandardFigures {
     StandardWordCounts wordCounts;
 };
 
+// Measures a UTF-8 text the standard way, with its word counts when wordCounts (sorted by the
+// user's collation). Raises std::runtime_error when ICU's data cannot be had.
+StandardFigures measureStandardFigures(const std::string& text, bool wordCounts);
+
 struct DocumentMeasurement {
     // Whether there was anything at the path; nothing there measures as the zero record.
     bool found = false;

@@ -60,7 +60,7 @@ std::vector<OccurrenceLine> findOccurrences(std::string_view joinedText, std::st
         if (first == std::string_view::npos) {
             continue;
         }
-        OccurrenceLine occurrence{lineNumber, spaced.substr(first), {}};
+        OccurrenceLine occurrence{lineNumber, spaced.substr(first), {}, {}};
         for (std::size_t at = 0; at != std::string_view::npos;
              at = nextWholeWord(occurrence.text, word, at + word.size())) {
             occurrence.wordStarts.push_back(at);

@@ -13,6 +13,10 @@ struct OccurrenceLine {
     // The byte offsets in text where the word stands as a whole word (the first at 0), for
     // highlighting.
     std::vector<std::size_t> wordStarts;
+    // How long each occurrence is, one for each start, where a spelling can differ in length
+    // from the word looked for (the standard words: "don’t" for "don't"); empty when every
+    // occurrence is as long as the word.
+    std::vector<std::size_t> wordLengths;
 
     bool operator==(const OccurrenceLine&) const = default;
 };

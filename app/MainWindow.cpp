@@ -9,17 +9,22 @@
 #include "gui/FileListBox.h"
 #include "gui/LinkLabel.h"
 #include "gui/ProductIcon.h"
+#include "gui/TextCopyMenu.h"
 #include "gui/WindowFont.h"
 #include "gui/printing/PrinterFont.h"
 #include "system/Paths.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QWindow>
 
 #include <utility>
@@ -86,6 +91,7 @@ void MainWindow::createControls() {
     createDocumentList();
     createDocumentTab();
     createWordFrequencyTab();
+    createFormulasTab();
     pages->setCurrentWidget(documentTab);
     createCommandRow();
     nameControls();
@@ -155,13 +161,52 @@ void MainWindow::createWordFrequencyTab() {
     sortByFrequency->setGeometry(96, 12, 77, 17);
     connect(sortByFrequency, &QRadioButton::clicked, this,
             reportingErrors(this, &MainWindow::changeSortOrder));
+    // Which list, under the order: the classic words used twice or more, or every word as the
+    // standard measurement counts it. A group of their own, apart from the order's buttons.
+    classicWords = new QRadioButton(QStringLiteral("&Classic"), wordFrequencyTab);
+    classicWords->setGeometry(16, 32, 65, 17);
+    standardWords = new QRadioButton(QStringLiteral("&Standard"), wordFrequencyTab);
+    standardWords->setGeometry(96, 32, 77, 17);
+    wordListKinds_ = new QButtonGroup(wordFrequencyTab);
+    wordListKinds_->addButton(classicWords);
+    wordListKinds_->addButton(standardWords);
+    classicWords->setChecked(true); // in its group, so the order's choice stays
+    for (QRadioButton* kind : {classicWords, standardWords}) {
+        connect(kind, &QRadioButton::clicked, this,
+                reportingErrors(this, &MainWindow::changeWordListKind));
+    }
     wordList = new QListWidget(wordFrequencyTab);
-    wordList->setGeometry(4, 36, 181, 145);
+    wordList->setGeometry(4, 54, 181, 127);
     wordList->setSelectionMode(QAbstractItemView::SingleSelection);
     viewOccurrencesLink = makeLink(QStringLiteral("View all word occurrences"), wordFrequencyTab);
     viewOccurrencesLink->setGeometry(28, 184, 133, 14);
     connect(viewOccurrencesLink, &LinkLabel::clicked, this,
             reportingErrors(this, &MainWindow::viewOccurrences));
+}
+
+// The standard measurement: its counts and the six formulas, each with what its value means.
+// A read-only text box, so that the lines can be selected and copied and scroll when the tab
+// is too small for them.
+void MainWindow::createFormulasTab() {
+    formulasTab = new QWidget;
+    pages->addTab(formulasTab, QStringLiteral("Readability Formulas"));
+    formulasText = new QTextEdit(formulasTab);
+    formulasText->setGeometry(4, 4, 181, 195);
+    formulasText->setReadOnly(true);
+    formulasText->setFrameShape(QFrame::NoFrame);
+    formulasText->setLineWrapMode(QTextEdit::WidgetWidth);
+    formulasText->setTabChangesFocus(true);
+    formulasText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The tab's own background, as behind the Document tab's figures.
+    formulasText->viewport()->setAutoFillBackground(false);
+    formulasText->setAutoFillBackground(false);
+    addTextCopyMenu(formulasText);
+    // Three tabs are wider than the pages: the tab bar scrolls with its arrow buttons, which the
+    // mouse uses; the keyboard moves between the tabs with the arrow keys, so Tab skips them.
+    pages->setUsesScrollButtons(true);
+    for (QToolButton* arrow : pages->tabBar()->findChildren<QToolButton*>()) {
+        arrow->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 // Along the bottom: the line-break option and the link commands.
@@ -204,8 +249,12 @@ void MainWindow::nameControls() {
         {wordFrequencyTab, "wordFrequencyTab"},
         {sortAtoZ, "sortAtoZ"},
         {sortByFrequency, "sortByFrequency"},
+        {classicWords, "classicWords"},
+        {standardWords, "standardWords"},
         {wordList, "wordList"},
         {viewOccurrencesLink, "viewOccurrencesLink"},
+        {formulasTab, "formulasTab"},
+        {formulasText, "formulasText"},
         {linkBevel, "linkBevel"},
         {lineBreaksEndSentences, "lineBreaksEndSentences"},
         {printReportLink, "printReportLink"},

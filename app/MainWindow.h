@@ -3,19 +3,24 @@
 
 #include "analysis/MeasureDocument.h"
 #include "app/Settings.h"
+#include "app/StandardFigures.h"
 
 #include <QFont>
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTextEdit;
 class Bevel;
 class CompareWindow;
 class QAction;
@@ -47,8 +52,12 @@ public:
     QWidget* wordFrequencyTab;
     QRadioButton* sortAtoZ;
     QRadioButton* sortByFrequency;
+    QRadioButton* classicWords;
+    QRadioButton* standardWords;
     QListWidget* wordList;
     LinkLabel* viewOccurrencesLink;
+    QWidget* formulasTab;
+    QTextEdit* formulasText;
     Bevel* linkBevel;
     QCheckBox* lineBreaksEndSentences;
     LinkLabel* printReportLink;
@@ -62,6 +71,10 @@ public:
     // What the window keeps between runs, and the measurement of the selected document.
     const Settings& settings() const { return settings_; }
     const DocumentMeasurement& measurement() const { return measurement_; }
+    // The standard measurement of the same document once the worker has delivered it.
+    const std::optional<ShownStandardFigures>& standardFigures() const { return standard_; }
+    // Whether the standard measurement of the selected document is still running.
+    bool measuringStandard() const { return pendingStandard_ != 0; }
     // The document last measured (the file system's bytes).
     const std::string& documentPath() const { return documentPath_; }
     // Where the working copy is written; empty when there is no program folder.
@@ -74,6 +87,8 @@ public:
     void shutDown();
     void scanSelectedDocument();
     void changeSortOrder();
+    // Classic or standard word list, kept in the settings.
+    void changeWordListKind();
     void toggleLineBreaksEndSentences();
     void browseForFolder();
     void restoreAndBringToFront();
@@ -124,6 +139,7 @@ private:
     void createDocumentList();
     void createDocumentTab();
     void createWordFrequencyTab();
+    void createFormulasTab();
     void createCommandRow();
     void nameControls();
     void createKeyboardAccess();
@@ -131,11 +147,16 @@ private:
     void fitLinks();
     void showWordList();
     // Whether there is a list of words to copy or export ("(file too large)" is a remark).
-    bool hasWordList() const {
-        return !measurement_.wordLists.aToZ.empty() && !measurement_.fileTooLarge;
-    }
-    // The list in the order chosen now, as the word list shows it.
+    bool hasWordList() const { return !measurement_.fileTooLarge && !shownWords().empty(); }
+    // The list of the kind and in the order chosen now, as the word list shows it (empty for a
+    // standard list not measured yet).
     const std::vector<WordCount>& shownWords() const;
+    bool showsStandardWords() const { return settings_.wordList == WordListKind::Standard; }
+    // Starts the standard measurement of measurement_'s text on a worker; what an earlier
+    // start delivers after this one is dropped.
+    void startStandardMeasurement();
+    void standardMeasured(std::uint64_t scan, const ShownStandardFigures& figures);
+    void showFormulas();
     void setLinks(bool visible, bool enabled);
     void createContextMenus();
     void showFileListMenu(const QPoint& position);
@@ -147,6 +168,10 @@ private:
     std::string workingCopyPath_;
     std::string documentPath_;
     DocumentMeasurement measurement_;
+    std::optional<ShownStandardFigures> standard_;
+    QButtonGroup* wordListKinds_ = nullptr;
+    std::uint64_t scans_ = 0;           // the number of the latest scan
+    std::uint64_t pendingStandard_ = 0; // the scan whose standard measurement runs, or 0
     QPointer<PrintProgressDialog> printProgress_;
     QPointer<CompareWindow> compareWindow_;
     bool awaitingFirstExpose_ = false;

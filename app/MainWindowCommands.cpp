@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 
 #include "ProductInfo.h"
+#include "analysis/StandardOccurrences.h"
 #include "app/AboutBox.h"
 #include "app/OccurrencesWindow.h"
 #include "gui/UserDialogs.h"
@@ -39,6 +40,11 @@ void MainWindow::viewOccurrences() {
         return;
     }
     const WordCount& entry = words[static_cast<std::size_t>(row)];
+    if (showsStandardWords()) {
+        showOccurrences(this, entry.word, entry.count,
+                        findStandardOccurrences(measurement_.text, entry.word, entry.count));
+        return;
+    }
     showOccurrences(this, entry.word, entry.count,
                     findOccurrences(measurement_.text, entry.word, entry.count));
 }

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTextEdit>
 
 namespace {
 
@@ -75,37 +76,45 @@ void MainWindow::createKeyboardAccess() {
 
     // Tab follows the layout: the documents on the left, the pages, then the bottom row from
     // left to right.
-    QWidget* const order[] = {fileList,
-                              fileTypeFilter,
-                              browseButton,
-                              pages,
-                              statisticsLabel,
-                              readabilityLabel,
-                              sortAtoZ,
-                              sortByFrequency,
-                              wordList,
-                              viewOccurrencesLink,
-                              lineBreaksEndSentences,
-                              printReportLink,
-                              printerFontLink,
-                              aboutLink};
+    QWidget* const order[] = {
+        fileList,        fileTypeFilter,         browseButton,    pages,
+        statisticsLabel, readabilityLabel,       sortAtoZ,        sortByFrequency,
+        classicWords,    standardWords,          wordList,        viewOccurrencesLink,
+        formulasText,    lineBreaksEndSentences, printReportLink, printerFontLink,
+        aboutLink};
+    // The formulas' text box joins the chain after the rest is in place: placed among them, it
+    // would be the pages' last child that takes the focus, and the ordering would cut the
+    // Document tab's figures out of the chain.
+    const Qt::FocusPolicy formulasFocus = formulasText->focusPolicy();
+    formulasText->setFocusPolicy(Qt::NoFocus);
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
+    formulasText->setFocusPolicy(formulasFocus);
+    setTabOrder(viewOccurrencesLink, formulasText);
+    setTabOrder(formulasText, lineBreaksEndSentences);
 
     fileList->setAccessibleName(QStringLiteral("Documents"));
     fileList->setAccessibleDescription(
         QStringLiteral("The documents of the folder; selecting one measures it"));
     fileTypeFilter->setAccessibleName(QStringLiteral("Document types"));
     browseButton->setAccessibleDescription(browseButton->toolTip());
-    pages->setAccessibleName(QStringLiteral("Document and word frequency"));
+    pages->setAccessibleName(QStringLiteral("Document, word frequency and readability formulas"));
     documentTab->setAccessibleName(QStringLiteral("Document"));
     wordFrequencyTab->setAccessibleName(QStringLiteral("Word Frequency"));
+    formulasTab->setAccessibleName(QStringLiteral("Readability Formulas"));
+    formulasText->setAccessibleName(QStringLiteral("Readability formulas"));
+    formulasText->setAccessibleDescription(
+        QStringLiteral("The standard counts and six readability formulas of the document"));
     statisticsLabel->setAccessibleDescription(QStringLiteral("Statistics"));
     readabilityLabel->setAccessibleDescription(QStringLiteral("Flesch-Kincaid Readability"));
     sortAtoZ->setAccessibleDescription(QStringLiteral("Sort the word list from A to Z"));
     sortByFrequency->setAccessibleDescription(
         QStringLiteral("Sort the word list by how often each word occurs"));
+    classicWords->setAccessibleDescription(
+        QStringLiteral("List the words used twice or more, as the figures count words"));
+    standardWords->setAccessibleDescription(
+        QStringLiteral("List every word as the standard measurement counts words"));
     wordList->setAccessibleName(QStringLiteral("Words used twice or more"));
     wordList->setAccessibleDescription(QStringLiteral("Each word with its count; Enter views "
                                                       "the occurrences of the selected word"));

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 
 namespace {
 
@@ -41,6 +42,7 @@ void MainWindow::initialise() {
     settings_.openDir = documentFolder;
     loadSettings(programFolder_, documentFolder, settings_);
     lineBreaksEndSentences->setChecked(settings_.lineBreaksEndSentences);
+    (showsStandardWords() ? standardWords : classicWords)->setChecked(true);
     printReportLink->hide();
     printerFontLink->hide();
     viewOccurrencesLink->hide();

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextEdit>
 
 namespace {
 
@@ -45,20 +46,37 @@ void MainWindow::setLinks(bool visible, bool enabled) {
 }
 
 const std::vector<WordCount>& MainWindow::shownWords() const {
-    return sortAtoZ->isChecked() ? measurement_.wordLists.aToZ : measurement_.wordLists.byFrequency;
+    static const WordLists notYetMeasured;
+    const WordLists& lists = showsStandardWords() ? (standard_ ? standard_->words : notYetMeasured)
+                                                  : measurement_.wordLists;
+    return sortAtoZ->isChecked() ? lists.aToZ : lists.byFrequency;
 }
 
 void MainWindow::showWordList() {
     wordList->clear();
-    for (const WordCount& entry : shownWords()) {
-        wordList->addItem(QString::fromStdString(wordListLine(entry)));
+    if (measurement_.fileTooLarge) {
+        wordList->addItem(TooLarge);
+    } else {
+        for (const WordCount& entry : shownWords()) {
+            wordList->addItem(QString::fromStdString(wordListLine(entry)));
+        }
     }
+    wordList->setAccessibleName(
+        showsStandardWords() ? QStringLiteral("Every word, as the standard measurement counts it")
+                             : QStringLiteral("Words used twice or more"));
+    // Once there is a document, the occurrences are there to view for any word listed.
+    viewOccurrencesLink->setEnabled(hasWordList());
 }
 
 void MainWindow::scanSelectedDocument() {
     const WaitCursor hourglass;
-    // Whatever happens next, nothing of the document before stays behind the cleared view.
+    // Whatever happens next, nothing of the document before stays behind the cleared view,
+    // and a standard measurement of it still running is of no more use.
     measurement_ = {};
+    standard_.reset();
+    ++scans_;
+    pendingStandard_ = 0;
+    formulasText->clear();
     pages->setCurrentWidget(documentTab);
     sortAtoZ->setChecked(true);
     statisticsLabel->clear();
@@ -88,22 +106,20 @@ void MainWindow::scanSelectedDocument() {
     statisticsLabel->setText(labelText(statsText(measurement_.statistics)));
     readabilityLabel->setText(labelText(readabilityText(measurement_.statistics)));
     nameFigures();
-    if (measurement_.fileTooLarge) {
-        wordList->addItem(TooLarge);
-        return;
-    }
-    if (!measurement_.wordLists.aToZ.empty()) {
+    if (!measurement_.fileTooLarge && !measurement_.wordLists.aToZ.empty()) {
         setLinks(true, true);
     }
     showWordList();
+    startStandardMeasurement();
 }
 
 void MainWindow::changeSortOrder() {
-    if (measurement_.fileTooLarge) {
-        wordList->clear();
-        wordList->addItem(TooLarge);
-        return;
-    }
+    showWordList();
+}
+
+void MainWindow::changeWordListKind() {
+    settings_.wordList =
+        standardWords->isChecked() ? WordListKind::Standard : WordListKind::Classic;
     showWordList();
 }
 

@@ -49,12 +49,16 @@ void highlightWholeWords(QTextDocument* document, const std::vector<OccurrenceLi
     highlight.setFontStrikeOut(false);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QTextBlock block = document->findBlockByNumber(static_cast<int>(3 * i + 1));
-        const std::string_view text = lines[i].text;
-        for (const std::size_t start : lines[i].wordStarts) {
+        const OccurrenceLine& line = lines[i];
+        const std::string_view text = line.text;
+        for (std::size_t k = 0; k < line.wordStarts.size(); ++k) {
+            const std::size_t start = line.wordStarts[k];
+            const std::size_t length =
+                k < line.wordLengths.size() ? line.wordLengths[k] : wordLength;
             const int from = block.position() + shownLength(text.substr(0, start));
             QTextCursor word(block);
             word.setPosition(from);
-            word.setPosition(from + shownLength(text.substr(start, wordLength)),
+            word.setPosition(from + shownLength(text.substr(start, length)),
                              QTextCursor::KeepAnchor);
             word.mergeCharFormat(highlight);
         }

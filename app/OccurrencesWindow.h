@@ -19,8 +19,9 @@ class OccurrencesWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // word: Windows-1252; count: the number that stood beside it in the word list; lines: the
-    // lines found, Windows-1252.
+    // word: the word looked for; count: the number that stood beside it in the word list;
+    // lines: the lines found, their word starts (and lengths, when given) in bytes of their
+    // UTF-8.
     OccurrencesWindow(const std::string& word, std::int32_t count,
                       const std::vector<OccurrenceLine>& lines, QWidget* owner = nullptr);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows for the documentation: the main window with a sample document
-// selected, its word-frequency tab, and the occurrences window of a word. Runs on a real display
-// (scripts/screenshots starts one under Xvfb):
+// selected, its word-frequency and readability-formulas tabs, and the occurrences window of a
+// word. Runs on a real display (scripts/screenshots starts one under Xvfb):
 //   proselyn-screenshots SAMPLES_FOLDER OUTPUT_FOLDER
 #include "app/AboutBox.h"
 #include "app/CompareWindow.h"
@@ -92,6 +92,13 @@ int main(int argc, char** argv) {
                                   QAbstractItemView::PositionAtCenter);
     settle(200);
     ok = save(&window, output.filePath(QStringLiteral("word-frequency.png"))) && ok;
+
+    window.pages->setCurrentWidget(window.formulasTab);
+    for (int i = 0; i < 100 && window.measuringStandard(); ++i) {
+        settle(50);
+    }
+    settle(200);
+    ok = save(&window, output.filePath(QStringLiteral("readability-formulas.png"))) && ok;
 
     QTimer::singleShot(500, [&] {
         auto* occurrences = qobject_cast<QDialog*>(QApplication::activeModalWidget());

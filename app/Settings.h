@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+// Which word list the Word Frequency tab shows: the classic one or the standard word counts.
+enum class WordListKind { Classic, Standard };
+
 // What the program keeps between runs, in "Proselyn.ini" in the program folder. The main window
 // owns the values; the settings file reads and writes them.
 struct Settings {
@@ -13,6 +16,7 @@ struct Settings {
     std::string printFont;       // printer font face, Windows-1252
     std::int32_t printSize = 10; // printer font size in points
     bool printItalic = false;
+    WordListKind wordList = WordListKind::Classic;
 
     bool operator==(const Settings&) const = default;
 };
@@ -27,5 +31,5 @@ std::string settingsPath(const std::string& programFolder);
 void loadSettings(const std::string& programFolder, const std::string& documentFolder,
                   Settings& settings);
 
-// Replaces the settings file with the six settings lines; any other line goes.
+// Replaces the settings file with the settings lines (settingsLines); any other line goes.
 void saveSettings(const std::string& programFolder, const Settings& settings);

@@ -36,6 +36,9 @@ Settings parseSettings(const platform::Lines& lines, const std::string& programF
 
     values.printItalic = readFlag(lines, "PrintItalic");
 
+    values.wordList = platform::valueOf(lines, "WordList") == "Standard" ? WordListKind::Standard
+                                                                         : WordListKind::Classic;
+
     values.printSize = platform::readInt32(platform::valueOf(lines, "PrintSize")).value_or(10);
     if (values.printSize < 1) {
         values.printSize = 10;
@@ -52,6 +55,9 @@ platform::Lines settingsLines(const Settings& values) {
         "PrintItalic=" + flagText(values.printItalic),
         "PrintSize=" + std::to_string(values.printSize),
     };
+    if (values.wordList == WordListKind::Standard) {
+        lines.push_back("WordList=Standard");
+    }
     platform::sortNoCase(lines);
     return lines;
 }

@@ -66,9 +66,9 @@ TEST(findOccurrences, GivesTheLineNumbersAndEveryWholeWordPosition) {
     const std::vector<OccurrenceLine> found =
         findOccurrences("Then the cat sat.\r\nThe end, the-end, the\r\n\r\nbathe\r\nthe", "the", 5);
     const std::vector<OccurrenceLine> expected = {
-        {1, "the cat sat.", {0}},
-        {2, "The end, the-end, the", {0, 18}},
-        {5, "the", {0}},
+        {1, "the cat sat.", {0}, {}},
+        {2, "The end, the-end, the", {0, 18}, {}},
+        {5, "the", {0}, {}},
     };
     EXPECT_EQ(found, expected);
 }
@@ -77,7 +77,7 @@ TEST(findOccurrences, GivesTheLineNumbersAndEveryWholeWordPosition) {
 TEST(findOccurrences, ALeadingBlankOfTheWordMatchesAtTheStartOfALine) {
     const std::vector<OccurrenceLine> found =
         findOccurrences("the cat\r\nsaw the, the\r\n", " the", 5);
-    const std::vector<OccurrenceLine> expected = {{1, " the cat", {0}}, {2, " the", {0}}};
+    const std::vector<OccurrenceLine> expected = {{1, " the cat", {0}, {}}, {2, " the", {0}, {}}};
     EXPECT_EQ(found, expected);
 }
 

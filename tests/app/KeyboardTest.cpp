@@ -123,13 +123,34 @@ TEST_F(KeyboardTest, TheFocusStartsOnTheFileListAndTabFollowsTheLayout) {
     press(Qt::Key_Right);
     EXPECT_EQ(f.pages->currentWidget(), f.wordFrequencyTab);
     std::vector<QWidget*> toList;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 5; ++step) {
         press(Qt::Key_Tab);
         toList.push_back(focused());
     }
-    // the radio buttons are one stop, as a group of them is
-    EXPECT_EQ(toList, (std::vector<QWidget*>{f.sortAtoZ, f.wordList, f.viewOccurrencesLink,
-                                             f.lineBreaksEndSentences}));
+    // each group of radio buttons is one stop, as a group of them is
+    EXPECT_EQ(toList, (std::vector<QWidget*>{f.sortAtoZ, f.classicWords, f.wordList,
+                                             f.viewOccurrencesLink, f.lineBreaksEndSentences}));
+
+    // The formulas one tab further on, their text the next stop.
+    f.fileList->setFocus(Qt::TabFocusReason);
+    tabTo(f.pages->findChild<QTabBar*>());
+    press(Qt::Key_Right);
+    EXPECT_EQ(f.pages->currentWidget(), f.formulasTab);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), f.formulasText);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), f.lineBreaksEndSentences);
+}
+
+TEST_F(KeyboardTest, TheKindOfWordListHasAccelerators) {
+    MainWindow& f = openWithDocument("cat-and-dog.txt", CatAndDog);
+    f.pages->setCurrentWidget(f.wordFrequencyTab);
+    press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.settings().wordList == WordListKind::Standard; }));
+    EXPECT_TRUE(f.standardWords->isChecked());
+    press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.settings().wordList == WordListKind::Classic; }));
+    EXPECT_TRUE(f.classicWords->isChecked());
 }
 
 TEST_F(KeyboardTest, PrintingTheReport) {
@@ -317,7 +338,7 @@ TEST_F(KeyboardTest, EveryControlOfTheThreeWindowsHasAnAccessibleName) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.statisticsLabel)->text(QAccessible::Name),
               f.statisticsLabel->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-    OccurrencesWindow occurrences("cat", 3, {{1, "cat saw the dog.", {0}}});
+    OccurrencesWindow occurrences("cat", 3, {{1, "cat saw the dog.", {0}, {}}});
     const std::vector<QWidget*> inOccurrences = controlsOf(&occurrences, {});
     EXPECT_EQ(inOccurrences.size(), 3U);
     expectNamed(inOccurrences);

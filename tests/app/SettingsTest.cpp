@@ -136,6 +136,46 @@ TEST_F(SettingsTest, SavingWritesTheSixLinesSortedAndDropsEverythingElse) {
                            "PrintSize=-2\r\n");
 }
 
+TEST_F(SettingsTest, TheStandardWordListIsKeptOnlyWhenChosen) {
+    struct Case {
+        const char* content;
+        WordListKind expected;
+    };
+    const Case cases[] = {
+        {"IsLBSentence=True\r\nPrintSize=12\r\n", WordListKind::Classic}, // from before the choice
+        {"WordList=Standard\r\n", WordListKind::Standard},
+        {"wordlist=Standard\r\n", WordListKind::Standard},
+        {"WordList=standard\r\n", WordListKind::Classic},
+        {"WordList=Classic\r\n", WordListKind::Classic},
+        {"WordList=\r\n", WordListKind::Classic},
+    };
+    for (const Case& c : cases) {
+        writeFile(c.content);
+        loadSettings(programFolder, programFolder, settings);
+        EXPECT_EQ(settings.wordList, c.expected) << c.content;
+    }
+
+    settings = {};
+    settings.openDir = "/srv/texts/";
+    settings.printFont = "Arial";
+    settings.wordList = WordListKind::Standard;
+    saveSettings(programFolder, settings);
+    EXPECT_EQ(fileBytes(), "IsLBSentence=True\r\n"
+                           "OpenDir=/srv/texts/\r\n"
+                           "PrintBold=False\r\n"
+                           "PrintFont=Arial\r\n"
+                           "PrintItalic=False\r\n"
+                           "PrintSize=10\r\n"
+                           "WordList=Standard\r\n");
+    loadSettings(programFolder, programFolder, settings);
+    EXPECT_EQ(settings.wordList, WordListKind::Standard);
+
+    // Back to classic: the file is the six lines again.
+    settings.wordList = WordListKind::Classic;
+    saveSettings(programFolder, settings);
+    EXPECT_EQ(fileBytes().find("WordList"), std::string::npos);
+}
+
 TEST_F(SettingsTest, AFileThatCannotBeMadeFailsAndLeavesTheValues) {
     const std::string missing = folder_.file("missing") + "/";
     settings.openDir = "/before/";

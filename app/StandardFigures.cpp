@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/StandardFigures.h"
+
+#include "analysis/MeasureDocument.h"
+
+#include <exception>
+
+namespace {
+
+// The list's counts are 32-bit: a document holds far fewer words than that (see
+// MaxDocumentFileBytes).
+std::vector<WordCount> asListed(const std::vector<StandardWordCount>& counts) {
+    std::vector<WordCount> listed;
+    listed.reserve(counts.size());
+    for (const StandardWordCount& entry : counts) {
+        listed.push_back({entry.word, static_cast<std::int32_t>(entry.count)});
+    }
+    return listed;
+}
+
+} // namespace
+
+ShownStandardFigures measureShownStandardFigures(const std::string& text, bool wordCounts) {
+    ShownStandardFigures shown;
+    try {
+        const StandardFigures figures = measureStandardFigures(text, wordCounts);
+        shown.measurement = figures.measurement;
+        shown.words.aToZ = asListed(figures.wordCounts.aToZ);
+        shown.words.byFrequency = asListed(figures.wordCounts.byFrequency);
+    } catch (const std::exception& failure) {
+        shown = {};
+        shown.error = failure.what();
+    }
+    return shown;
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "analysis/StandardMeasurement.h"
+#include "analysis/WordLists.h"
+
+#include <string>
+
+// What the main window's worker hands back for the selected document: the standard
+// measurement and the standard word counts as the word list shows them, or why there are none.
+struct ShownStandardFigures {
+    StandardMeasurement measurement;
+    WordLists words; // empty when not asked for
+    std::string error;
+};
+
+// Measures text (UTF-8, every line followed by CR LF), with the word counts when wordCounts.
+// Never throws, since it runs on a worker thread: a failure is in error.
+ShownStandardFigures measureShownStandardFigures(const std::string& text, bool wordCounts);

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/ReadabilityFormulas.h"
+#include "report/StandardFormulas.h"
+
+// The texts of the desktop program's "Readability Formulas" tab, in UTF-8: the standard counts
+// and each formula with its value and what the value means in plain words.
+
+// A value with one decimal in the user's numeric locale ("65.2", "1.234,5"), rounded as the
+// machine outputs round it, so that both show the same figure; never "-0.0".
+std::string formatOneDecimal(double value);
+
+// What a Reading Ease score means, judged by the figure as shown (one decimal), so that a
+// score shown as "90.0" reads "very easy": 90 and up "very easy", 80 "easy", 70 "fairly easy",
+// 60 "plain English", 50 "fairly difficult", 30 "difficult", below 30 "very difficult".
+std::string readingEaseBand(double value);
+
+// What a grade means, judged by the figure as shown, rounded to the nearest grade: below 1
+// "below grade 1", 1 to 12 "about grade 9", 13 to 16 "college level", from 17 on "graduate
+// level".
+std::string gradeReading(double value);
+
+// The reading of a formula's value by its scale; "n/a" for a formula without a value.
+std::string formulaReading(const FormulaValue& formula);
+
+// "Flesch Reading Ease 65.2 — plain English", "SMOG Grade n/a".
+std::string formulaLine(const FormulaValue& formula);
+
+// The six formulas' lines in their one order.
+std::vector<std::string> formulaLines(const ReadabilityScores& scores);
+
+// "Words: 120", "Sentences: 8", "Syllables: …", "Letters: …", "Polysyllables: …",
+// "Complex words: …".
+std::vector<std::string> standardCountLines(const StandardCounts& counts);
