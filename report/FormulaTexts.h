@@ -10,10 +10,6 @@
 // The texts of the desktop program's "Readability Formulas" tab, in UTF-8: the standard counts
 // and each formula with its value and what the value means in plain words.
 
-// A value with one decimal in the user's numeric locale ("65.2", "1.234,5"), rounded as the
-// machine outputs round it, so that both show the same figure; never "-0.0".
-std::string formatOneDecimal(double value);
-
 // What a Reading Ease score means, judged by the figure as shown (one decimal), so that a
 // score shown as "90.0" reads "very easy": 90 and up "very easy", 80 "easy", 70 "fairly easy",
 // 60 "plain English", 50 "fairly difficult", 30 "difficult", below 30 "very difficult".

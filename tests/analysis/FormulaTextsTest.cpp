@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/FormulaTexts.h"
+#include "report/StandardText.h"
 
 #include <gtest/gtest.h>
 
@@ -78,14 +79,14 @@ TEST(FormulaTexts, NoValueReadsNotApplicable) {
               "n/a");
     EXPECT_EQ(formulaReading({"SMOG Grade", "smog", std::nullopt, FormulaScale::Grade}), "n/a");
     EXPECT_EQ(formulaLines({}).front(), "Flesch Reading Ease n/a");
-    EXPECT_EQ(formatOneDecimal(std::numeric_limits<double>::quiet_NaN()), "n/a");
+    EXPECT_EQ(formulaTextInLocale(std::numeric_limits<double>::quiet_NaN()), "n/a");
 }
 
 TEST(FormulaTexts, ValuesKeepOneDecimalAndGroupThousands) {
-    EXPECT_EQ(formatOneDecimal(65.25), "65.2"); // an exact half goes to the even digit
-    EXPECT_EQ(formatOneDecimal(0.05), "0.1");   // the double is just above .05
-    EXPECT_EQ(formatOneDecimal(-0.04), "0.0");
-    EXPECT_EQ(formatOneDecimal(-1234.56), "-1,234.6");
+    EXPECT_EQ(formulaTextInLocale(65.25), "65.2"); // an exact half goes to the even digit
+    EXPECT_EQ(formulaTextInLocale(0.05), "0.1");   // the double is just above .05
+    EXPECT_EQ(formulaTextInLocale(-0.04), "0.0");
+    EXPECT_EQ(formulaTextInLocale(-1234.56), "-1,234.6");
 }
 
 TEST(FormulaTexts, CountLinesNameEachCount) {
