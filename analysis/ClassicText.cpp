@@ -8,3 +8,11 @@
 std::string classicText(std::string&& utf8) {
     return platform::utf8ToCp1252(std::move(utf8), ClassicStandIn);
 }
+
+std::string_view classicView(const std::string& utf8, std::string& storage) {
+    if (platform::isAscii(utf8)) {
+        return utf8;
+    }
+    storage = classicText(std::string(utf8));
+    return storage;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The classic view of a text: the classic counting rules were made for 8-bit text and see each
 // character as one byte. An ASCII character is itself, a character Windows-1252 holds is that
@@ -18,3 +19,7 @@ inline constexpr char ClassicStandIn = '\x81';
 // The classic view of UTF-8 text, made in the text's own buffer: text that is all ASCII is
 // given back as it is after one quick look. Each broken UTF-8 sequence is one stand-in.
 std::string classicText(std::string&& utf8);
+
+// The classic view of utf8 without a copy when it is all ASCII, as most English documents are:
+// utf8 itself then, else storage, which then holds the converted copy.
+std::string_view classicView(const std::string& utf8, std::string& storage);

@@ -53,7 +53,8 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     // The statistics count characters as the classic rules see them, one byte each; the word
     // lists and the occurrences look at ASCII words only, so they find the same in the UTF-8
     // text, which is what is shown.
-    const std::string classic = classicText(std::string(*text));
+    std::string converted;
+    const std::string_view classic = classicView(*text, converted);
     measurement.fileTooLarge = classic.size() > MaxDocumentChars;
     if (classic.size() <= 3) {
         return measurement; // too short for the statistics pass

@@ -166,6 +166,10 @@ std::size_t utf8SequenceLength(std::string_view bytes) {
     return nextUtf8(bytes, end) ? end : 0;
 }
 
+bool isAscii(std::string_view bytes) {
+    return !hasHighByte(bytes);
+}
+
 bool isValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {

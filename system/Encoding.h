@@ -28,6 +28,8 @@ std::string utf8ToCp1252(std::string_view text, char missing = '?');
 std::string utf8ToCp1252(std::string&& text, char missing);
 
 bool isValidUtf8(std::string_view bytes);
+// No byte of 128 or more: eight bytes at a time, for a look over a whole document.
+bool isAscii(std::string_view bytes);
 // The length of the well-formed UTF-8 sequence at the front of bytes; 0 when there is none
 // (bytes empty, or the sequence ill-formed).
 std::size_t utf8SequenceLength(std::string_view bytes);
