@@ -157,8 +157,9 @@ std::string_view usageLine() {
 }
 
 std::string_view helpText() {
-    return "Measures documents (.txt, .htm, .html, .rtf and other plain text): counts, averages,\n"
-           "Flesch-Kincaid reading age and grade, readability, and the words used twice or more.\n"
+    return "Measures documents (.txt, .htm, .html, .rtf, .docx, .odt and other plain text): counts,\n"
+           "averages, Flesch-Kincaid reading age and grade, readability, and the words used twice\n"
+           "or more.\n"
            "\n"
            "  -L, --no-linebreak-sentences  a line break does not end a sentence\n"
            "  -s, --standard                also the standard measurement: Unicode words and\n"
