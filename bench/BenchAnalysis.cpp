@@ -58,7 +58,7 @@ void finish(benchmark::State& state, std::int64_t size) {
 
 // The classic view of English in UTF-8: all ASCII (one look, no copy), and with every
 // twentieth "e" an "\u00E9" (converted in place).
-void classicView(benchmark::State& state, const Corpus& corpus, bool accented) {
+void classicViewStep(benchmark::State& state, const Corpus& corpus, bool accented) {
     const std::int64_t size = state.range(0);
     std::string utf8 = corpus.english.at(size);
     if (accented) {
@@ -162,9 +162,10 @@ int main(int argc, char** argv) {
     const BenchFolder folder;
     const Corpus corpus;
 
-    sized(benchmark::RegisterBenchmark("ClassicText/ascii", classicView, std::cref(corpus), false));
-    sized(
-        benchmark::RegisterBenchmark("ClassicText/accented", classicView, std::cref(corpus), true));
+    sized(benchmark::RegisterBenchmark("ClassicText/ascii", classicViewStep, std::cref(corpus),
+                                       false));
+    sized(benchmark::RegisterBenchmark("ClassicText/accented", classicViewStep, std::cref(corpus),
+                                       true));
     sized(benchmark::RegisterBenchmark("ComputeStatistics", statistics, std::cref(corpus)));
     sized(benchmark::RegisterBenchmark("StripHtml", cleanHtml, std::cref(corpus)));
     sized(benchmark::RegisterBenchmark("ComputeWordLists/english", wordListsOf,
