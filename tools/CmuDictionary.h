@@ -25,7 +25,4 @@ std::vector<Entry> load(const std::filesystem::path& file);
 // Letters a to z only: the words a syllable counter is judged on.
 bool isAlphabetic(const std::string& word);
 
-// Same split every run: about one word in ten, chosen by a hash of its spelling.
-bool isHeldOut(const std::string& word);
-
 } // namespace cmudict
