@@ -120,4 +120,10 @@ bool isAlphabetic(const std::string& word) {
            std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+bool isCountedWord(const std::string& word) {
+    return !word.empty() && word.front() != '\'' && word.back() != '\'' &&
+           std::all_of(word.begin(), word.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; });
+}
+
 } // namespace cmudict

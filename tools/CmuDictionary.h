@@ -25,4 +25,7 @@ std::vector<Entry> load(const std::filesystem::path& file);
 // Letters a to z only: the words a syllable counter is judged on.
 bool isAlphabetic(const std::string& word);
 
+// Letters a to z with apostrophes inside: the words the syllable counter may be asked about.
+bool isCountedWord(const std::string& word);
+
 } // namespace cmudict

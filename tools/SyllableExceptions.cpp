@@ -3,20 +3,8 @@
 
 #include "analysis/EnglishSyllables.h"
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
-
-namespace {
-
-// Words the counter may be asked about: letters a to z with inner apostrophes.
-bool isCountedWord(const std::string& word) {
-    return !word.empty() && word.front() != '\'' && word.back() != '\'' &&
-           std::all_of(word.begin(), word.end(),
-                       [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; });
-}
-
-} // namespace
 
 SyllableExceptions syllableExceptions(const std::vector<cmudict::Entry>& entries) {
     // Alphabetic words first: the apostrophe rules count a stem through the table.
@@ -32,7 +20,7 @@ SyllableExceptions syllableExceptions(const std::vector<cmudict::Entry>& entries
     };
     SyllableExceptions withApostrophes;
     for (const auto& entry : entries) {
-        if (!cmudict::isAlphabetic(entry.word) && isCountedWord(entry.word) &&
+        if (!cmudict::isAlphabetic(entry.word) && cmudict::isCountedWord(entry.word) &&
             countSyllables(entry.word, known) != entry.syllables) {
             withApostrophes.emplace(entry.word, entry.syllables);
         }

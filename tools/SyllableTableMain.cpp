@@ -63,21 +63,17 @@ std::vector<std::string> alphabeticWords(const std::vector<cmudict::Entry>& entr
     return words;
 }
 
-bool heldOut(const WordFamilies& families, const std::string& word) {
-    return families.heldOut(word);
-}
-
 // Held-out words with a form among the training words that differs only by an ending (the
 // shorter of the two three letters or more): none, when the families keep each stem and its
 // inflections on one side. Counted apart from the families, by plain spelling.
 long heldOutWithTrainingSibling(const WordFamilies& families, const std::set<std::string>& words) {
     static constexpr std::string_view endings[] = {"s", "es", "ed", "d", "ing", "er", "ers", "ly"};
     const auto isTraining = [&](const std::string& w) {
-        return w.size() >= 3 && words.contains(w) && !heldOut(families, w);
+        return w.size() >= 3 && words.contains(w) && !families.heldOut(w);
     };
     long count = 0;
     for (const std::string& word : words) {
-        if (!heldOut(families, word)) {
+        if (!families.heldOut(word)) {
             continue;
         }
         bool sibling = false;
@@ -133,11 +129,9 @@ int figures(const std::vector<cmudict::Entry>& entries, bool withHeldOut,
             words.insert(entry.word);
             coverage.add(entry.syllables, entry.variants, englishSyllables(entry.word));
             const int byRules = syllablesByRules(entry.word);
-            (heldOut(families, entry.word) ? held : training)
+            (families.heldOut(entry.word) ? held : training)
                 .add(entry.syllables, entry.variants, byRules);
-        } else if (entry.word.find_first_not_of("abcdefghijklmnopqrstuvwxyz'") ==
-                       std::string::npos &&
-                   entry.word.front() != '\'' && entry.word.back() != '\'') {
+        } else if (cmudict::isCountedWord(entry.word)) {
             apostrophes.add(entry.syllables, entry.variants, englishSyllables(entry.word));
         }
     }
@@ -151,7 +145,7 @@ int figures(const std::vector<cmudict::Entry>& entries, bool withHeldOut,
         held.print("  rules, held-out families");
         std::map<std::string_view, long> heldFamilies;
         for (const std::string& word : words) {
-            if (heldOut(families, word)) {
+            if (families.heldOut(word)) {
                 ++heldFamilies[families.familyName(word)];
             }
         }
@@ -185,7 +179,7 @@ int misses(const std::vector<cmudict::Entry>& entries, long limit) {
     const WordFamilies families(alphabeticWords(entries));
     long shown = 0;
     for (const auto& entry : entries) {
-        if (!cmudict::isAlphabetic(entry.word) || heldOut(families, entry.word)) {
+        if (!cmudict::isAlphabetic(entry.word) || families.heldOut(entry.word)) {
             continue;
         }
         const int counted = syllablesByRules(entry.word);
@@ -203,9 +197,9 @@ int side(const std::vector<cmudict::Entry>& entries, const std::vector<std::stri
         words.insert(entry.word);
     }
     for (const std::string& word : asked) {
-        const char* where = !words.contains(word)     ? "not in the dictionary"
-                            : heldOut(families, word) ? "held out"
-                                                      : "training";
+        const char* where = !words.contains(word)    ? "not in the dictionary"
+                            : families.heldOut(word) ? "held out"
+                                                     : "training";
         std::printf("%s: %s (family %s)\n", word.c_str(), where,
                     std::string(families.familyName(word)).c_str());
     }
