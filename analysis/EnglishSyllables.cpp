@@ -133,14 +133,9 @@ private:
             }
             if (b == 'a') {
                 // A final -ea after a short word part: "i-de-a", "a-re-a"; "sea", "flea".
-                if (atEnd && i >= 3 && isVowelLetter(w_[i - 3]) && !vowel_[i - 2]) {
-                    return true;
-                }
-                return w_.substr(0, i + 2) == "creat" || w_.substr(0, i + 2) == "recreat";
+                return atEnd && i >= 3 && isVowelLetter(w_[i - 3]) && !vowel_[i - 2];
             }
-            // Prefixes before a vowel: "re-in-vest", "re-u-nite", "re-e-lect".
-            return i == 1 && before == '\0' && w_[0] == 'r' && n_ >= 6 &&
-                   (b == 'i' || b == 'e' || b == 'u' || b == 'o') && !w_.starts_with("reig");
+            return false;
         case 'u':
             if (b == 'a' || b == 'o') {
                 return true; // "ac-tu-al", "du-o"
@@ -158,13 +153,7 @@ private:
                 // "Koerner", "Boehner".
                 return oneOf(at(i + 1), "mtxv") && !(atEnd || tailIs(i, "es") || tailIs(i, "ed"));
             }
-            if (b == 'a') {
-                return i == 1; // "o-a-sis"
-            }
-            // "co-or-di-nate", "co-op-er-ate", "co-in-cide"
-            return i == 2 && w_[0] == 'c' &&
-                   (w_.starts_with("coord") || w_.starts_with("cooperat") ||
-                    w_.starts_with("coex") || w_.starts_with("coinc"));
+            return b == 'a' && i == 1; // "o-a-sis"
         case 'a':
             return b == 'o'; // "cha-os"
         default:

@@ -16,7 +16,7 @@
 
 // The spelling rules alone: vowel groups, less a silent final e and the silent e of -es, -ed
 // and of a word part before a suffix ("love-ly"), with the vowel pairs that are two syllables
-// split ("pi-a-no", "cre-ate", "be-ing"), the syllables without a vowel letter ("pri-sm",
+// split ("pi-a-no", "di-et", "be-ing"), the syllables without a vowel letter ("pri-sm",
 // "fi-re") and the endings of contractions and possessives ("did-n't", "church's"). At least
 // 1 for a word with a letter.
 int syllablesByRules(std::string_view word);

@@ -5,6 +5,6 @@
 #include <string_view>
 
 // The CMU Pronouncing Dictionary's syllables for the words whose count the spelling rules get
-// wrong; generated into SyllableTable.cpp by scripts/generate-syllable-table. Words are lower
-// case with straight apostrophes.
+// wrong; the words are generated into SyllableTable.inc by scripts/generate-syllable-table.
+// Words are lower case with straight apostrophes.
 std::optional<int> dictionarySyllables(std::string_view word);

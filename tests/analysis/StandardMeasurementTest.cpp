@@ -166,10 +166,11 @@ TEST(EnglishSyllables, DictionaryWordsGetTheDictionaryCount) {
     const struct {
         std::string_view word;
         int syllables;
-    } cases[] = {{"mr", 2},        {"business", 2}, {"evening", 2}, {"recipe", 3},
-                 {"wednesday", 2}, {"every", 3},    {"area", 3},    {"people", 2}};
+    } cases[] = {{"mr", 2},        {"business", 2}, {"evening", 2},    {"recipe", 3},
+                 {"wednesday", 2}, {"create", 2},   {"coordinate", 4}, {"people", 2}};
     for (const auto& [word, syllables] : cases) {
         EXPECT_EQ(englishSyllables(word), syllables) << word;
+        EXPECT_NE(syllablesByRules(word), syllables) << word;
     }
 }
 

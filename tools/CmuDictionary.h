@@ -25,7 +25,7 @@ std::vector<Entry> load(const std::filesystem::path& file);
 // Letters a to z only: the words a syllable counter is judged on.
 bool isAlphabetic(const std::string& word);
 
-// Same split every run: about one word in ten, chosen by a hash of its spelling.
-bool isHeldOut(const std::string& word);
+// Letters a to z with apostrophes inside: the words the syllable counter may be asked about.
+bool isCountedWord(const std::string& word);
 
 } // namespace cmudict

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bench/CmuDictionary.h"
+#include "tools/CmuDictionary.h"
 
 #include <algorithm>
 #include <fstream>
@@ -120,13 +120,10 @@ bool isAlphabetic(const std::string& word) {
            std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-bool isHeldOut(const std::string& word) {
-    // FNV-1a: fixed, unlike std::hash, so the split is the same on every build.
-    std::uint64_t hash = 1469598103934665603ULL;
-    for (const char c : word) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    }
-    return hash % 10 == 0;
+bool isCountedWord(const std::string& word) {
+    return !word.empty() && word.front() != '\'' && word.back() != '\'' &&
+           std::all_of(word.begin(), word.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; });
 }
 
 } // namespace cmudict
