@@ -181,7 +181,7 @@ spread_csv=0
 "${remote[@]}" --trc {}.csv "$quoted_scan" --csv {} '>' {}.csv <"$work/files" \
     >/dev/null 2>"$work/spread-csv.err" || spread_csv=$?
 while read -r f; do
-    [[ -f $f.csv ]] || fail "csv: no result came back for $f"
+    [[ -f $f.csv ]] || fail "csv: no result came back for $f: $(tail -n 5 "$work/spread-csv.err" | tr '\n' ' ') $(tail -n 5 "$work/ssh/sshd.log" | tr '\n' ' ')"
     cat "$f.csv"
 done <"$work/files" | awk 'NR == 1 { h = $0; print; next } $0 != h' >"$work/spread.csv"
 if ! cmp -s "$work/direct.csv" "$work/spread.csv"; then
