@@ -2,7 +2,6 @@
 // proselyn-scan over many documents: folders with -r, several at once with -j, and --csv.
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 #include <fstream>
 #include <string>
