@@ -24,9 +24,20 @@ void check(UErrorCode status, const char* what) {
     }
 }
 
-// Word break classes of the characters the scanner knows (UAX #29; ICU keeps ':' out of
-// MidLetter).
-enum class Kind : std::uint8_t { Other, Letter, Digit, MidNumLet, MidNum, ExtendNumLet, Unknown };
+// Word break classes of the characters the scanner knows (UAX #29 as ICU tailors it: ':' is
+// no MidLetter, so "re:send" splits, and '@' is a letter, so an e-mail address is one word). '@'
+// joins as a letter does, but a word of '@' and punctuation alone is no word, for it holds no
+// letter or digit.
+enum class Kind : std::uint8_t {
+    Other,
+    Letter,
+    AtSign,
+    Digit,
+    MidNumLet,
+    MidNum,
+    ExtendNumLet,
+    Unknown
+};
 
 constexpr Kind slowKindOf(char16_t c) {
     if (c < 0x80) {
@@ -45,6 +56,8 @@ constexpr Kind slowKindOf(char16_t c) {
             return Kind::MidNum;
         case u'_':
             return Kind::ExtendNumLet;
+        case u'@':
+            return Kind::AtSign;
         default:
             return Kind::Other;
         }
@@ -84,14 +97,22 @@ inline Kind kindOf(char16_t c) {
     return c < TableSize ? Kinds[c] : slowKindOf(c);
 }
 
+bool isLetterLike(Kind kind) {
+    return kind == Kind::Letter || kind == Kind::AtSign;
+}
+
 bool isWordPart(Kind kind) {
-    return kind == Kind::Letter || kind == Kind::Digit || kind == Kind::ExtendNumLet;
+    return isLetterLike(kind) || kind == Kind::Digit || kind == Kind::ExtendNumLet;
+}
+
+bool isLetterOrDigit(Kind kind) {
+    return kind == Kind::Letter || kind == Kind::Digit;
 }
 
 // One paragraph from `from` to its line end or the text's end, if all its characters are
-// known: letters, digits and connector punctuation join (WB5, WB8-WB10, WB13a-b); '.' and
-// apostrophes join between letters (WB6-7), those and ',' ';' between digits (WB11-12).
-// Returns false, with its words half added, at the first character it does not know.
+// known: letters ('@' among them), digits and connector punctuation join (WB5, WB8-WB10,
+// WB13a-b); '.' and apostrophes join between letters (WB6-7), those and ',' ';' between digits
+// (WB11-12). Returns false, with its words half added, at the first character it does not know.
 bool scanParagraph(std::u16string_view text, std::size_t from, std::size_t& to,
                    std::vector<WordSpan>& spans) {
     const std::size_t size = text.size();
@@ -107,12 +128,12 @@ bool scanParagraph(std::u16string_view text, std::size_t from, std::size_t& to,
             continue;
         }
         const std::size_t start = i;
-        bool letterOrDigit = previous != Kind::ExtendNumLet;
+        bool letterOrDigit = isLetterOrDigit(previous);
         ++i;
         while (i < size) {
             const Kind kind = kindOf(text[i]);
             if (isWordPart(kind)) {
-                letterOrDigit = letterOrDigit || kind != Kind::ExtendNumLet;
+                letterOrDigit = letterOrDigit || isLetterOrDigit(kind);
                 previous = kind;
                 ++i;
                 continue;
@@ -122,12 +143,13 @@ bool scanParagraph(std::u16string_view text, std::size_t from, std::size_t& to,
             }
             const Kind next = kindAt(i + 1);
             const bool betweenLetters =
-                kind == Kind::MidNumLet && previous == Kind::Letter && next == Kind::Letter;
+                kind == Kind::MidNumLet && isLetterLike(previous) && isLetterLike(next);
             const bool betweenDigits = (kind == Kind::MidNumLet || kind == Kind::MidNum) &&
                                        previous == Kind::Digit && next == Kind::Digit;
             if (!betweenLetters && !betweenDigits) {
                 break;
             }
+            letterOrDigit = letterOrDigit || isLetterOrDigit(next);
             previous = next;
             i += 2;
         }

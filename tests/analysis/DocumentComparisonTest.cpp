@@ -87,6 +87,38 @@ TEST(DocumentComparison, RowsHoldTheFiguresOfASingleScan) {
     EXPECT_GT(measured, 20);
 }
 
+// A row's standard measurement, counted by hand: words by ICU's boundaries, syllables as the
+// pronouncing dictionary has them, letters those of the words.
+TEST(DocumentComparison, RowsHoldTheStandardMeasurementCountedByHand) {
+    const struct {
+        std::string file;
+        StandardCounts counts;
+        double fleschReadingEase, fleschKincaidGrade;
+    } cases[] = {
+        // "Everybody visited the beautiful museum." 5 words, 9+7+3+9+6 = 34 letters, 4+3+1+3+3
+        // = 14 syllables; "Then Jonathan saw the museum." 5 words, 4+8+3+3+6 = 24 letters,
+        // 1+3+1+1+3 = 9 syllables. Six words of three syllables or more, two of them no complex
+        // word: "Jonathan" a name, "visited" three only by its -ed.
+        // Reading ease 206.835 - 1.015 * 10/2 - 84.6 * 23/10 = 206.835 - 5.075 - 194.58 = 7.18;
+        // grade 0.39 * 5 + 11.8 * 2.3 - 15.59 = 1.95 + 27.14 - 15.59 = 13.5.
+        {"museum.txt", {10, 2, 23, 58, 6, 4}, 7.18, 13.5},
+        // Three sentences (the ';' ends none) of 5, 8 and 5 words of one syllable each, 15 + 24
+        // + 16 = 55 letters. Reading ease 206.835 - 1.015 * 6 - 84.6 * 1 = 116.145; grade
+        // 0.39 * 6 + 11.8 * 1 - 15.59 = -1.45.
+        {"cat-and-dog.txt", {18, 3, 18, 55, 0, 0}, 116.145, -1.45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const ComparisonRow row = compareDocument(PROSELYN_CLI_FIXTURES "/" + c.file, true);
+        ASSERT_EQ(row.outcome, ComparisonOutcome::Scanned) << row.error;
+        EXPECT_EQ(row.standard.counts, c.counts);
+        ASSERT_TRUE(row.standard.scores.fleschReadingEase.has_value());
+        ASSERT_TRUE(row.standard.scores.fleschKincaidGrade.has_value());
+        EXPECT_NEAR(*row.standard.scores.fleschReadingEase, c.fleschReadingEase, 1e-9);
+        EXPECT_NEAR(*row.standard.scores.fleschKincaidGrade, c.fleschKincaidGrade, 1e-9);
+    }
+}
+
 TEST(DocumentComparison, UnreadableAndMissingDocumentsSayWhy) {
     const TempFolder folder;
     std::filesystem::create_directory(folder.file("looks-like.txt"));

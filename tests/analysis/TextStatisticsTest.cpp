@@ -17,25 +17,60 @@ struct Expected {
 
 using StatisticsTest = AnalysisTest;
 
+// The pass sees a plain text with CR LF line ends and its ten-blank tail, and stops eleven
+// characters before the end: the text and its last CR are all it visits. A character counts
+// unless it is a blank (a CR, and an LF that ends no sentence, are blanks; so is a full stop
+// before anything but a blank); a word is a blank before a non-blank; a sentence is a mark
+// (. ! ? ; :) before a blank, or an LF that ends one. A vowel before a non-vowel is a syllable,
+// an "e" before "s" or "d", or before a blank but not after an "l", takes one back; a digit is
+// one, 0 and 7 two. Reading age 0.39 * words/sentences + 11.8 * syllables/words - 6.59, the
+// grade 4 less.
 TEST_F(StatisticsTest, CountsTheWorkedExamples) {
     const Expected cases[] = {
+        // Hello world.CR: 10 letters; words at the blank before "w", the full stop (before the
+        // CR, so a blank) and the CR; no sentence, so no figures; "e" "o" "o" 3 syllables.
         {"Hello world.", true, 10, 3, 0, 3, 0, 0, "(unknown)"},
         {"Hello world.", false, 10, 3, 0, 3, 0, 0, "(unknown)"},
+        // Go home.CR LF We ran.CR: 11 letters and the LF 12 characters; words at the blanks
+        // before "home" and "ran", the two full stops and the two CRs: 6; one sentence, the LF;
+        // "o" "o" "e" "a" 4 syllables ("We" takes its "e" back, "home" keeps it before the full
+        // stop). 0.39 * 6/1 + 11.8 * 4/6 - 6.59 = 2.34 + 7.8667 - 6.59 = 3.6167; grade -0.3833.
         {"Go home.\r\nWe ran.", true, 12, 6, 1, 4, 3.6166666666666663, -0.38333333333333375,
          "Primer"},
+        // The LF a blank: 11 characters, one word more, no sentence.
         {"Go home.\r\nWe ran.", false, 11, 7, 0, 4, 0, 0, "(unknown)"},
+        // 39 characters (the comma a blank); 14 words: the blanks before the twelve words after
+        // "I" (the comma and the blank after it one), the last blank and the CR; two sentences,
+        // the full stops; syllables: I 1, saw 1, 7 2, cats 1, 10 3, dogs 1, and 1, 3 1, birds 1,
+        // Then 1, I 1, went 1, home 2 = 17.
+        // 0.39 * 14/2 + 11.8 * 17/14 - 6.59 = 2.73 + 14.3286 - 6.59 = 10.4686; grade 6.4686.
         {"I saw 7 cats, 10 dogs and 3 birds. Then I went home. ", true, 39, 14, 2, 17,
          10.468571428571428, 6.468571428571427, "Young adult fiction"},
         {"I saw 7 cats, 10 dogs and 3 birds. Then I went home. ", false, 39, 14, 2, 17,
          10.468571428571428, 6.468571428571427, "Young adult fiction"},
+        // 28 characters; 8 words (six blanks before a word, the last blank, the CR); one
+        // sentence; The 0, little 2, table 2 (an "e" after "l" stays), is 1, made 1, of 1, maple
+        // 2 (its "e" before the full stop) = 9. 0.39 * 8 + 11.8 * 9/8 - 6.59 = 3.12 + 13.275 -
+        // 6.59 = 9.805; grade 5.805.
         {"The little table is made of maple. ", true, 28, 8, 1, 9, 9.805, 5.805,
          "Young adult fiction"},
+        // 11 characters; 4 words (before "MY" and "dear", the last blank, the CR); two
+        // sentences; Yes 0 ("Y" before a vowel, "e" before "s"), MY 1, dear 1 ("e" before a
+        // vowel) = 2. 0.39 * 4/2 + 11.8 * 2/4 - 6.59 = 0.78 + 5.9 - 6.59 = 0.09; grade -3.91.
         {"Yes. MY dear. ", true, 11, 4, 2, 2, 0.09, -3.91, "Primer"},
+        // 5 digits, 5 words (four blanks and the CR), syllables 2 + 2 + 1 + 1 + 1 = 7; no
+        // sentence.
         {"7 0 1 2 3", true, 5, 5, 0, 7, 0, 0, "(unknown)"},
-        // an empty line is one more sentence with line breaks as sentences
+        // a CR LF CR LF b CR: an empty line is one more sentence with line breaks as sentences.
+        // "a" "b" and the two LFs 4 characters; words at the CRs 3; sentences the LFs 2;
+        // syllables "a" 1. 0.39 * 3/2 + 11.8 * 1/3 - 6.59 = 0.585 + 3.9333 - 6.59 = -2.0717;
+        // grade -6.0717.
         {"a\n\nb", true, 4, 3, 2, 1, -2.0716666666666668, -6.071666666666667, "Primer"},
+        // The LFs blanks: 2 characters, 5 words (every CR and LF), no sentence.
         {"a\n\nb", false, 2, 5, 0, 1, 0, 0, "(unknown)"},
-        // blanked marks split words; a full stop inside a number starts a word
+        // Blanked marks split words; a full stop inside a number is a blank and starts a word:
+        // x y z w 3 3 0 are 7 characters; words at the blanks before x y z w, before each 3, and
+        // the CR: 7; "y" 1, 3 1, 3 1, 0 2 = 5 syllables.
         {" x,y/z(w) 3.30", true, 7, 7, 0, 5, 0, 0, "(unknown)"},
     };
     for (const Expected& c : cases) {
@@ -61,31 +96,6 @@ TEST_F(StatisticsTest, CountsTheWorkedExamples) {
         EXPECT_DOUBLE_EQ(r.readingAge, c.readingAge);
         EXPECT_DOUBLE_EQ(r.gradeLevel, c.gradeLevel);
         EXPECT_EQ(r.category, c.category);
-    }
-}
-
-TEST_F(StatisticsTest, TheWorkedExamplesGiveTheirPublishedFigures) {
-    struct Published {
-        std::string_view document;
-        double wordsPerSentence, charsPerWord, syllablesPerWord, readingAge, gradeLevel;
-        std::string_view category;
-    };
-    const Published cases[] = {
-        {"Go home.\r\nWe ran.", 6.0, 2.0, 0.6667, 3.6167, -0.3833, "Primer"},
-        {"I saw 7 cats, 10 dogs and 3 birds. Then I went home. ", 7.0, 2.7857, 1.2143, 10.4686,
-         6.4686, "Young adult fiction"},
-        {"The little table is made of maple. ", 8.0, 3.5, 1.125, 9.805, 5.805,
-         "Young adult fiction"},
-    };
-    for (const Published& c : cases) {
-        const TextStatistics statistics = measure(writeFile("doc.txt", c.document)).statistics;
-        SCOPED_TRACE(c.document);
-        EXPECT_NEAR(statistics.wordsPerSentence, c.wordsPerSentence, 5e-5);
-        EXPECT_NEAR(statistics.charsPerWord, c.charsPerWord, 5e-5);
-        EXPECT_NEAR(statistics.syllablesPerWord, c.syllablesPerWord, 5e-5);
-        EXPECT_NEAR(statistics.readingAge, c.readingAge, 5e-5);
-        EXPECT_NEAR(statistics.gradeLevel, c.gradeLevel, 5e-5);
-        EXPECT_EQ(statistics.category, c.category);
     }
 }
 

@@ -4,23 +4,46 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
+void appendUtf16(std::u16string& text, char32_t c) {
+    if (c >= 0x10000) {
+        text += static_cast<char16_t>(0xD7C0 + (c >> 10));
+        text += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    } else {
+        text += static_cast<char16_t>(c);
+    }
+}
+
 // The fast scanner must give exactly ICU's word boundaries. Texts drawn from characters of
-// every word break class it knows, and some it leaves to ICU, in every order.
+// every class ICU's word rules name, those the scanner knows and those it leaves to ICU, in
+// every order.
 TEST(WordSegmenter, GivesIcusWordsOnEveryMixOfCharacters) {
-    const std::u16string alphabet =
-        u"aZé\u0142\u01C0" // letters, ASCII and Latin (the last a click letter)
-        u"07"              // digits
-        u".'\u2019\u2018"  // between letters or digits
-        u",;"              // between digits
-        u"_"               // joins everything
-        u" \t:-!\"\u00A0\u00AB\u2014\u201C\u2026"    // never join
-        u"\r\n\u2028"                                // line ends
-        u"\u00AD\u00B7\u0301\u03B1\u200D\U0001F600"; // left to ICU
+    // Letters and digits first: most draws take one of them, so the joining rules get their
+    // chance.
+    const std::u32string common = U"aZ\u00E9\u0142"
+                                  U"07"
+                                  U"@";
+    const std::u32string rare = U"\u01C0\u00AA\u03B1"     // letters: a click letter, ordinal, Greek
+                                U"\u0661"                 // an Arabic-Indic digit
+                                U".\u2018\u2019\u2024'"   // MidNumLet and Single_Quote
+                                U":\u00B7\u2027"          // MidLetter, ':' as ICU has it
+                                U",;\u037E"               // MidNum
+                                U"_\u203F"                // ExtendNumLet
+                                U"\"\u05D0"               // Double_Quote and Hebrew_Letter
+                                U"\u30A2\u3042\u4E00"     // Katakana, Hiragana, Han
+                                U"\u00AD\u200E\u2060"     // Format
+                                U"\u0301\u200D"           // Extend, ZWJ
+                                U"\U0001F1E6\U0001F600"   // a Regional_Indicator, an emoji
+                                U" \t\u3000"              // spaces
+                                U"\r\n\u000B\u0085\u2028" // line ends and Newline
+                                U"/-!#\u00A0\u00AB\u00D7\u2014\u201C\u2026"; // others
     WordSegmenter segmenter;
     std::uint64_t state = 12345;
     auto draw = [&](std::size_t n) {
@@ -31,15 +54,33 @@ TEST(WordSegmenter, GivesIcusWordsOnEveryMixOfCharacters) {
         std::u16string text;
         const std::size_t length = 1 + draw(12);
         for (std::size_t i = 0; i < length; ++i) {
-            // Mostly letters and digits, so that the joining rules get their chance.
-            const std::size_t pick = draw(3) == 0 ? draw(alphabet.size()) : draw(7);
-            text += alphabet[pick];
-            if (alphabet[pick] >= 0xD800 && alphabet[pick] < 0xDC00) {
-                text += alphabet[pick + 1];
-            }
+            appendUtf16(text, draw(3) == 0 ? rare[draw(rare.size())] : common[draw(common.size())]);
         }
         ASSERT_EQ(segmenter.words(text), segmenter.icuWords(text))
             << "round " << round << ", text of " << text.size() << " units";
+    }
+}
+
+std::u16string readUtf16(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return utf16FromUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+// Real prose: the licence texts every Debian system has, and lines of our own with e-mail
+// addresses, web addresses and times.
+TEST(WordSegmenter, GivesIcusWordsOnRealDocuments) {
+    std::vector<std::filesystem::path> documents{ANALYSIS_FIXTURES "/addresses.txt"};
+    for (const auto& entry : std::filesystem::directory_iterator("/usr/share/common-licenses")) {
+        if (entry.is_regular_file()) {
+            documents.push_back(entry.path());
+        }
+    }
+    ASSERT_GT(documents.size(), 5U);
+    WordSegmenter segmenter;
+    for (const std::filesystem::path& path : documents) {
+        const std::u16string text = readUtf16(path);
+        ASSERT_FALSE(text.empty()) << path;
+        EXPECT_EQ(segmenter.words(text), segmenter.icuWords(text)) << path;
     }
 }
 

@@ -2,8 +2,6 @@
 // proselyn-scan over many documents: folders with -r, several at once with -j, and --csv.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +9,7 @@
 
 #include "ProductInfo.h"
 #include "RunTool.h"
+#include "tests/support/RunAsUser.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -77,17 +76,23 @@ TEST_F(CorpusScanTest, AFolderStandsForItsDocumentsInByteOrder) {
 }
 
 TEST_F(CorpusScanTest, AFolderThatCannotBeReadIsNamedAndTheRestGoesOn) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser can read every folder";
-    }
     write("closed/x.txt", " Go home.\n");
     write("open.txt", " Go home. Go home.\n");
     std::filesystem::permissions(pathOf("closed"), std::filesystem::perms::none);
-    const ToolRun run = invoke({"--csv", "-r", corpus_.path()});
+    // The superuser reads every folder, so the run is a user's.
+    giveToUser(corpus_.path());
+    giveToUser(runs_.path());
+    const std::string seen = runAsUser([&] {
+        const ToolRun run = invoke({"--csv", "-r", corpus_.path()});
+        std::string paths;
+        for (const std::string& path : csvPaths(run.out)) {
+            paths += path + "\n";
+        }
+        return "status " + std::to_string(run.status) + ": " + run.err + paths;
+    });
     std::filesystem::permissions(pathOf("closed"), std::filesystem::perms::owner_all);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "proselyn-scan: " + pathOf("closed") + ": Permission denied\n");
-    EXPECT_EQ(csvPaths(run.out), std::vector<std::string>{pathOf("open.txt")});
+    EXPECT_EQ(seen, "status 1: proselyn-scan: " + pathOf("closed") + ": Permission denied\n" +
+                        pathOf("open.txt") + "\n");
 }
 
 TEST_F(CorpusScanTest, SeveralAtOnceWriteExactlyWhatOneAtATimeWrites) {

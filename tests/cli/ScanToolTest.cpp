@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "RunTool.h"
+#include "tests/support/RunAsUser.h"
 
 namespace {
 
@@ -295,14 +296,15 @@ TEST_F(ScanToolTest, AFileBeyondTheDocumentSizeIsRefusedWithBothSizes) {
 }
 
 TEST_F(ScanToolTest, AnUnreadableFileIsNamedWithTheReason) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser can read every file";
-    }
     const std::string path = writeFile("locked.txt", "text");
     ::chmod(path.c_str(), 0);
-    const ToolRun run = invoke({path});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "proselyn-scan: " + path + ": Permission denied\n");
+    // The superuser reads every file, so the run is a user's.
+    giveToUser(folder());
+    const std::string seen = runAsUser([&] {
+        const ToolRun run = invoke({path});
+        return "status " + std::to_string(run.status) + ": " + run.err;
+    });
+    EXPECT_EQ(seen, "status 1: proselyn-scan: " + path + ": Permission denied\n");
 }
 
 TEST_F(ScanToolTest, BadOptionsPrintTheUsageAndExitWithTwo) {

@@ -84,6 +84,14 @@ TEST_F(StandardScanTest, JsonEndsWithTheStandardObjectCountedByHand) {
 
 TEST_F(StandardScanTest, CsvGainsTheStandardColumnsOnlyWithTheOption) {
     const std::string path = fixture("museum.txt");
+    // The classic figures of the same text, its lines ending in CR LF: 34 + 24 letters and the
+    // LF between the lines (a line break ends a sentence) are 59 characters; each line has
+    // four blanks before a word, a full stop before its CR (so a blank) and the CR: 12 words;
+    // the LF is the one sentence. Syllables, a vowel before a non-vowel, an "e" before "d" or
+    // a blank taken back: Everybody 5, visited 2, the 0, beautiful 3, museum 2, Then 1,
+    // Jonathan 3, saw 1, the 0, museum 2 = 19. 12/1 = 12 words a sentence, 59/12 = 4.9167
+    // characters and 19/12 = 1.5833 syllables a word; reading age 0.39 * 12 + 11.8 * 19/12 -
+    // 6.59 = 4.68 + 18.6833 - 6.59 = 16.7733, grade 4 less, 12.7733: a high school essay.
     const std::string classicRow = path + ",false,59,12,1,19,12,4.916666666666667,"
                                           "1.5833333333333333,16.773333333333333,"
                                           "12.773333333333332,High school essay";

@@ -10,7 +10,8 @@
 # and removed again). The remote side works in a folder of its own, so that a document the
 # transfer missed is missing there.
 #
-# Exits 77 (a CTest skip) with the reason when sshd cannot run here.
+# Exits 77 (a CTest skip) only when sshd is not installed; sshd refusing the configuration
+# made here, a port it cannot listen on or a refused login fail the test.
 #
 # usage: remote_parallel.sh PROSELYN_SCAN FILE...
 set -euo pipefail
@@ -68,7 +69,7 @@ cp "$work/ssh/client_key.pub" "$work/ssh/authorized_keys"
 echo "proselyn-test $(cat "$work/ssh/host_key.pub")" >"$work/ssh/known_hosts"
 
 if [[ $(id -u) -eq 0 && ! -d /run/sshd ]]; then
-    mkdir -m 0755 /run/sshd 2>/dev/null || skip "sshd as root needs /run/sshd, which cannot be made"
+    mkdir -m 0755 /run/sshd 2>/dev/null || fail "sshd as root needs /run/sshd, which cannot be made"
     made_privsep=/run/sshd
 fi
 
@@ -124,7 +125,7 @@ for _ in 1 2 3 4 5; do
     fi
     grep -q 'Address already in use' "$work/ssh/sshd.log" || break
 done
-[[ -n $started ]] || skip "sshd did not start: $(tail -n 3 "$work/ssh/sshd.log" | tr '\n' ' ')"
+[[ -n $started ]] || fail "sshd did not start: $(tail -n 3 "$work/ssh/sshd.log" | tr '\n' ' ')"
 
 cat >"$work/ssh/config" <<EOF
 Host proselyn-test
@@ -146,7 +147,7 @@ Host proselyn-test
 EOF
 ssh=(ssh -F "$work/ssh/config")
 "${ssh[@]}" proselyn-test true 2>"$work/ssh/login.err" ||
-    skip "no login through the test's sshd: $(cat "$work/ssh/login.err") $(tail -n 3 "$work/ssh/sshd.log" | tr '\n' ' ')"
+    fail "no login through the test's sshd: $(cat "$work/ssh/login.err") $(tail -n 3 "$work/ssh/sshd.log" | tr '\n' ' ')"
 
 # --- the runs ------------------------------------------------------------------------------
 # Two jobs at a time over one login; --wd puts the remote copies in a folder of their own.
@@ -180,7 +181,7 @@ spread_csv=0
 "${remote[@]}" --trc {}.csv "$quoted_scan" --csv {} '>' {}.csv <"$work/files" \
     >/dev/null 2>"$work/spread-csv.err" || spread_csv=$?
 while read -r f; do
-    [[ -f $f.csv ]] || fail "csv: no result came back for $f"
+    [[ -f $f.csv ]] || fail "csv: no result came back for $f: $(tail -n 5 "$work/spread-csv.err" | tr '\n' ' ') $(tail -n 5 "$work/ssh/sshd.log" | tr '\n' ' ')"
     cat "$f.csv"
 done <"$work/files" | awk 'NR == 1 { h = $0; print; next } $0 != h' >"$work/spread.csv"
 if ! cmp -s "$work/direct.csv" "$work/spread.csv"; then

@@ -11,9 +11,9 @@
 
 #include "BinaryBytes.h"
 #include "HardeningFolder.h"
-#include "RunAsUser.h"
 #include "ScanRunner.h"
 #include "SmallDisk.h"
+#include "tests/support/RunAsUser.h"
 
 #include "../support/OutputLines.h"
 

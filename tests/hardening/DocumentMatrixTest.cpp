@@ -17,12 +17,12 @@
 #include "BinaryBytes.h"
 #include "ClickFlow.h"
 #include "HardeningFolder.h"
-#include "RunAsUser.h"
 #include "SmallDisk.h"
 #include "analysis/Occurrences.h"
 #include "analysis/TextStatistics.h"
 #include "report/OccurrenceText.h"
 #include "report/WordListText.h"
+#include "tests/support/RunAsUser.h"
 
 namespace {
 

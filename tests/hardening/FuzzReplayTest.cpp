@@ -24,6 +24,7 @@ extern "C" int ReplaySettings(const std::uint8_t*, std::size_t);
 extern "C" int ReplayHandOver(const std::uint8_t*, std::size_t);
 extern "C" int ReplayDocxReader(const std::uint8_t*, std::size_t);
 extern "C" int ReplayOdtReader(const std::uint8_t*, std::size_t);
+extern "C" int ReplayStandard(const std::uint8_t*, std::size_t);
 
 namespace {
 
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
                                            Target{"settings", ReplaySettings, false},
                                            Target{"hand_over", ReplayHandOver, false},
                                            Target{"docx_reader", ReplayDocxReader, false},
-                                           Target{"odt_reader", ReplayOdtReader, false}),
+                                           Target{"odt_reader", ReplayOdtReader, false},
+                                           Target{"standard", ReplayStandard, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -13,10 +13,10 @@
 
 #include "BinaryBytes.h"
 #include "HardeningFolder.h"
-#include "RunAsUser.h"
 #include "SmallDisk.h"
 #include "app/Settings.h"
 #include "system/FileError.h"
+#include "tests/support/RunAsUser.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "BinaryBytes.h"
 #include "HardeningFolder.h"
-#include "RunAsUser.h"
 #include "SmallDisk.h"
 #include "gui/FileListBox.h"
 #include "gui/LinkLabel.h"
+#include "tests/support/RunAsUser.h"
 
 #include <QLabel>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RunAsUser.h"
+#include "tests/support/RunAsUser.h"
 
 #include <grp.h>
 #include <poll.h>
