@@ -26,7 +26,8 @@ const Counted CountedTexts[] = {
     // word, "Yesterday", capitalised only because it starts the sentence. "well-known" is two
     // words.
     {"Yesterday Jennifer created twenty well-known paintings.", {7, 1, 15, 48, 3, 1, 1}},
-    // The abbreviations end no sentence; "p.m" is one word of two syllables, "5" one syllable.
+    // "Mr." ends no sentence (SentenceRulesTest.cpp holds the other abbreviations); "p.m" is
+    // one word of two syllables, "5" one syllable.
     {"Mr. Smith arrived at 5 p.m. on Monday.", {8, 1, 12, 27, 0, 0, 1}},
     // A number with its separators is one word; its digits are its letters.
     {"It cost 1,250.50 dollars.", {4, 1, 5, 19, 0, 0, 1}},
