@@ -12,6 +12,7 @@ struct StandardCounts {
     std::int64_t letters = 0;       // letters and digits of the words
     std::int64_t polysyllables = 0; // words of three syllables or more
     std::int64_t complexWords = 0;  // polysyllables that Gunning's fog index counts
+    std::int64_t paragraphs = 0;    // lines of the text that hold a word
 
     bool operator==(const StandardCounts&) const = default;
 };

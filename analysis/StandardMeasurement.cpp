@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/StandardMeasurement.h"
 
+#include "analysis/SentenceRules.h"
 #include "analysis/UnicodeSegments.h"
 #include "analysis/WordSyllables.h"
 
@@ -13,7 +14,6 @@
 #include <vector>
 
 #include <unicode/uchar.h>
-#include <unicode/utext.h>
 #include <unicode/utf16.h>
 
 namespace {
@@ -116,36 +116,7 @@ private:
     std::size_t used_ = 0;
 };
 
-// A text wrapped for ICU without a copy.
-class TextHandle {
-public:
-    explicit TextHandle(std::u16string_view text) {
-        UErrorCode status = U_ZERO_ERROR;
-        text_ = utext_openUChars(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
-    }
-    ~TextHandle() { utext_close(text_); }
-    TextHandle(const TextHandle&) = delete;
-    TextHandle& operator=(const TextHandle&) = delete;
-    UText* get() const { return text_; }
-
-private:
-    UText* text_ = nullptr;
-};
-
-std::vector<int32_t> sentenceEnds(std::u16string_view text) {
-    const auto breaker = makeSentenceBreaker();
-    const TextHandle handle(text);
-    UErrorCode status = U_ZERO_ERROR;
-    breaker->setText(handle.get(), status);
-    std::vector<int32_t> ends;
-    ends.reserve(text.size() / 64 + 1);
-    for (int32_t end = breaker->next(); end != icu::BreakIterator::DONE; end = breaker->next()) {
-        ends.push_back(end);
-    }
-    return ends;
-}
-
-// The counts of whole paragraphs.
+// The counts of whole paragraphs: a line that holds a word is one.
 StandardCounts countParagraphs(std::u16string_view text) {
     StandardCounts counts;
     if (text.empty()) {
@@ -160,16 +131,18 @@ StandardCounts countParagraphs(std::u16string_view text) {
     int32_t lastEnd = -1;    // of the last word; none yet
     for (const WordSpan& word : words) {
         const WordFacts& facts = known.of(text.substr(word.start, word.end - word.start));
-        bool startsSentence = lastEnd < 0;
-        for (int32_t i = std::max(lastEnd, 0); i < word.start && !startsSentence; ++i) {
-            startsSentence = isLineEnd(text[i]);
+        bool startsLine = lastEnd < 0;
+        for (int32_t i = std::max(lastEnd, 0); i < word.start && !startsLine; ++i) {
+            startsLine = isLineEnd(text[i]);
         }
+        bool startsSentence = startsLine;
         while (nextEnd < ends.size() && ends[nextEnd] <= word.start) {
             ++nextEnd;
             startsSentence = true;
         }
         lastEnd = word.end;
         counts.sentences += startsSentence ? 1 : 0;
+        counts.paragraphs += startsLine ? 1 : 0;
         ++counts.words;
         counts.letters += facts.letters;
         counts.syllables += facts.syllables;
@@ -207,6 +180,7 @@ StandardCounts& operator+=(StandardCounts& total, const StandardCounts& part) {
     total.letters += part.letters;
     total.polysyllables += part.polysyllables;
     total.complexWords += part.complexWords;
+    total.paragraphs += part.paragraphs;
     return total;
 }
 

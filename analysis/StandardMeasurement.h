@@ -12,8 +12,10 @@
 //   apostrophe inside a word, straight or typographic, keeps it one word ("don’t"). A
 //   hyphenated compound is a word for each part ("well-known" is two), as ICU splits it; a
 //   number with its separators is one word ("1,250.5"), one syllable, its digits its letters.
-// - Sentences: ICU's sentence boundaries with its English abbreviations ("Mr.", "p.m."), and
-//   every line end ends one; a segment without a word is no sentence.
+// - Sentences: ICU's sentence boundaries less those our rules on abbreviations, initials and
+//   quotations take back (SentenceRules.h), and every line end ends one; a segment without a
+//   word is no sentence.
+// - Paragraphs: the lines that hold a word.
 // - Letters: the letters and digits of the words; apostrophes, dots and marks are none.
 // - Polysyllables: words of three syllables or more.
 // - Complex words (Gunning's fog index): polysyllables less proper nouns, which are the words
@@ -26,6 +28,7 @@ struct StandardMeasurement {
     bool operator==(const StandardMeasurement&) const = default;
 };
 
-// The text is UTF-8, its paragraphs separated by line ends (CR LF, LF or CR). Throws
+// The text is UTF-8, one paragraph, heading, list item or table cell a line, the lines
+// separated by line ends (CR LF, LF or CR). Throws
 // std::runtime_error when ICU's data cannot be had.
 StandardMeasurement measureStandard(std::string_view text);

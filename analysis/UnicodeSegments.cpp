@@ -6,7 +6,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include <unicode/filteredbrk.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -212,21 +211,6 @@ std::unique_ptr<icu::BreakIterator> makeWordBreaker() {
         icu::BreakIterator::createWordInstance(icu::Locale::getEnglish(), status));
     check(status, "word boundaries");
     return breaker;
-}
-
-std::unique_ptr<icu::BreakIterator> makeSentenceBreaker() {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> plain(
-        icu::BreakIterator::createSentenceInstance(icu::Locale::getEnglish(), status));
-    check(status, "sentence boundaries");
-    const std::unique_ptr<icu::FilteredBreakIteratorBuilder> builder(
-        icu::FilteredBreakIteratorBuilder::createInstance(icu::Locale::getEnglish(), status));
-    check(status, "the English abbreviations");
-    // The wrapper takes the plain iterator over, also when it fails.
-    std::unique_ptr<icu::BreakIterator> filtered(
-        builder->wrapIteratorWithFilter(plain.release(), status));
-    check(status, "filtered sentence boundaries");
-    return filtered;
 }
 
 WordSegmenter::WordSegmenter() : breaker_(makeWordBreaker()) {}

@@ -11,7 +11,7 @@
 #include <unicode/utext.h>
 
 // What the standard measurement and the standard word counts share: the text as UTF-16 and
-// ICU's English word and sentence boundaries over it.
+// ICU's English word boundaries over it.
 
 // UTF-8 as UTF-16; a byte sequence that is no UTF-8 becomes U+FFFD.
 std::u16string utf16FromUtf8(std::string_view text);
@@ -49,10 +49,6 @@ private:
     std::unique_ptr<icu::BreakIterator> breaker_;
     UText* handle_ = nullptr;
 };
-
-// ICU's sentence boundaries with the English abbreviations that end no sentence ("Mr.",
-// "p.m."). Throws std::runtime_error when ICU's data cannot be had.
-std::unique_ptr<icu::BreakIterator> makeSentenceBreaker();
 
 // Line ends, where every paragraph and so every sentence ends.
 inline bool isLineEnd(char16_t c) {

@@ -216,6 +216,9 @@ void MainWindow::createCommandRow() {
 
     lineBreaksEndSentences = new QCheckBox(QStringLiteral("linebreaks are sentences."), this);
     lineBreaksEndSentences->setGeometry(12, 256, 169, 17);
+    lineBreaksEndSentences->setToolTip(
+        QStringLiteral("A line end ends a sentence in the Document tab's figures only; the "
+                       "Readability Formulas tab always reads paragraphs"));
     connect(lineBreaksEndSentences, &QCheckBox::toggled, this,
             reportingErrors(this, &MainWindow::toggleLineBreaksEndSentences));
 

@@ -29,6 +29,6 @@ std::string formulaLine(const FormulaValue& formula);
 // The six formulas' lines in their one order.
 std::vector<std::string> formulaLines(const ReadabilityScores& scores);
 
-// "Words: 120", "Sentences: 8", "Syllables: …", "Letters: …", "Polysyllables: …",
+// "Words: 120", "Sentences: 8", "Paragraphs: 3", "Syllables: …", "Letters: …", "Polysyllables: …",
 // "Complex words: …".
 std::vector<std::string> standardCountLines(const StandardCounts& counts);

@@ -11,10 +11,11 @@
 #include "report/StandardFormulas.h"
 #include "system/Locale.h"
 
-std::array<CountValue, 6> countValues(const StandardCounts& counts) {
+std::array<CountValue, 7> countValues(const StandardCounts& counts) {
     return {{
         {"Words", "words", counts.words},
         {"Sentences", "sentences", counts.sentences},
+        {"Paragraphs", "paragraphs", counts.paragraphs},
         {"Syllables", "syllables", counts.syllables},
         {"Letters", "letters", counts.letters},
         {"Polysyllables", "polysyllables", counts.polysyllables},

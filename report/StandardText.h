@@ -12,14 +12,14 @@
 
 // The texts of the standard measurement, one place for every output that shows it.
 
-// The six counts in the one order every output lists them, each with its label and the key
+// The seven counts in the one order every output lists them, each with its label and the key
 // that names it in JSON ("complex_words"; CSV puts "standard_" before it).
 struct CountValue {
     std::string_view name; // "Complex words"
     std::string_view key;  // "complex_words"
     std::int64_t value = 0;
 };
-std::array<CountValue, 6> countValues(const StandardCounts& counts);
+std::array<CountValue, 7> countValues(const StandardCounts& counts);
 
 // The human form's headings (without line ends).
 inline constexpr std::string_view StandardHeading = "Standard measurement:";

@@ -95,10 +95,12 @@ TEST(FormulaTexts, CountLinesNameEachCount) {
                                 .syllables = 170,
                                 .letters = 540,
                                 .polysyllables = 12,
-                                .complexWords = 9};
-    EXPECT_EQ(standardCountLines(counts),
-              (std::vector<std::string>{"Words: 120", "Sentences: 8", "Syllables: 170",
-                                        "Letters: 540", "Polysyllables: 12", "Complex words: 9"}));
+                                .complexWords = 9,
+                                .paragraphs = 3};
+    EXPECT_EQ(
+        standardCountLines(counts),
+        (std::vector<std::string>{"Words: 120", "Sentences: 8", "Paragraphs: 3", "Syllables: 170",
+                                  "Letters: 540", "Polysyllables: 12", "Complex words: 9"}));
 }
 
 } // namespace

@@ -14,30 +14,32 @@ namespace {
 // "everywhere" 3, "mr" 2); letters are letters and digits only.
 struct Counted {
     std::string_view text;
-    StandardCounts counts; // words, sentences, syllables, letters, polysyllables, complex
+    StandardCounts counts; // words, sentences, syllables, letters, polysyllables, complex,
+                           // paragraphs
 };
 
 const Counted CountedTexts[] = {
-    {"The cat sat on the mat.", {6, 1, 6, 17, 0, 0}},
+    {"The cat sat on the mat.", {6, 1, 6, 17, 0, 0, 1}},
     // Four polysyllables, all complex: "Beautiful" starts its sentence, "animals" ends in -s.
-    {"Beautiful animals wander everywhere. They eat quietly.", {7, 2, 16, 46, 4, 4}},
+    {"Beautiful animals wander everywhere. They eat quietly.", {7, 2, 16, 46, 4, 4, 1}},
     // "Jennifer" is a proper noun and "created" has its third syllable from -ed: one complex
     // word, "Yesterday", capitalised only because it starts the sentence. "well-known" is two
     // words.
-    {"Yesterday Jennifer created twenty well-known paintings.", {7, 1, 15, 48, 3, 1}},
-    // The abbreviations end no sentence; "p.m" is one word of two syllables, "5" one syllable.
-    {"Mr. Smith arrived at 5 p.m. on Monday.", {8, 1, 12, 27, 0, 0}},
+    {"Yesterday Jennifer created twenty well-known paintings.", {7, 1, 15, 48, 3, 1, 1}},
+    // "Mr." ends no sentence (SentenceRulesTest.cpp holds the other abbreviations); "p.m" is
+    // one word of two syllables, "5" one syllable.
+    {"Mr. Smith arrived at 5 p.m. on Monday.", {8, 1, 12, 27, 0, 0, 1}},
     // A number with its separators is one word; its digits are its letters.
-    {"It cost 1,250.50 dollars.", {4, 1, 5, 19, 0, 0}},
+    {"It cost 1,250.50 dollars.", {4, 1, 5, 19, 0, 0, 1}},
     // Typographic and straight apostrophes alike keep a word whole.
-    {"I don\u2019t know. I don't know.", {6, 2, 6, 18, 0, 0}},
+    {"I don\u2019t know. I don't know.", {6, 2, 6, 18, 0, 0, 1}},
     // Polish, French and Greek sentences inside English: accents taken off for the English
     // rules ("za-zolc", "de-ja"), Greek by its vowel groups ("Ka-li-me-ra"). "Καλημέρα" starts
     // its sentence, so it is complex.
     {"We wrote three lines. Zażółć gęślą jaźń. C'est déjà la vie. Καλημέρα κόσμε. Then we "
      "stopped.",
-     {16, 5, 23, 71, 1, 1}},
-    {"Hello", {1, 1, 2, 5, 0, 0}},
+     {16, 5, 23, 71, 1, 1, 1}},
+    {"Hello", {1, 1, 2, 5, 0, 0, 1}},
     {"", {0, 0, 0, 0, 0, 0}},
     // Segments without a word are no sentences.
     {"... !!! ?\r\n\r\n  -- \"\"", {0, 0, 0, 0, 0, 0}},
@@ -47,25 +49,6 @@ TEST(StandardMeasurement, CountsTextsAsCountedByHand) {
     for (const auto& [text, counts] : CountedTexts) {
         SCOPED_TRACE(std::string(text));
         EXPECT_EQ(measureStandard(text).counts, counts);
-    }
-}
-
-TEST(StandardMeasurement, EveryLineEndEndsASentence) {
-    const struct {
-        std::string_view text;
-        std::int64_t sentences;
-    } cases[] = {
-        {"Hello world\nSecond line without a stop", 2},
-        {"Hello world\r\nSecond line\rThird line", 3},
-        {"I met Mr.\nSmith there.", 2}, // the abbreviation does not reach over the line end
-        {"One.\n\n\n...\n\nTwo.", 2},   // blank and wordless lines are no sentences
-        {"Prof. Jones met Mrs. Brown. They talked.", 2},
-        {"He lives in the U.S. He works there.", 2},
-        {"Is it? Yes! It is.", 3},
-    };
-    for (const auto& [text, sentences] : cases) {
-        SCOPED_TRACE(std::string(text));
-        EXPECT_EQ(measureStandard(text).counts.sentences, sentences);
     }
 }
 
@@ -96,7 +79,9 @@ TEST(StandardMeasurement, MeasuresLongTextsInPartsAsOneWhole) {
     EXPECT_EQ(all.letters, one.letters * times);
     EXPECT_EQ(all.polysyllables, one.polysyllables * times);
     EXPECT_EQ(all.complexWords, one.complexWords * times);
+    EXPECT_EQ(all.paragraphs, one.paragraphs * times);
     EXPECT_EQ(one.sentences, 3);
+    EXPECT_EQ(one.paragraphs, 2);
 }
 
 TEST(StandardMeasurement, AWordOfMillionsOfLettersIsOneWord) {

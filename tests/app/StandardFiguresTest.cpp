@@ -7,6 +7,7 @@
 #include "app/OccurrencesWindow.h"
 #include "gui/LinkLabel.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRadioButton>
@@ -24,7 +25,7 @@ using Names = std::vector<std::string>;
 const std::string CatAndDog = "The cat saw the dog.\nThe dog saw the cat; the cat ran.\n"
                               " Then the dog ran too!\n";
 
-// Counted by hand: 4 words of one syllable each, 2 sentences (every line end ends one),
+// Counted by hand: 4 words of one syllable each, 2 sentences and 2 paragraphs (a line each),
 // 11 letters; so Reading Ease 206.835 - 1.015 * 2 - 84.6 * 1 = 120.205, Flesch-Kincaid
 // 0.39 * 2 + 11.8 - 15.59 = -3.01, fog 0.4 * 2 = 0.8, SMOG 3.1291, Coleman-Liau
 // 0.0588 * 275 - 0.296 * 50 - 15.8 = -14.43, ARI 4.71 * 2.75 + 1 - 21.43 = -7.4775.
@@ -33,6 +34,7 @@ const QString GoHomeFigures =
     QStringLiteral("Standard Counts\n"
                    "Words: 4\n"
                    "Sentences: 2\n"
+                   "Paragraphs: 2\n"
                    "Syllables: 4\n"
                    "Letters: 11\n"
                    "Polysyllables: 0\n"
@@ -88,6 +90,26 @@ TEST_F(StandardFiguresTest, TheFormulasTabShowsTheFiguresOnceTheWorkerIsDone) {
     EXPECT_TRUE(empty.contains(QStringLiteral("Flesch Reading Ease n/a\n")));
     EXPECT_TRUE(empty.endsWith(QStringLiteral("Automated Readability Index n/a")));
     EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+TEST_F(StandardFiguresTest, TheLineBreakOptionLeavesTheFormulasAlone) {
+    write("lines.txt", "Go home\nWe ran\nThe end\n");
+    MainWindow& f = open();
+    EXPECT_TRUE(f.lineBreaksEndSentences->toolTip().contains(
+        QStringLiteral("Readability Formulas tab always reads paragraphs")));
+    QString classic[2];
+    QString formulas[2];
+    for (const bool lineBreaks : {true, false}) {
+        f.lineBreaksEndSentences->setChecked(lineBreaks);
+        pick("lines.txt");
+        ASSERT_TRUE(measured(f));
+        classic[lineBreaks ? 1 : 0] = f.statisticsLabel->text();
+        formulas[lineBreaks ? 1 : 0] = f.formulasText->toPlainText();
+    }
+    EXPECT_NE(classic[0], classic[1]);
+    EXPECT_EQ(formulas[0], formulas[1]);
+    EXPECT_TRUE(formulas[0].contains(QStringLiteral("Sentences: 3\nParagraphs: 3\n")))
+        << formulas[0].toStdString();
 }
 
 TEST_F(StandardFiguresTest, AResultForADocumentNoLongerSelectedIsDropped) {

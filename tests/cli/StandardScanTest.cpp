@@ -41,7 +41,8 @@ private:
 // museum." has 10 words in 2 sentences; syllables 4+3+1+3+3 + 1+3+1+1+3 = 23; letters
 // 9+7+3+9+6 + 4+8+3+3+6 = 58; polysyllables everybody, visited, beautiful, museum, Jonathan,
 // museum = 6; complex words 4 (not "visited", whose third syllable is its -ed, nor the name
-// "Jonathan"). Then words/sentence 5, syllables/word 2.3, letters/word 5.8:
+// "Jonathan"). Each line is a paragraph: 2. Then words/sentence 5, syllables/word 2.3,
+// letters/word 5.8:
 //   Flesch Reading Ease  206.835 - 1.015*5 - 84.6*2.3         =  7.18   -> 7.2
 //   Flesch-Kincaid       0.39*5 + 11.8*2.3 - 15.59             = 13.5
 //   Gunning fog          0.4*(5 + 100*4/10)                    = 18.0
@@ -49,7 +50,7 @@ private:
 //   Coleman-Liau         0.0588*580 - 0.296*20 - 15.8          = 12.384 -> 12.4
 //   ARI                  4.71*5.8 + 0.5*5 - 21.43              =  8.388 -> 8.4
 const std::string MuseumStandardJson =
-    "\"standard\":{\"words\":10,\"sentences\":2,\"syllables\":23,\"letters\":58,"
+    "\"standard\":{\"words\":10,\"sentences\":2,\"paragraphs\":2,\"syllables\":23,\"letters\":58,"
     "\"polysyllables\":6,\"complex_words\":4,\"flesch_reading_ease\":7.2,"
     "\"flesch_kincaid_grade\":13.5,\"gunning_fog\":18.0,\"smog\":13.0,\"coleman_liau\":12.4,"
     "\"automated_readability\":8.4,"
@@ -61,13 +62,13 @@ const std::string MuseumStandardJson =
     "{\"word\":\"beautiful\",\"count\":1},{\"word\":\"everybody\",\"count\":1},"
     "{\"word\":\"jonathan\",\"count\":1},{\"word\":\"saw\",\"count\":1},"
     "{\"word\":\"then\",\"count\":1},{\"word\":\"visited\",\"count\":1}]}";
-const std::string MuseumStandardCsv = "10,2,23,58,6,4,7.2,13.5,18.0,13.0,12.4,8.4";
+const std::string MuseumStandardCsv = "10,2,2,23,58,6,4,7.2,13.5,18.0,13.0,12.4,8.4";
 const std::string ClassicCsvHeader =
     "path,file_too_large,chars,words,sentences,syllables,words_per_sentence,chars_per_word,"
     "syllables_per_word,reading_age,grade_level,category";
 const std::string StandardCsvHeader =
     ClassicCsvHeader +
-    ",standard_words,standard_sentences,standard_syllables,standard_letters,"
+    ",standard_words,standard_sentences,standard_paragraphs,standard_syllables,standard_letters,"
     "standard_polysyllables,standard_complex_words,flesch_reading_ease,flesch_kincaid_grade,"
     "gunning_fog,smog,coleman_liau,automated_readability";
 
@@ -113,7 +114,7 @@ TEST_F(StandardScanTest, TheHumanFormPutsTheBlockBeforeTheListsAndTheWordCountsA
                            "Syllables per word: 1.58\n"
                            "Reading age: 17\nGrade level: 13\nReadability: High school essay\n"
                            "Standard measurement:\n"
-                           "Words: 10\nSentences: 2\nSyllables: 23\nLetters: 58\n"
+                           "Words: 10\nSentences: 2\nParagraphs: 2\nSyllables: 23\nLetters: 58\n"
                            "Polysyllables: 6\nComplex words: 4\n"
                            "Flesch Reading Ease: 7.2\nFlesch-Kincaid Grade Level: 13.5\n"
                            "Gunning Fog Index: 18.0\nSMOG Grade: 13.0\n"
@@ -133,7 +134,7 @@ TEST_F(StandardScanTest, ATextWithoutASentenceHasNoValues) {
     const ToolRun json = invoke({"-s", "--json", dashes, empty});
     EXPECT_EQ(json.status, 0);
     const std::string none =
-        ",\"standard\":{\"words\":0,\"sentences\":0,\"syllables\":0,\"letters\":0,"
+        ",\"standard\":{\"words\":0,\"sentences\":0,\"paragraphs\":0,\"syllables\":0,\"letters\":0,"
         "\"polysyllables\":0,\"complex_words\":0,\"flesch_reading_ease\":null,"
         "\"flesch_kincaid_grade\":null,\"gunning_fog\":null,\"smog\":null,\"coleman_liau\":null,"
         "\"automated_readability\":null,\"words_a_to_z\":[],\"words_by_frequency\":[]}}";
@@ -148,11 +149,11 @@ TEST_F(StandardScanTest, ATextWithoutASentenceHasNoValues) {
     const std::vector<std::string> rows = outputLines(csv.out);
     ASSERT_EQ(rows.size(), 3u) << csv.out;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_TRUE(rows[i].ends_with(",0,0,0,0,0,0,,,,,,")) << rows[i];
+        EXPECT_TRUE(rows[i].ends_with(",0,0,0,0,0,0,0,,,,,,")) << rows[i];
     }
 
     const ToolRun human = invoke({"-s", dashes});
-    EXPECT_NE(human.out.find("Words: 0\nSentences: 0\nSyllables: 0\nLetters: 0\n"
+    EXPECT_NE(human.out.find("Words: 0\nSentences: 0\nParagraphs: 0\nSyllables: 0\nLetters: 0\n"
                              "Polysyllables: 0\nComplex words: 0\n"
                              "Flesch Reading Ease: n/a\nFlesch-Kincaid Grade Level: n/a\n"
                              "Gunning Fog Index: n/a\nSMOG Grade: n/a\n"
@@ -175,7 +176,8 @@ TEST_F(StandardScanTest, ADocumentAboveTheLimitHasTheCountsButNoWordCounts) {
     ToolRun run = invoke({"-s", "--json", path});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find(",\"standard\":{\"words\":" + std::to_string(2 * lines) +
-                           ",\"sentences\":" + std::to_string(lines) + ","),
+                           ",\"sentences\":" + std::to_string(lines) +
+                           ",\"paragraphs\":" + std::to_string(lines) + ","),
               std::string::npos)
         << run.out.substr(0, 400);
     EXPECT_TRUE(run.out.ends_with(",\"words_a_to_z\":[],\"words_by_frequency\":[]}}\n"));
@@ -197,14 +199,14 @@ std::string withoutStandard(const std::string& out, const std::string& form) {
             const std::size_t at = line.rfind(",\"standard\":{");
             line = at == std::string::npos ? line : line.substr(0, at) + "}";
         } else if (form == "--csv") {
-            for (int field = 0; field < 12; ++field) { // the added fields hold no comma
+            for (int field = 0; field < 13; ++field) { // the added fields hold no comma
                 line.erase(line.rfind(','));
             }
         } else if (skipLines > 0) {
             --skipLines;
             continue;
         } else if (line == "Standard measurement:") {
-            skipLines = 12;
+            skipLines = 13;
             continue;
         } else if (line == "Standard word counts, A to Z:") {
             inWordCounts = true;
