@@ -50,6 +50,8 @@ public:
     QLabel* statisticsLabel;
     QLabel* readabilityHeading;
     QLabel* readabilityLabel;
+    // A remark on how the document was read (a NUL byte that ended its text), empty mostly.
+    QLabel* documentNote;
     QWidget* wordFrequencyTab;
     QRadioButton* sortAtoZ;
     QRadioButton* sortByFrequency;
