@@ -39,22 +39,24 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     }
     // Room for the blank tail and for the line end it gets below, so that neither moves a long
     // plain text.
-    std::optional<std::string> text = readDocumentText(path, BlankTail.size() + 2);
-    if (!text) {
+    std::optional<DocumentRead> read = readDocument(path, BlankTail.size() + 2);
+    if (!read) {
         return measurement;
     }
     measurement.found = true;
+    measurement.endedAtNul = read->endedAtNul;
+    std::string& text = read->text;
     const DocumentKind kind = kindOfPath(path);
     // Rich text gets its tail even when it shows nothing: its figures are then a text of blanks,
     // not a document without lines.
-    if (kind != DocumentKind::WebPage && (!text->empty() || kind == DocumentKind::RichText)) {
-        *text += BlankTail;
+    if (kind != DocumentKind::WebPage && (!text.empty() || kind == DocumentKind::RichText)) {
+        text += BlankTail;
     }
     // The statistics count characters as the classic rules see them, one byte each; the word
     // lists and the occurrences look at ASCII words only, so they find the same in the UTF-8
     // text, which is what is shown.
     std::string converted;
-    const std::string_view classic = classicView(*text, converted);
+    const std::string_view classic = classicView(text, converted);
     measurement.fileTooLarge = classic.size() > MaxDocumentChars;
     if (classic.size() <= 3) {
         return measurement; // too short for the statistics pass
@@ -62,7 +64,7 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     measurement.statistics = computeStatistics(classic, options.lineBreaksEndSentences);
     // The lists and the occurrences see the text's lines, each ended by CR LF (a text already in
     // that form is moved, not copied).
-    measurement.text = platform::normalizeLineEnds(std::move(*text));
+    measurement.text = platform::normalizeLineEnds(std::move(text));
     const bool lists = options.wordLists && !measurement.fileTooLarge;
     if (lists) {
         measurement.wordLists = computeWordLists(measurement.text);

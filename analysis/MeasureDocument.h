@@ -46,6 +46,9 @@ struct DocumentMeasurement {
     // More than MaxDocumentChars characters of text: the figures are measured, the word lists
     // are not built.
     bool fileTooLarge = false;
+    // Where a NUL byte ended a plain text or a web page: its offset in the file. Nothing after
+    // it is measured.
+    std::optional<std::size_t> endedAtNul;
     WordLists wordLists;
     // The document's text as UTF-8, every line followed by CR LF, from which the lists were
     // built and the occurrences are found; empty when the document held nothing or a text too

@@ -146,6 +146,10 @@ void MainWindow::createDocumentTab() {
     readabilityHeading->setGeometry(8, 120, 151, 13);
     readabilityLabel = makeLabel(QString(), false, documentTab);
     readabilityLabel->setGeometry(8, 136, 177, 45);
+    documentNote = makeLabel(QString(), false, documentTab);
+    documentNote->setGeometry(8, 182, 177, 22);
+    documentNote->setWordWrap(true);
+    documentNote->setAccessibleName(QStringLiteral("Note on the document"));
 }
 
 // The words used twice or more, their order, and the way to their occurrences.
@@ -249,6 +253,7 @@ void MainWindow::nameControls() {
         {statisticsLabel, "statisticsLabel"},
         {readabilityHeading, "readabilityHeading"},
         {readabilityLabel, "readabilityLabel"},
+        {documentNote, "documentNote"},
         {wordFrequencyTab, "wordFrequencyTab"},
         {sortAtoZ, "sortAtoZ"},
         {sortByFrequency, "sortByFrequency"},

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,8 @@ public:
     QLabel* statisticsLabel;
     QLabel* readabilityHeading;
     QLabel* readabilityLabel;
+    // A remark on how the document was read (a NUL byte that ended its text), empty mostly.
+    QLabel* documentNote;
     QWidget* wordFrequencyTab;
     QRadioButton* sortAtoZ;
     QRadioButton* sortByFrequency;
@@ -120,6 +123,8 @@ public:
     // after "Browse". A path that does not exist is said so and changes nothing.
     void openPath(const std::string& path);
     // A later start's command line: comes to the front and opens the path it names, if any.
+    // One that comes while an earlier one is being opened, or while the box about a failed one
+    // is open, waits its turn; the failures of those that waited share one box.
     void openHandedOver(const std::string& commandLine);
     // Selects the list entry name (the file system's bytes) of folder and scans it, and brings
     // the window to the front; a document no longer listed (another folder listed now, or the
@@ -135,6 +140,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // openPath's work: the reason it could not open given, or nothing when it did.
+    QString openPathOrSayWhyNot(const std::string& given);
     void createControls();
     void createDocumentList();
     void createDocumentTab();
@@ -174,6 +181,8 @@ private:
     std::uint64_t pendingStandard_ = 0; // the scan whose standard measurement runs, or 0
     QPointer<PrintProgressDialog> printProgress_;
     QPointer<CompareWindow> compareWindow_;
+    std::deque<std::string> handOvers_; // hand-overs waiting to be opened
+    bool openingHandOvers_ = false;
     bool awaitingFirstExpose_ = false;
     bool shown_ = false;
     bool destroyed_ = false;

@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -39,6 +40,23 @@ std::optional<std::string> droppedPath(const QMimeData* data) {
     return std::nullopt;
 }
 
+// One box for every hand-over that failed while the window was busy: the reason itself for
+// one, else the count and the first reasons, so that a flood of them makes one short box.
+QString failedOpeningsText(const std::vector<QString>& reasons) {
+    constexpr std::size_t Listed = 10;
+    if (reasons.size() == 1) {
+        return reasons.front();
+    }
+    QString text = QStringLiteral("%1 documents could not be opened:").arg(reasons.size());
+    for (std::size_t i = 0; i < reasons.size() && i < Listed; ++i) {
+        text += QLatin1Char('\n') + reasons[i];
+    }
+    if (reasons.size() > Listed) {
+        text += QStringLiteral("\nand %1 more.").arg(reasons.size() - Listed);
+    }
+    return text;
+}
+
 int rowOf(const FileListBox* list, const std::string& name) {
     for (int row = 0; row < list->count(); ++row) {
         if (list->nameAt(row) == name) {
@@ -51,6 +69,12 @@ int rowOf(const FileListBox* list, const std::string& name) {
 } // namespace
 
 void MainWindow::openPath(const std::string& given) {
+    if (const QString why = openPathOrSayWhyNot(given); !why.isEmpty()) {
+        userDialogs().showError(this, why);
+    }
+}
+
+QString MainWindow::openPathOrSayWhyNot(const std::string& given) {
     const std::string path =
         std::filesystem::path(absolutePathArgument(given)).lexically_normal().string();
     if (platform::directoryExists(path)) {
@@ -58,11 +82,10 @@ void MainWindow::openPath(const std::string& given) {
         removeAdjacentDuplicates();
         settings_.openDir = platform::withTrailingSlash(path);
         restoreAndBringToFront();
-        return;
+        return {};
     }
     if (!platform::fileExists(path)) {
-        userDialogs().showError(this, QStringLiteral("%1 does not exist.").arg(shownPath(given)));
-        return;
+        return QStringLiteral("%1 does not exist.").arg(shownPath(given));
     }
     const std::filesystem::path file(path);
     const std::string folder = file.parent_path().string();
@@ -80,10 +103,8 @@ void MainWindow::openPath(const std::string& given) {
         fileTypeFilter->setCurrentIndex(filterBefore);
         fileList->setDirectory(folderBefore);
         removeAdjacentDuplicates();
-        userDialogs().showError(this,
-                                QStringLiteral("%1 is not a kind of document the program reads.")
-                                    .arg(shownPath(given)));
-        return;
+        return QStringLiteral("%1 is not a kind of document the program reads.")
+            .arg(shownPath(given));
     }
     removeAdjacentDuplicates();
     settings_.openDir = platform::withTrailingSlash(folder);
@@ -93,12 +114,43 @@ void MainWindow::openPath(const std::string& given) {
     } else {
         fileList->setCurrentRow(row); // the selection scans it
     }
+    return {};
 }
 
 void MainWindow::openHandedOver(const std::string& commandLine) {
-    restoreAndBringToFront();
-    if (const auto path = pathArgument(argumentsOfCommandLine(commandLine))) {
-        openPath(*path);
+    handOvers_.push_back(commandLine);
+    if (openingHandOvers_) {
+        // One is being opened, or the box about failed ones is open (its event loop brought
+        // this one): taken in turn by the loop below, its failure in the next box, never in a
+        // box of its own over that one.
+        return;
+    }
+    openingHandOvers_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{openingHandOvers_};
+    while (!handOvers_.empty()) {
+        std::vector<QString> failures;
+        while (!handOvers_.empty()) {
+            const std::string next = std::move(handOvers_.front());
+            handOvers_.pop_front();
+            restoreAndBringToFront();
+            const auto path = pathArgument(argumentsOfCommandLine(next));
+            if (!path) {
+                continue;
+            }
+            try {
+                if (QString why = openPathOrSayWhyNot(*path); !why.isEmpty()) {
+                    failures.push_back(std::move(why));
+                }
+            } catch (...) {
+                failures.push_back(errorText(std::current_exception()));
+            }
+        }
+        if (!failures.empty()) {
+            userDialogs().showError(this, failedOpeningsText(failures));
+        }
     }
 }
 

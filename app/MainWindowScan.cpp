@@ -81,6 +81,7 @@ void MainWindow::scanSelectedDocument() {
     sortAtoZ->setChecked(true);
     statisticsLabel->clear();
     readabilityLabel->clear();
+    documentNote->clear();
     nameFigures();
     wordList->clear();
     setLinks(true, false);
@@ -105,6 +106,11 @@ void MainWindow::scanSelectedDocument() {
     documentPath_ = path;
     statisticsLabel->setText(labelText(statsText(measurement_.statistics)));
     readabilityLabel->setText(labelText(readabilityText(measurement_.statistics)));
+    if (measurement_.endedAtNul) {
+        // The old rule stands, but the user learns that the rest of the file was not counted.
+        documentNote->setText(
+            QStringLiteral("Text ends at a NUL byte at offset %1.").arg(*measurement_.endedAtNul));
+    }
     nameFigures();
     if (!measurement_.fileTooLarge && !measurement_.wordLists.aToZ.empty()) {
         setLinks(true, true);

@@ -24,6 +24,7 @@ struct EntryOutput {
     std::string report;
     std::string failure;
     bool failed = false;
+    std::string note; // a remark on a document that was measured, for standard error
 };
 
 std::string failureLine(const std::string& path, const std::string& reason) {
@@ -42,6 +43,12 @@ EntryOutput measureEntry(const CorpusEntry& entry, const Options& options) {
     if (!reason) {
         try {
             const ScanResult report = scanFile(entry.path, options);
+            if (const auto nul = report.measurement.endedAtNul) {
+                // Kept from the first readers of plain text, but never silent: a file may hold
+                // megabytes behind it that count for nothing.
+                output.note = "proselyn-scan: " + visibleText(entry.path) +
+                              ": text ends at a NUL byte at offset " + std::to_string(*nul) + "\n";
+            }
             if (options.json) {
                 output.report = jsonReport(report) + "\n";
             } else if (options.csv) {
@@ -79,6 +86,7 @@ public:
                 std::fputc('\n', out_);
             }
             std::fwrite(output.report.data(), 1, output.report.size(), out_);
+            std::fwrite(output.note.data(), 1, output.note.size(), err_);
             first_ = false;
         }
         // A reader of a pipe sees each document as soon as it and those before it are done.

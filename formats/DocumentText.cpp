@@ -39,22 +39,34 @@ DocumentKind kindOfPath(std::string_view path) {
 }
 
 std::optional<std::string> readDocumentText(const std::string& path, std::size_t spareBytes) {
+    std::optional<DocumentRead> read = readDocument(path, spareBytes);
+    if (!read) {
+        return std::nullopt;
+    }
+    return std::move(read->text);
+}
+
+std::optional<DocumentRead> readDocument(const std::string& path, std::size_t spareBytes) {
     if (!platform::pathExists(path)) {
         return std::nullopt;
     }
     switch (kindOfPath(path)) {
     case DocumentKind::RichText:
-        return platform::readRtfFile(path);
+        return DocumentRead{platform::readRtfFile(path), std::nullopt};
     case DocumentKind::WordDocument:
-        return platform::readPackageText(path, platform::PackageKind::WordDocument);
+        return DocumentRead{platform::readPackageText(path, platform::PackageKind::WordDocument),
+                            std::nullopt};
     case DocumentKind::OpenDocumentText:
-        return platform::readPackageText(path, platform::PackageKind::OpenDocumentText);
+        return DocumentRead{
+            platform::readPackageText(path, platform::PackageKind::OpenDocumentText), std::nullopt};
     case DocumentKind::WebPage: {
-        std::string text = platform::normalizeLineEnds(
-            platform::decodeDocumentBytes(platform::readFileBytes(path)));
+        std::string bytes = platform::readFileBytes(path);
+        const std::optional<std::size_t> nul = platform::firstNulOffset(bytes);
+        std::string text =
+            platform::normalizeLineEnds(platform::decodeDocumentBytes(std::move(bytes)));
         cutToBody(text);
         stripHtml(text);
-        return text;
+        return DocumentRead{std::move(text), nul};
     }
     case DocumentKind::PlainText:
         break;
@@ -62,6 +74,8 @@ std::optional<std::string> readDocumentText(const std::string& path, std::size_t
     // The lines of the document joined with CR LF, built without a string per line: a long
     // document is held as few times as possible, and the caller's spare bytes are reserved
     // at once.
-    return platform::normalizeLineEnds(
-        platform::decodeDocumentBytes(platform::readFileBytes(path, spareBytes)));
+    std::string bytes = platform::readFileBytes(path, spareBytes);
+    const std::optional<std::size_t> nul = platform::firstNulOffset(bytes);
+    return DocumentRead{
+        platform::normalizeLineEnds(platform::decodeDocumentBytes(std::move(bytes))), nul};
 }

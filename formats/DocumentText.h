@@ -15,3 +15,11 @@ DocumentKind kindOfPath(std::string_view path); // by the extension behind the l
 // is nothing at the path. A path that cannot be read raises platform::FileError naming it.
 // The text is valid UTF-8 whatever the file holds.
 std::optional<std::string> readDocumentText(const std::string& path, std::size_t spareBytes = 0);
+
+// The same, with what the reading found besides: where a NUL ended a plain text or a web page
+// (its offset in the file), a rule kept from the first readers of these files.
+struct DocumentRead {
+    std::string text;
+    std::optional<std::size_t> endedAtNul;
+};
+std::optional<DocumentRead> readDocument(const std::string& path, std::size_t spareBytes = 0);

@@ -96,15 +96,20 @@ std::string humanReport(const ScanResult& result) {
             out += "(none)\n";
         } else {
             for (const StandardWordCount& entry : m.standard->wordCounts.aToZ) {
-                out += standardWordLine(entry);
+                // A word may hold a format character (a bidirectional override among them).
+                out += visibleLine(standardWordLine(entry));
                 out += '\n';
             }
         }
     }
     if (result.occurrences) {
         out += "Occurrences:\n";
-        out +=
-            result.occurrences->empty() ? "(none)\n" : lfLines(occurrenceText(*result.occurrences));
+        // The document's own lines go to a terminal: shown, never obeyed.
+        std::vector<OccurrenceLine> shown = *result.occurrences;
+        for (OccurrenceLine& line : shown) {
+            line.text = visibleLine(line.text);
+        }
+        out += shown.empty() ? "(none)\n" : lfLines(occurrenceText(shown));
     }
     return out;
 }
@@ -115,6 +120,9 @@ std::string jsonReport(const ScanResult& result) {
     JsonObject json;
     json.addString("path", result.path);
     json.addBool("file_too_large", m.fileTooLarge);
+    if (m.endedAtNul) {
+        json.addInt("truncated_at_nul", static_cast<std::int64_t>(*m.endedAtNul));
+    }
     json.addInt("chars", r.chars);
     json.addInt("words", r.words);
     json.addInt("sentences", r.sentences);

@@ -270,6 +270,19 @@ std::string repairedUtf8(std::string_view bytes) {
 
 } // namespace
 
+std::optional<std::size_t> firstNulOffset(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            if (bytes[i] == '\0' && bytes[i + 1] == '\0') {
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+    const std::size_t at = bytes.find('\0');
+    return at == std::string_view::npos ? std::nullopt : std::optional<std::size_t>(at);
+}
+
 std::string decodeDocumentBytes(std::string_view bytes) {
     return decodeDocumentBytes(std::string(bytes));
 }

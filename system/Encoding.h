@@ -20,6 +20,11 @@ std::string decodeDocumentBytes(std::string_view bytes);
 // The same, reusing the buffer when the bytes are UTF-8 already (nothing to convert).
 std::string decodeDocumentBytes(std::string&& bytes);
 
+// Where the first NUL character of a document's bytes stands, as decodeDocumentBytes reads
+// them: its offset in the bytes (a UTF-16 NUL is two zero bytes at an even offset after the
+// byte-order mark); nothing when there is none. The text ends there.
+std::optional<std::size_t> firstNulOffset(std::string_view bytes);
+
 std::string cp1252ToUtf8(std::string_view text);
 // Characters that Windows-1252 lacks, and each broken UTF-8 sequence, become the byte missing.
 std::string utf8ToCp1252(std::string_view text, char missing = '?');

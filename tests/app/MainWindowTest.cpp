@@ -215,6 +215,22 @@ TEST_F(MainWindowTest, SelectingADocumentShowsItsFiguresAndWordList) {
     EXPECT_TRUE(dialogs_.errors.empty());
 }
 
+// A NUL byte still ends a plain text, and the Document tab says where, without a box.
+TEST_F(MainWindowTest, ATextEndedByANulSaysSoOnTheDocumentTab) {
+    using namespace std::string_literals;
+    // Its bytes as they are (write() keeps the text only up to the NUL).
+    platform::writeBytes(pathOf("nul.txt"), "Go home.\nWe ran.\n\0Hidden words. Hidden words.\n"s);
+    write("plain.txt", "Go home.\nWe ran.\n");
+    MainWindow& f = open();
+    pick("nul.txt");
+    EXPECT_EQ(f.documentNote->text(), QStringLiteral("Text ends at a NUL byte at offset 17."));
+    EXPECT_TRUE(f.statisticsLabel->text().startsWith(QStringLiteral("Chars: 12\r\nWords: 6\r\n")))
+        << "nothing behind the NUL counts";
+    pick("plain.txt");
+    EXPECT_EQ(f.documentNote->text(), QString());
+    EXPECT_TRUE(dialogs_.errors.empty());
+}
+
 TEST_F(MainWindowTest, TheRadioButtonsSwitchTheWordList) {
     write("cat-and-dog.txt", CatAndDog);
     MainWindow& f = open();

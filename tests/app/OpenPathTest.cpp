@@ -90,6 +90,41 @@ TEST_F(OpenPathTest, AHandOverAndADropOpenThePathTheyName) {
     EXPECT_TRUE(dialogs_.errors.empty());
 }
 
+// Hand-overs keep coming while the box about a failed one is open (its event loop runs them):
+// they wait, and their failures make one box after it, never a box inside a box.
+TEST_F(OpenPathTest, HandOversThatFailWhileABoxIsOpenShareOneBoxAfterIt) {
+    write("late/found.txt", "A document that exists. It opens after the box.");
+    MainWindow& f = open();
+    std::vector<std::string> boxes;
+    int open = 0;
+    int deepest = 0;
+    userDialogs().showError = [&](QWidget*, const QString& text) {
+        deepest = std::max(deepest, ++open);
+        boxes.push_back(text.toStdString());
+        if (boxes.size() == 1) {
+            for (int i = 1; i <= 25; ++i) {
+                f.openHandedOver(commandLineFromArgs(
+                    {"/usr/bin/proselyn", pathOf("gone-" + std::to_string(i) + ".txt")}));
+            }
+            f.openHandedOver(commandLineFromArgs({"/usr/bin/proselyn", pathOf("late/found.txt")}));
+            EXPECT_NE(f.documentPath(), pathOf("late/found.txt")) << "not while the box is open";
+        }
+        --open;
+    };
+    f.openHandedOver(commandLineFromArgs({"/usr/bin/proselyn", pathOf("first.txt")}));
+
+    EXPECT_EQ(deepest, 1);
+    ASSERT_EQ(boxes.size(), 2U);
+    EXPECT_EQ(boxes[0], pathOf("first.txt") + " does not exist.");
+    std::string expected = "25 documents could not be opened:";
+    for (int i = 1; i <= 10; ++i) {
+        expected += "\n" + pathOf("gone-" + std::to_string(i) + ".txt") + " does not exist.";
+    }
+    expected += "\nand 15 more.";
+    EXPECT_EQ(boxes[1], expected);
+    EXPECT_EQ(f.documentPath(), pathOf("late/found.txt"));
+}
+
 TEST_F(OpenPathTest, OneRuleSaysWhichFilesAreDocuments) {
     // The rule that printing from the command line follows too (isDocumentPath).
     struct Case {

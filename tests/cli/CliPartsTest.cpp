@@ -52,10 +52,19 @@ TEST(visibleText, ShowsControlCharactersAndBrokenUtf8AsEscapes) {
         {"b\xFE.txt", "b\\xfe.txt"},
         {"\xE2\x80", "\\xe2\\x80"}, // cut short
         {"back\\slash\\n", "back\\slash\\n"},
+        // bidirectional controls: marks, embeddings and overrides, isolates, the Arabic mark
+        {"a\xE2\x80\x8E\xE2\x80\x8F\xE2\x80\xAA\xE2\x80\xAE\xE2\x80\xAC.txt",
+         "a\\u200e\\u200f\\u202a\\u202e\\u202c.txt"},
+        {"\xE2\x81\xA6\xE2\x81\xA9\xD8\x9C\xE2\x80\xA8", "\\u2066\\u2069\\u061c\\u2028"},
+        // their neighbours stay: a zero-width joiner, U+202F, U+2065 (unassigned), U+206A
+        {"\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA",
+         "\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(visibleText(in), out);
     }
+    // A document's line keeps its tabs, and nothing else changes.
+    EXPECT_EQ(visibleLine("a\tb\x1b[2J\xE2\x80\xAE\xFF"), "a\tb\\x1b[2J\\u202e\\xff");
 }
 
 TEST(jsonNumber, ShortestFormThatReadsBack) {

@@ -380,6 +380,91 @@ TEST_F(ScanToolTest, MessagesShowControlCharactersAsEscapes) {
     EXPECT_EQ(run.out.rfind("== " + folder() + "/a\\tb\\x1b[31m.txt ==\n", 0), 0u) << run.out;
 }
 
+// A document's lines and a name's characters reach a terminal shown, never obeyed: escape
+// sequences and bidirectional controls in the human form and on standard error; JSON keeps
+// them exact (escaped as JSON escapes), CSV keeps a path's bytes.
+TEST_F(ScanToolTest, HostileTextIsShownAsEscapesInEveryHumanLine) {
+    const std::string rlo = "\xE2\x80\xAE"; // U+202E, right-to-left override
+    const std::string pdf = "\xE2\x80\xAC"; // U+202C, its end
+    const std::string doc = writeFile("evil" + rlo + "txt.exe",
+                                      " Go evil\x1b]0;title\x07 home.\x1b[2J\nGo\tevil\tthere " +
+                                          rlo + "gnirts" + pdf + " home.\n");
+    const std::string missing = pathOf("gone\xE2\x81\xA7\xD8\x9C.txt"); // U+2067, U+061C
+    const std::string shownDoc = folder() + "/evil\\u202etxt.exe";
+    const std::string occurrences = "Occurrences:\n"
+                                    "Line 1:\n"
+                                    "evil\\x1b]0;title\\x07 home.\\x1b[2J\n\n"
+                                    "Line 2:\n"
+                                    "evil\tthere \\u202egnirts\\u202c home.\n\n";
+    const std::string missingLine =
+        "proselyn-scan: " + folder() + "/gone\\u2067\\u061c.txt: No such file or directory\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> inOut;
+        bool rawInOut; // the hostile bytes stand in the output as they are
+    };
+    const Case cases[] = {
+        {"human",
+         {"--occurrences", "evil", doc, missing},
+         {"== " + shownDoc + " ==\n", occurrences},
+         false},
+        {"human, standard",
+         {"-s", "--occurrences", "evil", doc, missing},
+         {"== " + shownDoc + " ==\n", occurrences, "gnirts\\u202c - 1\n"},
+         false},
+        {"json",
+         {"--json", "--occurrences", "evil", doc, missing},
+         {"evil" + rlo + "txt.exe\"", "evil\\u001b]0;title\\u0007 home.\\u001b[2J",
+          rlo + "gnirts" + pdf},
+         true},
+        {"csv", {"--csv", doc, missing}, {"evil" + rlo + "txt.exe,"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = invoke(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, missingLine);
+        for (const std::string& part : c.inOut) {
+            EXPECT_NE(run.out.find(part), std::string::npos) << part << " in\n" << run.out;
+        }
+        EXPECT_EQ(run.out.find(rlo) != std::string::npos, c.rawInOut) << run.out;
+        EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+    }
+}
+
+// A NUL byte ends a plain text or a web page as it always has; every form says so on standard
+// error, the offset in the file, and JSON carries it; the run still succeeds.
+TEST_F(ScanToolTest, ATextEndedByANulIsMeasuredUpToItAndSaysSo) {
+    using namespace std::string_literals;
+    const std::string plain = writeFile("cut.txt", " Go home.\0 Go home. Go home.\n"s);
+    // UTF-16 LE: the NUL is the two zero bytes of the fifth character.
+    const std::string wide = writeFile("wide.txt", "\xFF\xFEG\0o\0 \0!\0\0\0x\0"s);
+    const std::string page = writeFile("page.html", "<p>Go home.</p>\0<p>Hidden.</p>"s);
+    const std::string clean = writeFile("clean.txt", " Go home.");
+    const std::string note = ": text ends at a NUL byte at offset ";
+    for (const std::vector<std::string>& form :
+         {std::vector<std::string>{}, {"--json"}, {"--csv"}, {"-s"}, {"--text"}}) {
+        SCOPED_TRACE(form.empty() ? "human" : form[0]);
+        std::vector<std::string> args = form;
+        args.insert(args.end(), {plain, wide, page, clean});
+        const ToolRun run = invoke(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "proselyn-scan: " + plain + note + "9\n" + "proselyn-scan: " + wide +
+                               note + "10\n" + "proselyn-scan: " + page + note + "15\n");
+    }
+    const std::vector<std::string> json = outputLines(invoke({"--json", plain, clean}).out);
+    ASSERT_EQ(json.size(), 2u);
+    EXPECT_NE(json[0].find("\"file_too_large\":false,\"truncated_at_nul\":9,\"chars\":"),
+              std::string::npos)
+        << json[0];
+    for (const char* key : {"chars", "words", "sentences", "syllables"}) {
+        EXPECT_EQ(numberField(json[0], key), numberField(json[1], key))
+            << key << ": nothing behind the NUL counts";
+    }
+    EXPECT_EQ(json[1].find("truncated_at_nul"), std::string::npos) << json[1];
+}
+
 TEST_F(ScanToolTest, OutputThatCannotBeWrittenIsNoSuccess) {
     if (!std::filesystem::exists("/dev/full")) {
         GTEST_SKIP() << "no device that is always full";

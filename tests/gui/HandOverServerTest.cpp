@@ -12,16 +12,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -43,6 +47,18 @@ template <typename T> T whileServing(std::function<T()> work) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return future.get();
+}
+
+// Serves events until done() holds, for ClientTimeoutMs at most; whether it came to hold.
+bool serveUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ClientTimeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
 }
 
 void serveFor(std::chrono::milliseconds time) {
@@ -77,6 +93,12 @@ public:
                   static_cast<ssize_t>(bytes.size()));
     }
     void endSending() { ::shutdown(fd_, SHUT_WR); }
+    // Whether the server has closed the connection, without waiting.
+    bool closedByServer() const {
+        pollfd p{fd_, POLLIN, 0};
+        char byte = 0;
+        return ::poll(&p, 1, 0) > 0 && ::recv(fd_, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+    }
 
     // What the server sent until it closed the connection; nullopt when it did not close it in
     // time.
@@ -240,6 +262,130 @@ TEST_F(HandOverServerTest, ASenderThatLeavesWhileTheHandlerRunsAnEventLoopHarmsN
     });
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(texts, (std::vector<std::string>{"leaves at once", "next"}));
+}
+
+// The half of a header: a sender that never finishes.
+std::vector<std::unique_ptr<RawClient>> idleSenders(const std::string& path, int count,
+                                                    const std::string& bytes) {
+    std::vector<std::unique_ptr<RawClient>> senders;
+    for (int i = 0; i < count; ++i) {
+        senders.push_back(std::make_unique<RawClient>(path));
+        EXPECT_TRUE(senders.back()->connected());
+        senders.back()->send(bytes);
+    }
+    return senders;
+}
+
+TEST_F(HandOverServerTest, IdleSendersPastTheCapLoseTheOldestAndAHandOverStillArrives) {
+    server_.setMaxConnections(4);
+    server_.listen(socketPath_);
+    const auto idle = idleSenders(socketPath_, 10, "\x01\x02\x03");
+    // The first six made room for the last four as they came.
+    ASSERT_TRUE(serveUntil([&] { return idle[5]->closedByServer(); }));
+
+    const auto answer = whileServing<std::optional<std::int32_t>>([&] {
+        return sendHandOver(socketPath_, {0, "through the crowd"}, ClientTimeoutMs);
+    });
+    EXPECT_EQ(answer, 1);
+    ASSERT_EQ(received_.size(), 1u);
+    EXPECT_EQ(received_[0].text, "through the crowd");
+    for (std::size_t i = 0; i < idle.size(); ++i) {
+        SCOPED_TRACE(i);
+        // The hand-over took the place of the seventh.
+        EXPECT_EQ(idle[i]->closedByServer(), i < 7);
+    }
+}
+
+TEST_F(HandOverServerTest, UnfinishedMessagesPastTheByteCapLoseTheOldest) {
+    server_.setMaxPendingBytes(100);
+    server_.listen(socketPath_);
+    const std::string longText(1000, 'x');
+    const std::string start = encodeHandOver({0, longText}).substr(0, 60);
+    const auto first = idleSenders(socketPath_, 1, start);
+    serveFor(50ms);
+    EXPECT_FALSE(first[0]->closedByServer()) << "60 bytes are within the cap";
+    const auto second = idleSenders(socketPath_, 1, start);
+    // 120 bytes: the older sender goes, the newer one fits.
+    ASSERT_TRUE(serveUntil([&] { return first[0]->closedByServer(); }));
+    EXPECT_FALSE(second[0]->closedByServer());
+
+    const auto answer = whileServing<std::optional<std::int32_t>>([&] {
+        return sendHandOver(socketPath_, {0, "short"}, ClientTimeoutMs);
+    });
+    EXPECT_EQ(answer, 1);
+    ASSERT_EQ(received_.size(), 1u);
+    EXPECT_EQ(received_[0].text, "short");
+}
+
+// Lowers this process's limit of open files to the descriptors open now, so that the next
+// one (an accepted connection among them) fails with EMFILE; the limit comes back at the end.
+class NoMoreDescriptors {
+public:
+    NoMoreDescriptors() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        int highest = 0;
+        for (int fd = 0; fd < static_cast<int>(std::min<rlim_t>(saved_.rlim_cur, 65536)); ++fd) {
+            if (::fcntl(fd, F_GETFD) >= 0) {
+                highest = fd;
+            }
+        }
+        // The holes below the highest are filled, so that none is left under the new limit.
+        for (int fd = ::dup(0); fd >= 0 && fd < highest; fd = ::dup(0)) {
+            fillers_.push_back(fd);
+        }
+        if (::fcntl(highest + 1, F_GETFD) >= 0) {
+            ::close(highest + 1); // the dup that went past the highest
+        }
+        rlimit low = saved_;
+        low.rlim_cur = static_cast<rlim_t>(highest + 1);
+        EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        const int none = ::dup(0);
+        EXPECT_LT(none, 0) << "a descriptor is still free";
+    }
+    NoMoreDescriptors(const NoMoreDescriptors&) = delete;
+    NoMoreDescriptors& operator=(const NoMoreDescriptors&) = delete;
+    ~NoMoreDescriptors() {
+        ::setrlimit(RLIMIT_NOFILE, &saved_);
+        for (const int fd : fillers_) {
+            ::close(fd);
+        }
+    }
+
+private:
+    rlimit saved_{};
+    std::vector<int> fillers_;
+};
+
+TEST_F(HandOverServerTest, RunningOutOfDescriptorsNeverEndsTheListening) {
+    server_.listen(socketPath_);
+    // An unfinished sender holds a descriptor of the server's.
+    RawClient idle(socketPath_);
+    idle.send("\x01");
+    serveFor(100ms);
+    // Two senders wait to be taken when no descriptor is left: the first takes the idle one's,
+    // the second waits until the first is answered and gone.
+    RawClient first(socketPath_);
+    first.send(encodeHandOver({0, "in place of the idle one"}));
+    RawClient second(socketPath_);
+    second.send(encodeHandOver({0, "after the first"}));
+    {
+        const NoMoreDescriptors limit;
+        const auto firstReply =
+            whileServing<std::optional<std::string>>([&] { return first.receiveUntilClosed(); });
+        EXPECT_EQ(firstReply, encodeHandOverResult(1));
+        EXPECT_TRUE(idle.closedByServer());
+        const auto secondReply =
+            whileServing<std::optional<std::string>>([&] { return second.receiveUntilClosed(); });
+        EXPECT_EQ(secondReply, encodeHandOverResult(1));
+        EXPECT_EQ(::access(socketPath_.c_str(), F_OK), 0) << "the socket file stays";
+    }
+    const auto later = whileServing<std::optional<std::int32_t>>([&] {
+        return sendHandOver(socketPath_, {0, "later"}, ClientTimeoutMs);
+    });
+    EXPECT_EQ(later, 1);
+    ASSERT_EQ(received_.size(), 3u);
+    EXPECT_EQ(received_[0].text, "in place of the idle one");
+    EXPECT_EQ(received_[1].text, "after the first");
 }
 
 // A socket file that a killed copy left behind: bound, never listened on, not removed.

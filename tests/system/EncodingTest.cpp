@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -138,3 +139,30 @@ TEST(decodeDocumentBytes, FollowsTheEncodingRule) {
 }
 
 } // namespace
+
+TEST(firstNulOffset, IsWhereTheDecodedTextHasItsFirstNul) {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, std::optional<std::size_t>> cases[] = {
+        {"no nul here", std::nullopt},
+        {"", std::nullopt},
+        {"ab\0cd\0"sv, 2},
+        {"\0"sv, 0},
+        {"\xEF\xBB\xBF"
+         "ab\0"sv,
+         5},                // after a UTF-8 byte-order mark
+        {"caf\xE9\0"sv, 4}, // Windows-1252
+        {"\xFF\xFE"
+         "a\0\0\x01\0\0"sv,
+         6},                            // UTF-16 LE: U+0100 is no NUL
+        {"\xFE\xFF\0a\x01\0\0\0"sv, 6}, // UTF-16 BE
+        {"\xFF\xFE"
+         "a\0b\0"sv,
+         std::nullopt}, // zero bytes, but no NUL character
+        {"\xFF\xFE"
+         "a\0\0"sv,
+         std::nullopt}, // an odd last byte is no character
+    };
+    for (const auto& [bytes, offset] : cases) {
+        EXPECT_EQ(platform::firstNulOffset(bytes), offset) << testing::PrintToString(bytes);
+    }
+}
