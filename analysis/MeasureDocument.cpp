@@ -39,7 +39,17 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     }
     // Room for the blank tail and for the line end it gets below, so that neither moves a long
     // plain text.
-    std::optional<std::string> text = readDocumentText(path, BlankTail.size() + 2);
+    std::optional<std::string> text;
+    DocumentBlocks blocks;
+    if (options.standard || options.blocks) {
+        std::optional<DocumentContent> content = readDocumentContent(path, BlankTail.size() + 2);
+        if (content) {
+            text = std::move(content->text);
+            blocks = std::move(content->blocks);
+        }
+    } else {
+        text = readDocumentText(path, BlankTail.size() + 2);
+    }
     if (!text) {
         return measurement;
     }
@@ -67,8 +77,9 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     if (lists) {
         measurement.wordLists = computeWordLists(measurement.text);
     }
+    measurement.blockText = blockText(blocks);
     if (options.standard) {
-        measurement.standard = measureStandardFigures(measurement.text, lists);
+        measurement.standard = measureStandardFigures(measurement.blockText, lists);
     }
     return measurement;
 }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/DocumentText.h"
 
+#include "formats/HtmlBlocks.h"
 #include "formats/HtmlText.h"
 #include "formats/PackageText.h"
+#include "formats/PlainTextBlocks.h"
+#include "formats/RtfBlocks.h"
 #include "formats/RtfReader.h"
 #include "system/AsciiCase.h"
 #include "system/Encoding.h"
@@ -64,4 +67,45 @@ std::optional<std::string> readDocumentText(const std::string& path, std::size_t
     // at once.
     return platform::normalizeLineEnds(
         platform::decodeDocumentBytes(platform::readFileBytes(path, spareBytes)));
+}
+
+std::optional<DocumentContent> readDocumentContent(const std::string& path,
+                                                   std::size_t spareBytes) {
+    if (!platform::pathExists(path)) {
+        return std::nullopt;
+    }
+    DocumentContent content;
+    switch (kindOfPath(path)) {
+    case DocumentKind::RichText: {
+        const std::string bytes = platform::readFileBytes(path);
+        if (!bytes.starts_with("{\\rtf")) {
+            break; // taken in as a plain document
+        }
+        platform::RtfBreaks breaks;
+        content.text = platform::rtfToText(bytes, &breaks);
+        content.blocks = platform::rtfBlocks(content.text, breaks);
+        return content;
+    }
+    case DocumentKind::WordDocument:
+        content.text =
+            platform::readPackageText(path, platform::PackageKind::WordDocument, &content.blocks);
+        return content;
+    case DocumentKind::OpenDocumentText:
+        content.text = platform::readPackageText(path, platform::PackageKind::OpenDocumentText,
+                                                 &content.blocks);
+        return content;
+    case DocumentKind::WebPage:
+        content.text = platform::normalizeLineEnds(
+            platform::decodeDocumentBytes(platform::readFileBytes(path)));
+        content.blocks = htmlBlocks(content.text);
+        cutToBody(content.text);
+        stripHtml(content.text);
+        return content;
+    case DocumentKind::PlainText:
+        break;
+    }
+    content.text = platform::normalizeLineEnds(
+        platform::decodeDocumentBytes(platform::readFileBytes(path, spareBytes)));
+    content.blocks = plainTextBlocks(content.text);
+    return content;
 }

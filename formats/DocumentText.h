@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "formats/DocumentBlocks.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,3 +17,13 @@ DocumentKind kindOfPath(std::string_view path); // by the extension behind the l
 // is nothing at the path. A path that cannot be read raises platform::FileError naming it.
 // The text is valid UTF-8 whatever the file holds.
 std::optional<std::string> readDocumentText(const std::string& path, std::size_t spareBytes = 0);
+
+// The document's text as readDocumentText gives it, and its blocks (see DocumentBlocks.h) from
+// the same reading of the file. The blocks cost a second look at the text (a web page's a parse
+// of its own), so only a caller that measures them asks for them.
+struct DocumentContent {
+    std::string text;
+    DocumentBlocks blocks;
+};
+std::optional<DocumentContent> readDocumentContent(const std::string& path,
+                                                   std::size_t spareBytes = 0);
