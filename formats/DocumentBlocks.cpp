@@ -25,6 +25,18 @@ std::string blockText(const DocumentBlocks& blocks) {
     return text;
 }
 
+DocumentBlocks lineBlocks(std::string_view text) {
+    BlockCollector blocks;
+    for (const char c : text) {
+        if (c == '\n') {
+            blocks.cut(BlockKind::Paragraph);
+        } else {
+            blocks.append(std::string_view(&c, 1));
+        }
+    }
+    return blocks.finish();
+}
+
 void BlockCollector::begin(std::optional<BlockKind> kind) {
     BlockKind inherited = BlockKind::Paragraph;
     if (!open_.empty()) {

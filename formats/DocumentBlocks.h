@@ -26,6 +26,9 @@ using DocumentBlocks = std::vector<DocumentBlock>;
 // The blocks' texts joined by "\n": one block a line, the form the standard measurement reads.
 std::string blockText(const DocumentBlocks& blocks);
 
+// Every line of the text a paragraph, for a text whose structure cannot be had otherwise.
+DocumentBlocks lineBlocks(std::string_view text);
+
 // Gathers blocks from a reader's events. Text outside any open block opens one. A block that
 // begins inside another cuts the outer one there: what the outer one held so far is a block of
 // its own, and what follows the inner one starts afresh, so text keeps its order and is never

@@ -94,13 +94,15 @@ std::optional<DocumentContent> readDocumentContent(const std::string& path,
         content.text = platform::readPackageText(path, platform::PackageKind::OpenDocumentText,
                                                  &content.blocks);
         return content;
-    case DocumentKind::WebPage:
+    case DocumentKind::WebPage: {
         content.text = platform::normalizeLineEnds(
             platform::decodeDocumentBytes(platform::readFileBytes(path)));
-        content.blocks = htmlBlocks(content.text);
+        std::optional<DocumentBlocks> blocks = htmlBlocks(content.text);
         cutToBody(content.text);
         stripHtml(content.text);
+        content.blocks = blocks ? std::move(*blocks) : lineBlocks(content.text);
         return content;
+    }
     case DocumentKind::PlainText:
         break;
     }

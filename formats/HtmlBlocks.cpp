@@ -2,9 +2,11 @@
 #include "formats/HtmlBlocks.h"
 
 #include "formats/PlainTextBlocks.h"
+#include "system/AsciiCase.h"
 
 #include <gumbo.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,13 +116,77 @@ void appendPreText(const GumboNode* pre, std::string& text) {
     }
 }
 
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Elements that never hold one another open: empty ones, and ones that the next of their kind
+// closes (a page may leave thousands of "<p>" unclosed without nesting them).
+bool nestsNothing(std::string_view name) {
+    static constexpr std::string_view Names[] = {
+        "area",  "base", "br", "col", "embed", "hr", "img", "input", "link", "meta",  "source",
+        "track", "wbr",  "p",  "li",  "dt",    "dd", "tr",  "td",    "th",   "option"};
+    for (const std::string_view n : Names) {
+        if (name.size() == n.size() && asciiLowered(name) == n) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// An upper bound of how deep the page's elements nest, counted from its tags alone: one deeper
+// for every start tag, one less for every end tag, comments skipped. Stops counting once past
+// the limit.
+int estimatedDepth(std::string_view page) {
+    int depth = 0;
+    int deepest = 0;
+    std::size_t i = 0;
+    while (deepest <= MaxHtmlBlockDepth) {
+        i = page.find('<', i);
+        if (i == std::string_view::npos || i + 1 >= page.size()) {
+            break;
+        }
+        ++i;
+        if (page.substr(i).starts_with("!--")) {
+            i = page.find("-->", i);
+            continue;
+        }
+        const bool closing = page[i] == '/';
+        std::size_t nameStart = closing ? i + 1 : i;
+        if (nameStart >= page.size() || !isAsciiLetter(page[nameStart])) {
+            continue;
+        }
+        std::size_t nameEnd = nameStart;
+        while (nameEnd < page.size() &&
+               (isAsciiLetter(page[nameEnd]) || (page[nameEnd] >= '0' && page[nameEnd] <= '9'))) {
+            ++nameEnd;
+        }
+        const std::size_t close = page.find('>', nameEnd);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        if (!nestsNothing(page.substr(nameStart, nameEnd - nameStart))) {
+            if (closing) {
+                depth = std::max(0, depth - 1);
+            } else if (page[close - 1] != '/') {
+                deepest = std::max(deepest, ++depth);
+            }
+        }
+        i = close + 1;
+    }
+    return deepest;
+}
+
 } // namespace
 
-DocumentBlocks htmlBlocks(std::string_view page) {
+std::optional<DocumentBlocks> htmlBlocks(std::string_view page) {
+    if (estimatedDepth(page) > MaxHtmlBlockDepth) {
+        return std::nullopt;
+    }
     const std::unique_ptr<GumboOutput, OutputDeleter> output(
         gumbo_parse_with_options(&kGumboDefaultOptions, page.data(), page.size()));
     if (!output) {
-        return {};
+        return DocumentBlocks{};
     }
     BlockCollector blocks;
     // Each open element with the index of its next child; a block element's end is met when
