@@ -61,16 +61,24 @@ void BlockCollector::append(std::string_view utf8) {
         begin();
     }
     Open& open = open_.back();
-    for (const char c : utf8) {
-        if (isAsciiSpace(c)) {
+    // Whole runs of text at a time: most of a document is words, not white space.
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        if (isAsciiSpace(utf8[i])) {
             open.pendingBlank = !open.text.empty();
+            ++i;
             continue;
+        }
+        std::size_t end = i + 1;
+        while (end < utf8.size() && !isAsciiSpace(utf8[end])) {
+            ++end;
         }
         if (open.pendingBlank) {
             open.text += ' ';
             open.pendingBlank = false;
         }
-        open.text += c;
+        open.text.append(utf8, i, end - i);
+        i = end;
     }
 }
 
