@@ -80,6 +80,19 @@ std::optional<std::size_t> atxHeadingStart(std::string_view line) {
     return hashes + 1;
 }
 
+// A text framed in a box of asterisks, as licences set off their warranty clauses: a border
+// of asterisks alone separates blocks, and a line of the box ("*  text  *") is its text.
+std::string_view unboxed(std::string_view line) {
+    if (line.size() >= 3 && line.find_first_not_of('*') == std::string_view::npos) {
+        return {};
+    }
+    if (line.size() >= 2 && line.front() == '*' && line.back() == '*' &&
+        (line.size() == 2 || (isBlank(line[1]) && isBlank(line[line.size() - 2])))) {
+        return trimmed(line.substr(1, line.size() - 2));
+    }
+    return line;
+}
+
 bool isUnwrapped(const std::vector<std::string_view>& lines) {
     std::size_t all = 0;
     std::size_t inLongLines = 0;
@@ -168,7 +181,7 @@ DocumentBlocks plainTextBlocks(std::string_view text) {
         kind = BlockKind::Paragraph;
     };
     for (const std::string_view raw : lines) {
-        const std::string_view line = trimmed(raw);
+        const std::string_view line = unboxed(trimmed(raw));
         if (line.empty()) {
             flush();
             continue;

@@ -16,7 +16,9 @@
 // indentation ("- ", "* ", "+ ", "• ", "1. ", "1) ", "a) ", "(a) ", "(iv) " and the like)
 // starts a list item without the marker; a line of three or more "=" or "-" alone makes the
 // line above it a heading and is no text itself; a line starting with one to six "#" and a
-// blank is a heading of its own.
+// blank is a heading of its own. A box of asterisks around a text is no text: a line of
+// asterisks alone is a blank line, and "*" at both ends of a line (each beside a blank) frames
+// the line's text.
 DocumentBlocks plainTextBlocks(std::string_view text);
 
 inline constexpr std::size_t UnwrappedLineChars = 100;

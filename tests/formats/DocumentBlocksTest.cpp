@@ -82,6 +82,13 @@ TEST(PlainTextBlocks, FollowTheLayoutOfTheText) {
             LongLine +
             " after which the rest of the steps follow in the order given, one at a time, "
             "each checked before the next one is begun.")}},
+        {"a box of asterisks frames its text",
+         "Before the box.\n\n*****************************\n*                           *\n"
+         "*  5. No Warranty           *\n*  --------------           *\n"
+         "*  * The work is given as   *\n*  it is.                   *\n"
+         "*****************************\n* an item in *bold*\n",
+         {P("Before the box."), H("No Warranty"), L("The work is given as it is."),
+          L("an item in *bold*")}},
         {"nothing but blank lines", "\r\n  \r\n\t\r\n", {}},
     };
     for (const BlocksCase& c : cases) {
