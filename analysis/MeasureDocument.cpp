@@ -39,7 +39,9 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     }
     // Room for the blank tail and for the line end it gets below, so that neither moves a long
     // plain text.
-    std::optional<DocumentRead> read = readDocument(path, BlankTail.size() + 2);
+    std::optional<DocumentRead> read =
+        readDocument(path, BlankTail.size() + 2,
+                     options.standard || options.blocks ? BlockReading::Read : BlockReading::Skip);
     if (!read) {
         return measurement;
     }
@@ -69,8 +71,9 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     if (lists) {
         measurement.wordLists = computeWordLists(measurement.text);
     }
+    measurement.blockText = blockText(read->blocks);
     if (options.standard) {
-        measurement.standard = measureStandardFigures(measurement.text, lists);
+        measurement.standard = measureStandardFigures(measurement.blockText, lists);
     }
     return measurement;
 }

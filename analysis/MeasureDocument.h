@@ -24,8 +24,11 @@ struct MeasureOptions {
     // leaves them out.
     bool wordLists = true;
     // Whether to measure the standard way as well, on the same thread; its word counts only
-    // when the classic lists are built.
+    // when the classic lists are built. It reads the document's blocks.
     bool standard = false;
+    // Whether to read the document's blocks and keep their text, for a standard measurement
+    // made later; the classic figures never need them.
+    bool blocks = false;
 };
 
 // The standard measurement of a document's text, beside the classic figures.
@@ -54,7 +57,10 @@ struct DocumentMeasurement {
     // built and the occurrences are found; empty when the document held nothing or a text too
     // short to measure. It is what the window shows and keeps as its working copy.
     std::string text;
-    // When asked for: measured on text, so a document that measures as the zero record has
+    // When blocks or standard are asked for: the document's blocks, one a line joined by "\n"
+    // (see formats/DocumentBlocks.h), which the standard measurement reads; empty when text is.
+    std::string blockText;
+    // When asked for: measured on blockText, so a document that measures as the zero record has
     // zero counts and no formula values.
     std::optional<StandardFigures> standard;
 };

@@ -159,7 +159,7 @@ private:
     // standard list not measured yet).
     const std::vector<WordCount>& shownWords() const;
     bool showsStandardWords() const { return settings_.wordList == WordListKind::Standard; }
-    // Starts the standard measurement of measurement_'s text on a worker; what an earlier
+    // Starts the standard measurement of measurement_'s block text on a worker; what an earlier
     // start delivers after this one is dropped.
     void startStandardMeasurement();
     void standardMeasured(std::uint64_t scan, const ShownStandardFigures& figures);

@@ -93,8 +93,8 @@ void MainWindow::scanSelectedDocument() {
     }
 
     const std::string path = fileList->fileName();
-    DocumentMeasurement measured =
-        measureDocument(path, {.lineBreaksEndSentences = settings_.lineBreaksEndSentences});
+    DocumentMeasurement measured = measureDocument(
+        path, {.lineBreaksEndSentences = settings_.lineBreaksEndSentences, .blocks = true});
     if (!workingCopyPath_.empty()) {
         // Kept beside the program for others to read, in the 8-bit text readers of it expect
         // (a character that Windows-1252 lacks is a "?" there only); never read back here. A

@@ -53,7 +53,7 @@ void MainWindow::startStandardMeasurement() {
         runReportingErrors([&] { standardMeasured(scan, watcher->result()); });
     });
     watcher->setFuture(
-        QtConcurrent::run([text = measurement_.text, wordCounts = !measurement_.fileTooLarge] {
+        QtConcurrent::run([text = measurement_.blockText, wordCounts = !measurement_.fileTooLarge] {
             return measureShownStandardFigures(text, wordCounts);
         }));
 }

@@ -21,6 +21,8 @@
 #include "analysis/StandardMeasurement.h"
 #include "analysis/StandardWordCounts.h"
 #include "bench/TextGenerator.h"
+#include "formats/DocumentBlocks.h"
+#include "formats/PlainTextBlocks.h"
 
 namespace {
 
@@ -107,6 +109,29 @@ void benchStandardMeasurementIcuPath(benchmark::State& state) {
     measureStandardOf(state, mixedText());
 }
 
+// What a plain document's standard measurement costs as a whole: its blocks, their text, and
+// the measurement of that.
+void benchStandardOfBlocks(benchmark::State& state) {
+    const std::string& text = englishText(state.range(0));
+    const double cpuBefore = processCpuMs();
+    for (auto _ : state) {
+        StandardMeasurement measured = measureStandard(blockText(plainTextBlocks(text)));
+        benchmark::DoNotOptimize(measured);
+    }
+    state.counters["all_threads_cpu_ms"] =
+        (processCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void benchPlainTextBlocks(benchmark::State& state) {
+    const std::string& text = englishText(state.range(0));
+    for (auto _ : state) {
+        std::string blocks = blockText(plainTextBlocks(text));
+        benchmark::DoNotOptimize(blocks);
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
 void benchStandardWordCounts(benchmark::State& state) {
     const std::string& text = englishText(state.range(0));
     UErrorCode status = U_ZERO_ERROR;
@@ -129,6 +154,18 @@ BENCHMARK(benchStandardMeasurement)
     ->Arg(Sizes[0])
     ->Arg(Sizes[1])
     ->Arg(Sizes[2])
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK(benchStandardOfBlocks)
+    ->Arg(Sizes[0])
+    ->Arg(Sizes[1])
+    ->Arg(Sizes[2])
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK(benchPlainTextBlocks)
+    ->Arg(Sizes[1])
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);

@@ -44,3 +44,5 @@ proselyn_library(proselyn_icu MODULES icu-uc icu-i18n ARCHIVES icui18n icuuc icu
 proselyn_library(proselyn_minizip MODULES minizip ARCHIVES minizip z)
 proselyn_library(proselyn_zlib MODULES zlib ARCHIVES z)
 proselyn_library(proselyn_expat MODULES expat ARCHIVES expat)
+# The blocks of a web page: gumbo, an HTML5 parser.
+proselyn_library(proselyn_gumbo MODULES gumbo ARCHIVES gumbo)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/DocumentText.h"
 
+#include "formats/HtmlBlocks.h"
 #include "formats/HtmlText.h"
 #include "formats/PackageText.h"
+#include "formats/PlainTextBlocks.h"
+#include "formats/RtfBlocks.h"
 #include "formats/RtfReader.h"
 #include "system/AsciiCase.h"
 #include "system/Encoding.h"
@@ -46,27 +49,48 @@ std::optional<std::string> readDocumentText(const std::string& path, std::size_t
     return std::move(read->text);
 }
 
-std::optional<DocumentRead> readDocument(const std::string& path, std::size_t spareBytes) {
+std::optional<DocumentRead> readDocument(const std::string& path, std::size_t spareBytes,
+                                         BlockReading blockReading) {
     if (!platform::pathExists(path)) {
         return std::nullopt;
     }
+    const bool withBlocks = blockReading == BlockReading::Read;
+    DocumentRead read;
     switch (kindOfPath(path)) {
-    case DocumentKind::RichText:
-        return DocumentRead{platform::readRtfFile(path), std::nullopt};
+    case DocumentKind::RichText: {
+        const std::string bytes = platform::readFileBytes(path);
+        platform::RtfBreaks breaks;
+        read.text = platform::rtfToText(bytes, withBlocks ? &breaks : nullptr);
+        if (withBlocks) {
+            // A file that is not rich text was taken in as a plain document.
+            read.blocks = bytes.starts_with("{\\rtf") ? platform::rtfBlocks(read.text, breaks)
+                                                      : plainTextBlocks(read.text);
+        }
+        return read;
+    }
     case DocumentKind::WordDocument:
-        return DocumentRead{platform::readPackageText(path, platform::PackageKind::WordDocument),
-                            std::nullopt};
+        read.text = platform::readPackageText(path, platform::PackageKind::WordDocument,
+                                              withBlocks ? &read.blocks : nullptr);
+        return read;
     case DocumentKind::OpenDocumentText:
-        return DocumentRead{
-            platform::readPackageText(path, platform::PackageKind::OpenDocumentText), std::nullopt};
+        read.text = platform::readPackageText(path, platform::PackageKind::OpenDocumentText,
+                                              withBlocks ? &read.blocks : nullptr);
+        return read;
     case DocumentKind::WebPage: {
         std::string bytes = platform::readFileBytes(path);
-        const std::optional<std::size_t> nul = platform::firstNulOffset(bytes);
-        std::string text =
-            platform::normalizeLineEnds(platform::decodeDocumentBytes(std::move(bytes)));
-        cutToBody(text);
-        stripHtml(text);
-        return DocumentRead{std::move(text), nul};
+        read.endedAtNul = platform::firstNulOffset(bytes);
+        read.text = platform::normalizeLineEnds(platform::decodeDocumentBytes(std::move(bytes)));
+        std::optional<DocumentBlocks> blocks;
+        if (withBlocks) {
+            blocks = htmlBlocks(read.text);
+        }
+        cutToBody(read.text);
+        stripHtml(read.text);
+        if (withBlocks) {
+            // A page nested too deep for the parser is read as its classic lines.
+            read.blocks = blocks ? std::move(*blocks) : lineBlocks(read.text);
+        }
+        return read;
     }
     case DocumentKind::PlainText:
         break;
@@ -75,7 +99,10 @@ std::optional<DocumentRead> readDocument(const std::string& path, std::size_t sp
     // document is held as few times as possible, and the caller's spare bytes are reserved
     // at once.
     std::string bytes = platform::readFileBytes(path, spareBytes);
-    const std::optional<std::size_t> nul = platform::firstNulOffset(bytes);
-    return DocumentRead{
-        platform::normalizeLineEnds(platform::decodeDocumentBytes(std::move(bytes))), nul};
+    read.endedAtNul = platform::firstNulOffset(bytes);
+    read.text = platform::normalizeLineEnds(platform::decodeDocumentBytes(std::move(bytes)));
+    if (withBlocks) {
+        read.blocks = plainTextBlocks(read.text);
+    }
+    return read;
 }

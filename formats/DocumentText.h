@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "formats/DocumentBlocks.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +19,15 @@ DocumentKind kindOfPath(std::string_view path); // by the extension behind the l
 std::optional<std::string> readDocumentText(const std::string& path, std::size_t spareBytes = 0);
 
 // The same, with what the reading found besides: where a NUL ended a plain text or a web page
-// (its offset in the file), a rule kept from the first readers of these files.
+// (its offset in the file), a rule kept from the first readers of these files; and, when asked
+// for, the document's blocks (see DocumentBlocks.h) from the same reading of the file. The
+// blocks cost a second look at the text (a web page's a parse of its own), so only a caller
+// that measures them asks for them.
 struct DocumentRead {
     std::string text;
     std::optional<std::size_t> endedAtNul;
+    DocumentBlocks blocks; // empty unless asked for
 };
-std::optional<DocumentRead> readDocument(const std::string& path, std::size_t spareBytes = 0);
+enum class BlockReading { Skip, Read };
+std::optional<DocumentRead> readDocument(const std::string& path, std::size_t spareBytes = 0,
+                                         BlockReading blocks = BlockReading::Skip);

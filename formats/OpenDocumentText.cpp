@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view OfficeNamespace = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
 constexpr std::string_view TextNamespace = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+constexpr std::string_view TableNamespace = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
 
 bool isSkippedText(std::string_view local) {
     return local == "note" || local == "tracked-changes" || local == "sequence-decls" ||
@@ -69,9 +70,13 @@ void OpenDocumentText::startElement(std::string_view uri, std::string_view local
             tag = Tag::Skipped;
         } else if (local == "p" || local == "h") {
             tag = Tag::Paragraph;
+        } else if (local == "list-item" || local == "list-header") {
+            tag = Tag::ListItem;
         } else {
             tag = Tag::TextInline;
         }
+    } else if (uri == TableNamespace && local == "table-cell") {
+        tag = Tag::TableCell;
     } else if (!paragraphs_.empty()) {
         tag = Tag::Foreign;
     }
@@ -80,6 +85,11 @@ void OpenDocumentText::startElement(std::string_view uri, std::string_view local
         return;
     }
     open_.push_back(tag);
+    if (tag == Tag::ListItem) {
+        ++listDepth_;
+    } else if (tag == Tag::TableCell) {
+        ++cellDepth_;
+    }
     if (tag == Tag::TextBody) {
         ++bodyDepth_;
         sawTextBody_ = true;
@@ -96,6 +106,13 @@ void OpenDocumentText::startElement(std::string_view uri, std::string_view local
         }
         paragraphs_.push_back({});
         lines_.beginParagraph();
+        if (local == "h") {
+            lines_.setBlockKind(BlockKind::Heading);
+        } else if (listDepth_ > 0) {
+            lines_.setBlockKind(BlockKind::ListItem);
+        } else if (cellDepth_ > 0) {
+            lines_.setBlockKind(BlockKind::TableCell);
+        }
         return;
     }
     if (tag != Tag::TextInline || paragraphs_.empty()) {
@@ -123,7 +140,11 @@ void OpenDocumentText::endElement() {
     }
     const Tag tag = open_.back();
     open_.pop_back();
-    if (tag == Tag::TextBody) {
+    if (tag == Tag::ListItem) {
+        --listDepth_;
+    } else if (tag == Tag::TableCell) {
+        --cellDepth_;
+    } else if (tag == Tag::TextBody) {
         --bodyDepth_;
     } else if (tag == Tag::Paragraph && bodyDepth_ > 0 && !paragraphs_.empty()) {
         paragraphs_.pop_back();
@@ -139,7 +160,7 @@ void OpenDocumentText::characters(std::string_view text) {
         return;
     }
     const Tag parent = open_.back();
-    if (parent != Tag::Paragraph && parent != Tag::TextInline) {
+    if (parent != Tag::Paragraph && parent != Tag::TextInline && parent != Tag::ListItem) {
         return;
     }
     Paragraph& p = paragraphs_.back();

@@ -35,9 +35,24 @@ public:
     std::string finish() { return lines_.finish(); }
     // False when content.xml has no office:text: another kind of OpenDocument file.
     bool sawTextBody() const { return sawTextBody_; }
+    // Every text:p and text:h also becomes a block of the collector: text:h a heading, a
+    // paragraph in a list item a list item, one in a table cell a table cell; a line break in
+    // it is a blank.
+    void collectBlocks(BlockCollector& blocks) { lines_.collectBlocks(blocks); }
 
 private:
-    enum class Tag { Other, TextBody, Paragraph, TextInline, Foreign, Skipped };
+    // A list item's own white space counts as an inline element's does; a table cell's is
+    // ignored as any other element's.
+    enum class Tag {
+        Other,
+        TextBody,
+        Paragraph,
+        TextInline,
+        Foreign,
+        Skipped,
+        ListItem,
+        TableCell
+    };
     struct Paragraph {
         bool started = false;      // something was put on the line since it began
         bool pendingBlank = false; // white space seen after it, not yet known to be inside
@@ -50,6 +65,8 @@ private:
     std::vector<Paragraph> paragraphs_;
     std::uint64_t skipDepth_ = 0;
     std::uint64_t bodyDepth_ = 0; // office:text elements open
+    std::uint64_t listDepth_ = 0; // list items open
+    std::uint64_t cellDepth_ = 0; // table cells open
     bool sawTextBody_ = false;
 };
 

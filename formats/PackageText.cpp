@@ -88,7 +88,8 @@ void parsePart(const ZipPackage& package, const std::string& path, const std::st
     }
 }
 
-std::string readWordDocument(const std::string& path, const ZipPackage& package) {
+std::string readWordDocument(const std::string& path, const ZipPackage& package,
+                             DocumentBlocks* blocks) {
     const PackageKind kind = PackageKind::WordDocument;
     const std::string relationships = "_rels/.rels";
     if (!package.hasPart(relationships)) {
@@ -104,8 +105,16 @@ std::string readWordDocument(const std::string& path, const ZipPackage& package)
         throw FileError(path, "the main document part " + main + " is missing");
     }
     WordDocumentText text(MaxPackageTextBytes);
+    BlockCollector collector;
+    if (blocks != nullptr) {
+        text.collectBlocks(collector);
+    }
     parsePart(package, path, main, MaxPackagePartBytes, text, kind);
-    return text.finish();
+    std::string lines = text.finish();
+    if (blocks != nullptr) {
+        *blocks = collector.finish();
+    }
+    return lines;
 }
 
 // A password-protected OpenDocument file is a zip like any other, with its parts encrypted:
@@ -124,7 +133,8 @@ private:
     bool encrypted_ = false;
 };
 
-std::string readOpenDocumentText(const std::string& path, const ZipPackage& package) {
+std::string readOpenDocumentText(const std::string& path, const ZipPackage& package,
+                                 DocumentBlocks* blocks) {
     const PackageKind kind = PackageKind::OpenDocumentText;
     if (package.hasPart("mimetype")) {
         std::string type;
@@ -148,19 +158,27 @@ std::string readOpenDocumentText(const std::string& path, const ZipPackage& pack
         throw FileError(path, notWhat(kind) + ": no " + content);
     }
     OpenDocumentText text(MaxPackageTextBytes);
+    BlockCollector collector;
+    if (blocks != nullptr) {
+        text.collectBlocks(collector);
+    }
     parsePart(package, path, content, MaxPackagePartBytes, text, kind);
     if (!text.sawTextBody()) {
         throw FileError(path, notWhat(kind) + ": it holds no text body");
     }
-    return text.finish();
+    std::string lines = text.finish();
+    if (blocks != nullptr) {
+        *blocks = collector.finish();
+    }
+    return lines;
 }
 
 } // namespace
 
-std::string readPackageText(const std::string& path, PackageKind kind) {
+std::string readPackageText(const std::string& path, PackageKind kind, DocumentBlocks* blocks) {
     const ZipPackage package(openPackageFile(path, kind), path, notWhat(kind));
-    return kind == PackageKind::WordDocument ? readWordDocument(path, package)
-                                             : readOpenDocumentText(path, package);
+    return kind == PackageKind::WordDocument ? readWordDocument(path, package, blocks)
+                                             : readOpenDocumentText(path, package, blocks);
 }
 
 } // namespace platform

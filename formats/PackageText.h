@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "formats/DocumentBlocks.h"
 #include "system/DocumentLimits.h"
 
 #include <cstdint>
@@ -22,6 +23,8 @@ inline constexpr std::uint64_t MaxPackageTextBytes = MaxDocumentFileBytes;
 // zip of something else, a password-protected (compound) file, a damaged or truncated
 // archive, a part that fails its CRC or passes the limits, XML that is not well formed, that
 // declares a document type or entities, or that nests elements deeper than MaxElementDepth.
-std::string readPackageText(const std::string& path, PackageKind kind);
+// When blocks is given, it also gets the document's blocks, from the same reading.
+std::string readPackageText(const std::string& path, PackageKind kind,
+                            DocumentBlocks* blocks = nullptr);
 
 } // namespace platform

@@ -17,6 +17,9 @@ void ParagraphLines::beginParagraph() {
         open_.back().holdsNested = true;
     }
     open_.push_back({});
+    if (blocks_ != nullptr) {
+        blocks_->begin();
+    }
 }
 
 void ParagraphLines::endParagraph() {
@@ -25,6 +28,9 @@ void ParagraphLines::endParagraph() {
     }
     const Paragraph ended = open_.back();
     open_.pop_back();
+    if (blocks_ != nullptr) {
+        blocks_->end();
+    }
     if (!ended.holdsNested || !line_.empty()) {
         endLine();
     }
@@ -32,16 +38,25 @@ void ParagraphLines::endParagraph() {
 
 void ParagraphLines::breakLine() {
     endLine();
+    if (blocks_ != nullptr) {
+        blocks_->append(" ");
+    }
 }
 
 void ParagraphLines::append(std::string_view text) {
     reserveFor(text.size());
     line_ += text;
+    if (blocks_ != nullptr) {
+        blocks_->append(text);
+    }
 }
 
 void ParagraphLines::appendRepeated(char c, std::uint64_t count) {
     reserveFor(count);
     line_.append(static_cast<std::size_t>(count), c);
+    if (blocks_ != nullptr && count > 0) {
+        blocks_->append(std::string_view(&c, 1));
+    }
 }
 
 std::string ParagraphLines::finish() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "formats/DocumentBlocks.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +24,16 @@ public:
     // The text may not grow beyond maxTextBytes characters; past it append raises
     // std::runtime_error rather than filling the memory.
     explicit ParagraphLines(std::uint64_t maxTextBytes);
+
+    // From now on every paragraph is also a block of the collector (which must outlive this),
+    // a line break inside it a blank.
+    void collectBlocks(BlockCollector& blocks) { blocks_ = &blocks; }
+    // Of the innermost open paragraph, when blocks are collected.
+    void setBlockKind(BlockKind kind) {
+        if (blocks_ != nullptr && !open_.empty()) {
+            blocks_->setKind(kind);
+        }
+    }
 
     void beginParagraph();
     void endParagraph();
@@ -45,6 +57,7 @@ private:
     std::string line_;            // UTF-8
     std::string text_;            // UTF-8 lines with CR LF
     std::uint64_t textChars_ = 0; // the characters of text_
+    BlockCollector* blocks_ = nullptr;
 };
 
 } // namespace platform

@@ -20,8 +20,10 @@ namespace {
 enum class Action {
     Destination, // the group holds no visible text
     Break,       // CR LF
+    SoftBreak,   // CR LF, a line break inside a paragraph
     Tab,
-    Char, // one character
+    CellEnd, // a tab
+    Char,    // one character
     Unicode,
     UnicodeSkip,
     Binary,
@@ -64,7 +66,7 @@ constexpr std::array Words = std::to_array<Word>({
     {"bullet", Action::Char, U'\u2022'},
     {"buptim", Action::Destination},
     {"category", Action::Destination},
-    {"cell", Action::Tab},
+    {"cell", Action::CellEnd},
     {"colorschememapping", Action::Destination},
     {"colortbl", Action::Destination},
     {"column", Action::Break},
@@ -123,7 +125,7 @@ constexpr std::array Words = std::to_array<Word>({
     {"ldblquote", Action::Char, U'\u201C'},
     {"levelnumbers", Action::Destination},
     {"leveltext", Action::Destination},
-    {"line", Action::Break},
+    {"line", Action::SoftBreak},
     {"linkval", Action::Destination},
     {"listoverridetable", Action::Destination},
     {"listpicture", Action::Destination},
@@ -134,7 +136,7 @@ constexpr std::array Words = std::to_array<Word>({
     {"manager", Action::Destination},
     {"mhtmltag", Action::Destination},
     {"mmathPr", Action::Destination},
-    {"nestcell", Action::Tab},
+    {"nestcell", Action::CellEnd},
     {"nestrow", Action::Break},
     {"nesttableprops", Action::Destination},
     {"nextfile", Action::Destination},
@@ -267,7 +269,8 @@ struct GroupState {
 // never costs the call stack, and a bounded one (MaxGroupDepth).
 class RtfText {
 public:
-    explicit RtfText(std::string_view rtf) : in_(rtf), bytes_(windowsTable()) {
+    RtfText(std::string_view rtf, RtfBreaks* breaks)
+        : in_(rtf), bytes_(windowsTable()), breaks_(breaks) {
         out_.reserve(rtf.size() / 4);
     }
 
@@ -474,7 +477,19 @@ private:
         case Action::Break:
             emit("\r\n");
             break;
+        case Action::SoftBreak:
+            if (breaks_ != nullptr) {
+                breaks_->softBreaks.push_back(out_.size());
+            }
+            emit("\r\n");
+            break;
         case Action::Tab:
+            emit(U'\t');
+            break;
+        case Action::CellEnd:
+            if (breaks_ != nullptr) {
+                breaks_->cellEnds.push_back(out_.size());
+            }
             emit(U'\t');
             break;
         case Action::Char:
@@ -565,16 +580,17 @@ private:
     std::unordered_map<int, std::optional<std::array<char32_t, 256>>> codePages_;
     std::size_t droppedDepth_ = 0; // groups open beyond MaxGroupDepth
     GroupState deepestKept_;       // the state every group beyond it returns to on closing
+    RtfBreaks* breaks_;            // where to note them, when asked
 };
 
 } // namespace
 
-std::string rtfToText(std::string_view rtf) {
+std::string rtfToText(std::string_view rtf, RtfBreaks* breaks) {
     if (!rtf.starts_with("{\\rtf")) {
         // Not rich text: taken in as a plain document, with the same CR LF line ends.
         return normalizeLineEnds(decodeDocumentBytes(rtf));
     }
-    return RtfText(rtf).run();
+    return RtfText(rtf, breaks).run();
 }
 
 std::string readRtfFile(const std::string& path) {

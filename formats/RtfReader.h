@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -15,7 +16,14 @@ namespace platform {
 // encoding rule (DecodeDocumentBytes) and returned with CR LF after every line.
 // Never recurses per group, so malformed or deeply nested input cannot exhaust the stack; groups
 // nested more than 10,000 deep share the state of the deepest one kept, so memory stays bounded.
-std::string rtfToText(std::string_view rtf);
+//
+// When breaks is given, it gets the offsets in the text of the CR LF of every \line and of the
+// tab of every \cell, for the reader of the document's blocks.
+struct RtfBreaks {
+    std::vector<std::size_t> softBreaks;
+    std::vector<std::size_t> cellEnds;
+};
+std::string rtfToText(std::string_view rtf, RtfBreaks* breaks = nullptr);
 
 // Reads the file and converts it; raises FileError naming the file when it cannot be read.
 std::string readRtfFile(const std::string& path);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/WordDocumentText.h"
 
+#include "system/AsciiCase.h"
+
 namespace platform {
 
 namespace {
@@ -12,6 +14,16 @@ bool isWordNamespace(std::string_view uri) {
 
 constexpr std::string_view MarkupCompatibilityNamespace =
     "http://schemas.openxmlformats.org/markup-compatibility/2006";
+
+const char* wordValue(const char** attributes) {
+    const char* value = attributeValue(
+        attributes, "http://schemas.openxmlformats.org/wordprocessingml/2006/main", "val");
+    if (value == nullptr) {
+        value =
+            attributeValue(attributes, "http://purl.oclc.org/ooxml/wordprocessingml/main", "val");
+    }
+    return value;
+}
 
 } // namespace
 
@@ -48,10 +60,57 @@ WordDocumentText::Tag WordDocumentText::classify(std::string_view uri, std::stri
     if (local == "del" || local == "moveFrom") {
         return Tag::Skipped;
     }
-    return Tag::Other;
+    if (local == "pStyle") {
+        return Tag::ParagraphStyle;
+    }
+    if (local == "outlineLvl") {
+        return Tag::OutlineLevel;
+    }
+    if (local == "numPr") {
+        return Tag::Numbering;
+    }
+    if (local == "numId") {
+        return Tag::NumberingId;
+    }
+    return local == "tc" ? Tag::TableCell : Tag::Other;
 }
 
-void WordDocumentText::startElement(std::string_view uri, std::string_view local, const char**) {
+// The kind of the paragraph's block, from its properties.
+void WordDocumentText::markParagraph(Tag tag, const char** attributes) {
+    const char* value = wordValue(attributes);
+    const std::string_view v = value != nullptr ? value : "";
+    switch (tag) {
+    case Tag::ParagraphStyle: {
+        const std::string style = asciiLowered(v);
+        if (style.starts_with("heading") || style == "title" || style == "subtitle") {
+            lines_.setBlockKind(BlockKind::Heading);
+        } else if (style.starts_with("listbullet") || style.starts_with("listnumber")) {
+            lines_.setBlockKind(BlockKind::ListItem);
+        }
+        break;
+    }
+    case Tag::OutlineLevel:
+        // Level 9 is body text.
+        if (v.size() == 1 && v[0] >= '0' && v[0] <= '8') {
+            lines_.setBlockKind(BlockKind::Heading);
+        }
+        break;
+    case Tag::Numbering:
+        lines_.setBlockKind(BlockKind::ListItem);
+        break;
+    case Tag::NumberingId:
+        // Numbering 0 takes the numbering away.
+        if (v == "0") {
+            lines_.setBlockKind(cellDepth_ > 0 ? BlockKind::TableCell : BlockKind::Paragraph);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void WordDocumentText::startElement(std::string_view uri, std::string_view local,
+                                    const char** attributes) {
     if (skipDepth_ > 0) {
         ++skipDepth_;
         return;
@@ -77,6 +136,18 @@ void WordDocumentText::startElement(std::string_view uri, std::string_view local
     switch (tag) {
     case Tag::Paragraph:
         lines_.beginParagraph();
+        if (cellDepth_ > 0) {
+            lines_.setBlockKind(BlockKind::TableCell);
+        }
+        break;
+    case Tag::TableCell:
+        ++cellDepth_;
+        break;
+    case Tag::ParagraphStyle:
+    case Tag::OutlineLevel:
+    case Tag::Numbering:
+    case Tag::NumberingId:
+        markParagraph(tag, attributes);
         break;
     case Tag::AlternateContent:
         branchTaken_.push_back(false);
@@ -116,6 +187,8 @@ void WordDocumentText::endElement() {
         lines_.endParagraph();
     } else if (tag == Tag::AlternateContent) {
         branchTaken_.pop_back();
+    } else if (tag == Tag::TableCell) {
+        --cellDepth_;
     }
 }
 

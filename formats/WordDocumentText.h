@@ -30,6 +30,10 @@ public:
     void characters(std::string_view text) override;
 
     std::string finish() { return lines_.finish(); }
+    // Every paragraph also becomes a block of the collector: a heading by its style (Title,
+    // Heading N, as Word names them) or outline level, a list item by its numbering, a table
+    // cell inside a table; a line break in it is a blank.
+    void collectBlocks(BlockCollector& blocks) { lines_.collectBlocks(blocks); }
 
 private:
     enum class Tag {
@@ -43,13 +47,20 @@ private:
         Skipped,
         AlternateContent,
         Branch,
+        ParagraphStyle,
+        OutlineLevel,
+        Numbering,
+        NumberingId,
+        TableCell,
     };
+    void markParagraph(Tag tag, const char** attributes);
     static Tag classify(std::string_view uri, std::string_view local);
 
     ParagraphLines lines_;
     std::vector<Tag> open_;
     std::vector<bool> branchTaken_; // one per open mc:AlternateContent
     std::uint64_t skipDepth_ = 0;   // elements open inside a part that does not count
+    std::uint64_t cellDepth_ = 0;   // table cells open
 };
 
 } // namespace platform

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/DocumentBlocks.h"
+
+namespace {
+
+bool isAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+} // namespace
+
+std::string blockText(const DocumentBlocks& blocks) {
+    std::size_t size = 0;
+    for (const DocumentBlock& block : blocks) {
+        size += block.text.size() + 1;
+    }
+    std::string text;
+    text.reserve(size);
+    for (const DocumentBlock& block : blocks) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += block.text;
+    }
+    return text;
+}
+
+DocumentBlocks lineBlocks(std::string_view text) {
+    BlockCollector blocks;
+    for (const char c : text) {
+        if (c == '\n') {
+            blocks.cut(BlockKind::Paragraph);
+        } else {
+            blocks.append(std::string_view(&c, 1));
+        }
+    }
+    return blocks.finish();
+}
+
+void BlockCollector::begin(std::optional<BlockKind> kind) {
+    BlockKind inherited = BlockKind::Paragraph;
+    if (!open_.empty()) {
+        Open& outer = open_.back();
+        flush(outer, outer.kind);
+        inherited = outer.kind;
+    }
+    Open open;
+    open.kind = kind.value_or(inherited);
+    open_.push_back(std::move(open));
+}
+
+void BlockCollector::setKind(BlockKind kind) {
+    if (open_.empty()) {
+        begin();
+    }
+    open_.back().kind = kind;
+}
+
+void BlockCollector::append(std::string_view utf8) {
+    if (open_.empty()) {
+        begin();
+    }
+    Open& open = open_.back();
+    // Whole runs of text at a time: most of a document is words, not white space.
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        if (isAsciiSpace(utf8[i])) {
+            open.pendingBlank = !open.text.empty();
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < utf8.size() && !isAsciiSpace(utf8[end])) {
+            ++end;
+        }
+        if (open.pendingBlank) {
+            open.text += ' ';
+            open.pendingBlank = false;
+        }
+        open.text.append(utf8, i, end - i);
+        i = end;
+    }
+}
+
+void BlockCollector::end() {
+    if (open_.empty()) {
+        return;
+    }
+    flush(open_.back(), open_.back().kind);
+    open_.pop_back();
+}
+
+void BlockCollector::cut(BlockKind kind) {
+    if (!open_.empty()) {
+        flush(open_.back(), kind);
+    }
+}
+
+DocumentBlocks BlockCollector::finish() {
+    while (!open_.empty()) {
+        end();
+    }
+    return std::move(blocks_);
+}
+
+void BlockCollector::flush(Open& open, BlockKind kind) {
+    if (!open.text.empty()) {
+        blocks_.push_back({kind, std::move(open.text)});
+    }
+    open.text.clear();
+    open.pendingBlank = false;
+}
