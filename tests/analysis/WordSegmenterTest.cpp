@@ -58,4 +58,43 @@ TEST(WordSegmenter, KeepsNumbersContractionsAndAbbreviationsWhole) {
     EXPECT_EQ(words, expected);
 }
 
+std::u16string repeated(std::u16string_view part, int times) {
+    std::u16string text;
+    for (int i = 0; i < times; ++i) {
+        text += part;
+    }
+    return text;
+}
+
+std::string repeated(std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += part;
+    }
+    return text;
+}
+
+TEST(WordKey, FoldsNormalisesAndBoundsRunsOfMarks) {
+    const struct {
+        std::u16string word;
+        std::string key;
+    } cases[] = {
+        {u"Don\u2019t", "don't"},
+        {u"CAF\u00C9", "caf\u00e9"},
+        {u"Cafe\u0301", "caf\u00e9"},            // composed
+        {u"e\u0301\u0316", "\u00e9\u0316"},      // marks in canonical order, then composed
+        {u"\u0391\u0301\u03A3", "\u03ac\u03c3"}, // Greek, folded and composed
+        {u"o" + repeated(u"\u0316", 30), "o" + repeated("\u0316", 30)}, // 30 marks stay
+        // Past 30 marks in a row a combining grapheme joiner ends the run, so that ordering
+        // them never takes the square of their number.
+        {u"o" + repeated(u"\u0316", 31), "o" + repeated("\u0316", 30) + "\u034f\u0316"},
+        {u"o" + repeated(u"\u0301\u0316", 16),
+         "\u00f3" + repeated("\u0316", 15) + repeated("\u0301", 14) + "\u034f\u0316\u0301"},
+    };
+    for (const auto& [word, key] : cases) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(wordKey(word), key);
+    }
+}
+
 } // namespace
