@@ -208,6 +208,19 @@ std::u16string utf16FromUtf8(std::string_view text) {
     return out;
 }
 
+std::vector<std::string_view> paragraphParts(std::string_view text, std::size_t partBytes) {
+    std::vector<std::string_view> parts;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t to = text.find_first_of("\r\n", std::min(text.size(), from + partBytes));
+        to = text.find_first_not_of("\r\n", std::min(to, text.size()));
+        to = std::min(to, text.size());
+        parts.push_back(text.substr(from, to - from));
+        from = to;
+    }
+    return parts;
+}
+
 std::unique_ptr<icu::BreakIterator> makeWordBreaker() {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> breaker(
