@@ -66,7 +66,8 @@ void MainWindow::prepareFirstShow() {
 }
 
 void MainWindow::shutDown() {
-    destroyed_ = true; // once, even when a step fails
+    destroyed_ = true;            // once, even when a step fails
+    standardStop_.request_stop(); // its worker stops on its own; nobody waits for it
     if (programFolder_.empty()) {
         return; // no folder was found at start (and the user was told why): nothing to tidy or keep
     }
