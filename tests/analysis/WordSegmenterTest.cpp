@@ -97,4 +97,24 @@ TEST(WordKey, FoldsNormalisesAndBoundsRunsOfMarks) {
     }
 }
 
+TEST(ParagraphParts, CutJustAfterARunOfLineEndsOnceAPartIsFull) {
+    using Parts = std::vector<std::string_view>;
+    const struct {
+        std::string_view text;
+        std::size_t partBytes;
+        Parts parts;
+    } cases[] = {
+        {"ab\r\n\r\ncd\nef", 1, Parts{"ab\r\n\r\n", "cd\n", "ef"}},
+        {"ab\r\ncd\ref\n", 2, Parts{"ab\r\n", "cd\r", "ef\n"}},
+        {"ab\ncd\nef", 4, Parts{"ab\ncd\n", "ef"}},
+        {"one long line", 2, Parts{"one long line"}},
+        {"ab\ncd", 100, Parts{"ab\ncd"}},
+        {"", 4, Parts{}},
+    };
+    for (const auto& [text, partBytes, parts] : cases) {
+        SCOPED_TRACE(std::string(text));
+        EXPECT_EQ(paragraphParts(text, partBytes), parts);
+    }
+}
+
 } // namespace
