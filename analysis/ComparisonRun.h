@@ -3,40 +3,43 @@
 
 #include "analysis/DocumentComparison.h"
 
-#include <atomic>
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
 
 // Compares documents on worker threads: each worker takes the next document not yet taken,
 // measures it and hands the row to onFinished (on that worker's thread). Nothing is written.
+//
+// Nobody ever waits for a worker but wait(): cancelling, or destroying the run, returns at once
+// whatever a worker is doing, and the workers stop at their measurement's next look at its
+// stop token, on their own.
 class ComparisonRun {
 public:
     using FinishedFn = std::function<void(std::size_t index, ComparisonRow row)>;
+    // How a document is measured: compareDocument, or a stand-in of a test.
+    using MeasureFn = std::function<ComparisonRow(const std::string& path,
+                                                  bool lineBreaksEndSentences, std::stop_token)>;
 
     // Starts at once. workers: how many threads (at least 1).
     ComparisonRun(std::vector<std::string> paths, bool lineBreaksEndSentences, unsigned workers,
-                  FinishedFn onFinished);
-    // Cancels and waits for the documents in hand.
+                  FinishedFn onFinished, MeasureFn measure = compareDocument);
+    // Cancels.
     ~ComparisonRun();
     ComparisonRun(const ComparisonRun&) = delete;
     ComparisonRun& operator=(const ComparisonRun&) = delete;
 
-    // No further document is started; the ones in hand still finish and are reported.
+    // No further document is started, the ones in hand are given up, and once it returns no
+    // row is reported any more. It may be called from within onFinished.
     void cancel();
     // Waits until every worker has stopped (all documents done, or cancelled).
     void wait();
 
 private:
-    void work(std::stop_token stop);
-
-    std::vector<std::string> paths_;
-    bool lineBreaksEndSentences_;
-    FinishedFn onFinished_;
-    std::atomic<std::size_t> next_{0};
-    std::vector<std::jthread> workers_;
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
 };
 
 // The workers for a comparison on this machine: one per processor core.

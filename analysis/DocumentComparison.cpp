@@ -2,6 +2,7 @@
 #include "analysis/DocumentComparison.h"
 
 #include "analysis/MeasureDocument.h"
+#include "analysis/MeasurementCancelled.h"
 #include "system/Encoding.h"
 #include "system/TextFile.h"
 
@@ -17,7 +18,8 @@ std::string asUtf8(const std::string& bytes) {
 
 } // namespace
 
-ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentences) {
+ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentences,
+                              std::stop_token stop) {
     ComparisonRow row;
     row.path = path;
     try {
@@ -30,13 +32,17 @@ ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentenc
         const DocumentMeasurement measurement =
             measureDocument(path, {.lineBreaksEndSentences = lineBreaksEndSentences,
                                    .wordLists = false,
-                                   .standard = true});
+                                   .standard = true,
+                                   .stop = stop});
         row.statistics = measurement.statistics;
         if (measurement.standard) {
             row.standard = measurement.standard->measurement;
         }
         row.outcome =
             measurement.fileTooLarge ? ComparisonOutcome::TooLarge : ComparisonOutcome::Scanned;
+    } catch (const MeasurementCancelled&) {
+        row = ComparisonRow{};
+        row.path = path;
     } catch (const std::exception& error) {
         row.outcome = ComparisonOutcome::Failed;
         row.error = asUtf8(error.what());

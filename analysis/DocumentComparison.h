@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,7 @@ struct ComparisonRow {
 
 // Measures path (its figures and its standard measurement, no word lists: the table shows
 // none). Never throws: a document
-// that cannot be read gives a Failed row naming the reason.
-ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentences);
+// that cannot be read gives a Failed row naming the reason, and one whose measurement stop
+// cancelled a Waiting row.
+ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentences,
+                              std::stop_token stop = {});

@@ -2,6 +2,7 @@
 #include "analysis/MeasureDocument.h"
 
 #include "analysis/ClassicText.h"
+#include "analysis/MeasurementCancelled.h"
 #include "formats/DocumentText.h"
 #include "system/Collation.h"
 #include "system/TextFile.h"
@@ -19,15 +20,16 @@ constexpr std::string_view BlankTail = "          ";
 
 } // namespace
 
-StandardFigures measureStandardFigures(const std::string& text, bool wordCounts) {
+StandardFigures measureStandardFigures(const std::string& text, bool wordCounts,
+                                       std::stop_token stop) {
     StandardFigures figures;
-    figures.measurement = measureStandard(text);
+    figures.measurement = measureStandard(text, stop);
     if (wordCounts) {
         const icu::Collator* collator = platform::userCollator();
         if (collator == nullptr) {
             throw std::runtime_error("ICU cannot make a collator to sort the standard words");
         }
-        figures.wordCounts = standardWordCounts(text, *collator);
+        figures.wordCounts = standardWordCounts(text, *collator, stop);
     }
     return figures;
 }
@@ -42,6 +44,7 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     std::optional<DocumentRead> read =
         readDocument(path, BlankTail.size() + 2,
                      options.standard || options.blocks ? BlockReading::Read : BlockReading::Skip);
+    throwIfStopped(options.stop);
     if (!read) {
         return measurement;
     }
@@ -64,16 +67,18 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
         return measurement; // too short for the statistics pass
     }
     measurement.statistics = computeStatistics(classic, options.lineBreaksEndSentences);
+    throwIfStopped(options.stop);
     // The lists and the occurrences see the text's lines, each ended by CR LF (a text already in
     // that form is moved, not copied).
     measurement.text = platform::normalizeLineEnds(std::move(text));
     const bool lists = options.wordLists && !measurement.fileTooLarge;
     if (lists) {
         measurement.wordLists = computeWordLists(measurement.text);
+        throwIfStopped(options.stop);
     }
     measurement.blockText = blockText(read->blocks);
     if (options.standard) {
-        measurement.standard = measureStandardFigures(measurement.blockText, lists);
+        measurement.standard = measureStandardFigures(measurement.blockText, lists, options.stop);
     }
     return measurement;
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "analysis/StandardMeasurement.h"
@@ -29,6 +30,9 @@ struct MeasureOptions {
     // Whether to read the document's blocks and keep their text, for a standard measurement
     // made later; the classic figures never need them.
     bool blocks = false;
+    // Asked to stop: the measurement gives up between its steps by throwing
+    // MeasurementCancelled.
+    std::stop_token stop = {};
 };
 
 // The standard measurement of a document's text, beside the classic figures.
@@ -39,8 +43,10 @@ struct StandardFigures {
 };
 
 // Measures a UTF-8 text the standard way, with its word counts when wordCounts (sorted by the
-// user's collation). Raises std::runtime_error when ICU's data cannot be had.
-StandardFigures measureStandardFigures(const std::string& text, bool wordCounts);
+// user's collation). Raises std::runtime_error when ICU's data cannot be had, and
+// MeasurementCancelled once stop is asked to stop.
+StandardFigures measureStandardFigures(const std::string& text, bool wordCounts,
+                                       std::stop_token stop = {});
 
 struct DocumentMeasurement {
     // Whether there was anything at the path; nothing there measures as the zero record.
@@ -68,5 +74,6 @@ struct DocumentMeasurement {
 // Reads the document at path by its kind and measures it. An empty document or a text of 3
 // characters or fewer gives the zero record and no text. A path that cannot be read (a folder,
 // a pipe, no permission, a damaged package) raises platform::FileError; ICU data that cannot be
-// had for the standard measurement raises std::runtime_error.
+// had for the standard measurement raises std::runtime_error; options.stop asked to stop raises
+// MeasurementCancelled.
 DocumentMeasurement measureDocument(const std::string& path, const MeasureOptions& options);

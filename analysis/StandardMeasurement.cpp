@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/StandardMeasurement.h"
 
+#include "analysis/MeasurementCancelled.h"
 #include "analysis/SentenceRules.h"
 #include "analysis/UnicodeSegments.h"
 #include "analysis/WordSyllables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <future>
@@ -18,8 +20,14 @@
 
 namespace {
 
-// Below this many UTF-16 units a text is measured on the calling thread alone.
-constexpr std::size_t PartSize = 256 * 1024;
+// A text is cut into as many parts as there are cores, each of this many bytes at least (a
+// smaller text is measured on the calling thread alone) and at most (so that each thread holds
+// little of it as UTF-16 at a time).
+constexpr std::size_t MinPartBytes = 256 * 1024;
+constexpr std::size_t MaxPartBytes = 1024 * 1024;
+
+// Words between two looks at the stop token.
+constexpr std::int64_t WordsBetweenChecks = 4096;
 
 // What a spelling of a word adds to the counts; worked out once per spelling.
 struct WordFacts {
@@ -50,7 +58,8 @@ WordFacts factsOf(std::u16string_view segment) {
 
 // The facts of every spelling met so far. A text repeats a few thousand spellings hundreds of
 // thousands of times, so this lookup is on the hot path: open addressing over one array, the
-// hash kept beside the key so that a probe rarely compares texts.
+// hash kept beside the key so that a probe rarely compares texts. The spellings are kept here,
+// one after another, since the text they come from is measured a part at a time.
 class SpellingFacts {
 public:
     SpellingFacts() : slots_(1024) {}
@@ -63,7 +72,7 @@ public:
             if (!slot.used) {
                 break;
             }
-            if (slot.hash == hash && sameText(slot.spelling, spelling)) {
+            if (slot.hash == hash && sameText(slot, spelling)) {
                 return slot.facts;
             }
             at = (at + 1) & (slots_.size() - 1);
@@ -73,7 +82,8 @@ public:
             return of(spelling);
         }
         ++used_;
-        slots_[at] = Slot{true, hash, spelling, factsOf(spelling)};
+        slots_[at] = Slot{true, hash, spellings_.size(), spelling.size(), factsOf(spelling)};
+        spellings_.append(spelling);
         return slots_[at].facts;
     }
 
@@ -81,13 +91,15 @@ private:
     struct Slot {
         bool used = false;
         std::uint64_t hash = 0;
-        std::u16string_view spelling;
+        std::size_t at = 0; // in spellings_
+        std::size_t size = 0;
         WordFacts facts;
     };
 
-    static bool sameText(std::u16string_view a, std::u16string_view b) {
-        return a.size() == b.size() &&
-               std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+    bool sameText(const Slot& slot, std::u16string_view spelling) const {
+        return slot.size == spelling.size() &&
+               std::memcmp(spellings_.data() + slot.at, spelling.data(),
+                           spelling.size() * sizeof(char16_t)) == 0;
     }
 
     static std::uint64_t hashOf(std::u16string_view spelling) {
@@ -114,10 +126,12 @@ private:
 
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
+    std::u16string spellings_;
 };
 
 // The counts of whole paragraphs: a line that holds a word is one.
-StandardCounts countParagraphs(std::u16string_view text) {
+StandardCounts countParagraphs(std::u16string_view text, SpellingFacts& known,
+                               const std::stop_token& stop) {
     StandardCounts counts;
     if (text.empty()) {
         return counts;
@@ -126,10 +140,12 @@ StandardCounts countParagraphs(std::u16string_view text) {
     WordSegmenter segmenter;
     const std::vector<WordSpan> words = segmenter.words(text);
 
-    SpellingFacts known;
     std::size_t nextEnd = 0; // the first sentence end after the last word's start
     int32_t lastEnd = -1;    // of the last word; none yet
     for (const WordSpan& word : words) {
+        if (counts.words % WordsBetweenChecks == 0) {
+            throwIfStopped(stop);
+        }
         const WordFacts& facts = known.of(text.substr(word.start, word.end - word.start));
         bool startsLine = lastEnd < 0;
         for (int32_t i = std::max(lastEnd, 0); i < word.start && !startsLine; ++i) {
@@ -155,24 +171,6 @@ StandardCounts countParagraphs(std::u16string_view text) {
     return counts;
 }
 
-// Where to cut the text into parts of whole paragraphs: just after line ends.
-std::vector<std::size_t> partStarts(std::u16string_view text, std::size_t parts) {
-    std::vector<std::size_t> starts{0};
-    for (std::size_t k = 1; k < parts; ++k) {
-        std::size_t at = std::max(text.size() * k / parts, starts.back());
-        while (at < text.size() && !isLineEnd(text[at])) {
-            ++at;
-        }
-        while (at < text.size() && isLineEnd(text[at])) {
-            ++at;
-        }
-        if (at < text.size() && at > starts.back()) {
-            starts.push_back(at);
-        }
-    }
-    return starts;
-}
-
 StandardCounts& operator+=(StandardCounts& total, const StandardCounts& part) {
     total.words += part.words;
     total.sentences += part.sentences;
@@ -186,24 +184,29 @@ StandardCounts& operator+=(StandardCounts& total, const StandardCounts& part) {
 
 } // namespace
 
-StandardMeasurement measureStandard(std::string_view text) {
-    const std::u16string unicode = utf16FromUtf8(text);
-    const std::u16string_view all(unicode);
-
-    // Paragraphs are measured apart from each other, so a long text is measured in parts at
-    // line ends, each on a thread of its own.
+StandardMeasurement measureStandard(std::string_view text, std::stop_token stop) {
+    // Paragraphs are measured apart from each other, so the text is measured in parts of whole
+    // paragraphs: each thread holds one part at a time as UTF-16 with its words, and a long
+    // text shares its parts out among threads.
     const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    const std::size_t parts = std::min(cores, all.size() / PartSize + 1);
-    const std::vector<std::size_t> starts = partStarts(all, parts);
+    const std::vector<std::string_view> parts =
+        paragraphParts(text, std::clamp(text.size() / cores + 1, MinPartBytes, MaxPartBytes));
+    std::atomic<std::size_t> next{0};
+    const auto measureParts = [&] {
+        StandardCounts counts;
+        SpellingFacts known;
+        for (std::size_t k = next++; k < parts.size(); k = next++) {
+            throwIfStopped(stop);
+            counts += countParagraphs(utf16FromUtf8(parts[k]), known, stop);
+        }
+        return counts;
+    };
     std::vector<std::future<StandardCounts>> others;
-    for (std::size_t k = 1; k < starts.size(); ++k) {
-        const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : all.size();
-        others.push_back(std::async(std::launch::async, countParagraphs,
-                                    all.substr(starts[k], end - starts[k])));
+    for (std::size_t k = 1; k < std::min(cores, parts.size()); ++k) {
+        others.push_back(std::async(std::launch::async, measureParts));
     }
-    const std::size_t firstEnd = starts.size() > 1 ? starts[1] : all.size();
     StandardMeasurement measurement;
-    measurement.counts = countParagraphs(all.substr(0, firstEnd));
+    measurement.counts = measureParts();
     for (auto& other : others) {
         measurement.counts += other.get();
     }

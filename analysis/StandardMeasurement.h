@@ -3,6 +3,7 @@
 
 #include "analysis/ReadabilityFormulas.h"
 
+#include <stop_token>
 #include <string_view>
 
 // The standard measurement of a text, beside the classic one: Unicode words and sentences,
@@ -29,6 +30,6 @@ struct StandardMeasurement {
 };
 
 // The text is UTF-8, one paragraph, heading, list item or table cell a line, the lines
-// separated by line ends (CR LF, LF or CR). Throws
-// std::runtime_error when ICU's data cannot be had.
-StandardMeasurement measureStandard(std::string_view text);
+// separated by line ends (CR LF, LF or CR). Throws std::runtime_error when ICU's data cannot be
+// had, and MeasurementCancelled once stop is asked to stop.
+StandardMeasurement measureStandard(std::string_view text, std::stop_token stop = {});

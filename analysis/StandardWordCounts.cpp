@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/StandardWordCounts.h"
 
+#include "analysis/MeasurementCancelled.h"
 #include "analysis/UnicodeSegments.h"
 
 #include <algorithm>
@@ -27,19 +28,23 @@ std::string sortKey(const icu::Collator& collator, const std::string& word) {
 
 } // namespace
 
-StandardWordCounts standardWordCounts(std::string_view text, const icu::Collator& collator) {
-    const std::u16string unicode = utf16FromUtf8(text);
-    const std::u16string_view all(unicode);
+StandardWordCounts standardWordCounts(std::string_view text, const icu::Collator& collator,
+                                      std::stop_token stop) {
     WordSegmenter segmenter;
-
-    // Spellings first, then their keys: a text repeats a few thousand spellings.
-    std::unordered_map<std::u16string_view, std::int64_t> spellings;
-    for (const WordSpan& word : segmenter.words(all)) {
-        ++spellings[all.substr(word.start, word.end - word.start)];
-    }
     std::unordered_map<std::string, std::int64_t> counts;
-    for (const auto& [spelling, count] : spellings) {
-        counts[wordKey(spelling)] += count;
+    // A part of the text at a time as UTF-16; its spellings first, then their keys: a part
+    // repeats a few thousand spellings.
+    for (const std::string_view part : paragraphParts(text)) {
+        throwIfStopped(stop);
+        const std::u16string unicode = utf16FromUtf8(part);
+        const std::u16string_view all(unicode);
+        std::unordered_map<std::u16string_view, std::int64_t> spellings;
+        for (const WordSpan& word : segmenter.words(all)) {
+            ++spellings[all.substr(word.start, word.end - word.start)];
+        }
+        for (const auto& [spelling, count] : spellings) {
+            counts[wordKey(spelling)] += count;
+        }
     }
 
     StandardWordCounts result;
@@ -50,6 +55,9 @@ StandardWordCounts standardWordCounts(std::string_view text, const icu::Collator
     std::vector<std::string> keys;
     keys.reserve(result.aToZ.size());
     for (const auto& entry : result.aToZ) {
+        if (keys.size() % 4096 == 0) {
+            throwIfStopped(stop);
+        }
         keys.push_back(sortKey(collator, entry.word));
     }
     std::vector<std::size_t> order(result.aToZ.size());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,5 +24,7 @@ struct StandardWordCounts {
     std::vector<StandardWordCount> byFrequency; // most frequent first; ties A to Z as above
 };
 
-// The text is UTF-8. Throws std::runtime_error when ICU's data cannot be had.
-StandardWordCounts standardWordCounts(std::string_view text, const icu::Collator& collator);
+// The text is UTF-8. Throws std::runtime_error when ICU's data cannot be had, and
+// MeasurementCancelled once stop is asked to stop.
+StandardWordCounts standardWordCounts(std::string_view text, const icu::Collator& collator,
+                                      std::stop_token stop = {});

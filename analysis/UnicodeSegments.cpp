@@ -164,6 +164,30 @@ bool isApostrophe(UChar32 c) {
     return c == 0x2019 || c == 0x02BC || c == 0xFF07;
 }
 
+// Normalising puts each run of combining marks in canonical order by insertion, which takes
+// the square of the run's length: a "word" of 160,000 marks would take minutes. No script
+// needs more than a handful of marks on one letter, so after 30 of them in a row a combining
+// grapheme joiner (a starter that displays as nothing) ends the run, as the stream-safe text
+// format does; an ordinary word is left as it is.
+constexpr int MaxMarksInARow = 30;
+constexpr char16_t CombiningGraphemeJoiner = u'\u034F';
+
+icu::UnicodeString withBoundedMarkRuns(const icu::UnicodeString& word) {
+    icu::UnicodeString out;
+    int marks = 0;
+    for (int32_t i = 0; i < word.length(); i = word.moveIndex32(i, 1)) {
+        const UChar32 c = word.char32At(i);
+        const bool mark = u_getIntPropertyValue(c, UCHAR_LEAD_CANONICAL_COMBINING_CLASS) != 0;
+        marks = mark ? marks + 1 : 0;
+        if (marks > MaxMarksInARow) {
+            out.append(CombiningGraphemeJoiner);
+            marks = 1;
+        }
+        out.append(c);
+    }
+    return out;
+}
+
 } // namespace
 
 std::u16string utf16FromUtf8(std::string_view text) {
@@ -203,6 +227,19 @@ std::u16string utf16FromUtf8(std::string_view text) {
     }
     out.resize(used);
     return out;
+}
+
+std::vector<std::string_view> paragraphParts(std::string_view text, std::size_t partBytes) {
+    std::vector<std::string_view> parts;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t to = text.find_first_of("\r\n", std::min(text.size(), from + partBytes));
+        to = text.find_first_not_of("\r\n", std::min(to, text.size()));
+        to = std::min(to, text.size());
+        parts.push_back(text.substr(from, to - from));
+        from = to;
+    }
+    return parts;
 }
 
 std::unique_ptr<icu::BreakIterator> makeWordBreaker() {
@@ -291,6 +328,7 @@ std::string wordKey(std::u16string_view segment) {
     }
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    word = withBoundedMarkRuns(word);
     if (U_SUCCESS(status) && !nfc->isNormalized(word, status) && U_SUCCESS(status)) {
         word = nfc->normalize(word, status);
     }

@@ -16,6 +16,13 @@
 // UTF-8 as UTF-16; a byte sequence that is no UTF-8 becomes U+FFFD.
 std::u16string utf16FromUtf8(std::string_view text);
 
+// The text (UTF-8) in parts of whole paragraphs, each cut just after a run of line ends once
+// it holds partBytes; a paragraph longer than that is a part of its own. Words and sentences
+// never reach over a line end, so the parts measure as the whole does, one at a time in
+// little memory.
+std::vector<std::string_view> paragraphParts(std::string_view text,
+                                             std::size_t partBytes = 1024 * 1024);
+
 // ICU's word boundaries for English. Throws std::runtime_error when ICU's data cannot be had.
 std::unique_ptr<icu::BreakIterator> makeWordBreaker();
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CompareWindow.h"
 
-#include "analysis/ComparisonRun.h"
 #include "gui/Cp1252Text.h"
 #include "gui/ErrorHandler.h"
 #include "gui/ShownName.h"
@@ -132,7 +131,8 @@ SortKind sortKindOf(int column) {
 } // namespace
 
 CompareWindow::CompareWindow(const std::string& folder, const std::vector<std::string>& names,
-                             bool lineBreaksEndSentences, unsigned workers, QWidget* owner)
+                             bool lineBreaksEndSentences, unsigned workers, QWidget* owner,
+                             ComparisonRun::MeasureFn measure)
     : QWidget(owner, Qt::Window), folder_(folder), names_(names) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Compare Documents"));
@@ -224,10 +224,11 @@ CompareWindow::CompareWindow(const std::string& folder, const std::vector<std::s
     }
     run_ = std::make_unique<ComparisonRun>(
         std::move(paths), lineBreaksEndSentences, workers,
-        [this](std::size_t index, ComparisonRow row) { rowArrived(index, std::move(row)); });
+        [this](std::size_t index, ComparisonRow row) { rowArrived(index, std::move(row)); },
+        std::move(measure));
 }
 
-CompareWindow::~CompareWindow() = default; // the run cancels and waits for the documents in hand
+CompareWindow::~CompareWindow() = default; // the run cancels, and no row arrives after that
 
 std::string CompareWindow::nameAtRow(int tableRow) const {
     const QTableWidgetItem* item = table->item(tableRow, DocumentColumn);
@@ -329,9 +330,9 @@ void CompareWindow::cancel() {
     if (finished_ || !run_) {
         return;
     }
-    // Waits for the documents in hand (one per worker) and shows them.
+    // No row arrives once the run is cancelled: the rows that came before it are shown, the
+    // documents in hand are left to their workers, which give them up.
     run_->cancel();
-    run_->wait();
     showArrivedRows();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         QTableWidgetItem* note = items_[i][NoteColumn];

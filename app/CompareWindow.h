@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/ComparisonRun.h"
 #include "analysis/DocumentComparison.h"
 
 #include <QElapsedTimer>
@@ -19,11 +20,11 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
-class ComparisonRun;
 
 // "Compare Documents": the figures of every document of the main window's list side by side.
 // The scans run on worker threads from the moment the window is made; rows fill in as they
-// finish. Closing the window (or Escape) cancels what is left. Every command has a key: Tab
+// finish. Closing the window (or Escape) cancels what is left at once, whatever the workers
+// are doing: they stop on their own. Every command has a key: Tab
 // leaves the table for the buttons, Enter selects the row's document, and the table's context
 // menu (the Menu key, Shift+F10) sorts by any column.
 class CompareWindow : public QWidget {
@@ -54,9 +55,11 @@ public:
     };
 
     // folder and names: the list's folder and entries (the file system's bytes), in its order.
-    // workers: the threads that scan (comparisonWorkers() for all cores).
+    // workers: the threads that scan (comparisonWorkers() for all cores); measure: how each
+    // document is measured.
     CompareWindow(const std::string& folder, const std::vector<std::string>& names,
-                  bool lineBreaksEndSentences, unsigned workers, QWidget* owner = nullptr);
+                  bool lineBreaksEndSentences, unsigned workers, QWidget* owner = nullptr,
+                  ComparisonRun::MeasureFn measure = compareDocument);
     ~CompareWindow() override;
 
     QLabel* staleNote; // shown while the main window lists another folder
@@ -66,7 +69,8 @@ public:
     QPushButton* cancelButton;
     QPushButton* exportButton;
 
-    // Stops the scans not yet started; the ones in hand finish first.
+    // Stops the scans: the ones in hand are given up, their rows not scanned, without waiting
+    // for them.
     void cancel();
     // Asks for a file and writes every row to it as CSV.
     void exportCsv();
@@ -125,6 +129,6 @@ private:
     std::mutex arrivedLock_;
     std::vector<std::pair<std::size_t, ComparisonRow>> arrived_;
     bool takingPosted_ = false;
-    // Last: it goes first, so no worker reaches the members above once they are gone.
+    // Last: it goes first, so no worker reports to the members above once they are gone.
     std::unique_ptr<ComparisonRun> run_;
 };

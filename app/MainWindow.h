@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 class QButtonGroup;
@@ -78,6 +79,8 @@ public:
     const std::optional<ShownStandardFigures>& standardFigures() const { return standard_; }
     // Whether the standard measurement of the selected document is still running.
     bool measuringStandard() const { return pendingStandard_ != 0; }
+    // How the worker measures the standard way from the next selection on (tests hold it).
+    void setStandardMeasure(StandardMeasureFn measure) { standardMeasure_ = std::move(measure); }
     // The document last measured (the file system's bytes).
     const std::string& documentPath() const { return documentPath_; }
     // Where the working copy is written; empty when there is no program folder.
@@ -179,6 +182,8 @@ private:
     QButtonGroup* wordListKinds_ = nullptr;
     std::uint64_t scans_ = 0;           // the number of the latest scan
     std::uint64_t pendingStandard_ = 0; // the scan whose standard measurement runs, or 0
+    StandardMeasureFn standardMeasure_ = measureShownStandardFigures;
+    std::stop_source standardStop_; // of the standard measurement running, if any
     QPointer<PrintProgressDialog> printProgress_;
     QPointer<CompareWindow> compareWindow_;
     std::deque<std::string> handOvers_; // hand-overs waiting to be opened

@@ -74,6 +74,7 @@ void MainWindow::scanSelectedDocument() {
     // and a standard measurement of it still running is of no more use.
     measurement_ = {};
     standard_.reset();
+    standardStop_.request_stop();
     ++scans_;
     pendingStandard_ = 0;
     formulasText->clear();

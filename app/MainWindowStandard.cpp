@@ -8,12 +8,13 @@
 #include "report/FormulaTexts.h"
 
 #include <QFutureWatcher>
+#include <QPromise>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -46,16 +47,26 @@ void MainWindow::startStandardMeasurement() {
     pendingStandard_ = scan;
     formulasText->setPlainText(QStringLiteral("Measuring\u2026"));
     // The watcher belongs to the window: closing the window ends the wait, and the worker's
-    // result, made from a copy of the text, goes nowhere.
+    // result, made from a copy of the text, goes nowhere. The worker is a thread of its own that
+    // nobody joins, not one of a pool that the program waits for when it quits: a new
+    // selection or closing asks it to stop, and it ends on its own.
     auto* watcher = new QFutureWatcher<ShownStandardFigures>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, scan] {
         watcher->deleteLater();
-        runReportingErrors([&] { standardMeasured(scan, watcher->result()); });
+        if (watcher->future().resultCount() > 0) {
+            runReportingErrors([&] { standardMeasured(scan, watcher->result()); });
+        }
     });
-    watcher->setFuture(
-        QtConcurrent::run([text = measurement_.blockText, wordCounts = !measurement_.fileTooLarge] {
-            return measureShownStandardFigures(text, wordCounts);
-        }));
+    standardStop_ = {};
+    QPromise<ShownStandardFigures> promise;
+    watcher->setFuture(promise.future());
+    promise.start();
+    std::thread([promise = std::move(promise), measure = standardMeasure_,
+                 text = measurement_.blockText, wordCounts = !measurement_.fileTooLarge,
+                 stop = standardStop_.get_token()]() mutable {
+        promise.addResult(measure(text, wordCounts, stop));
+        promise.finish();
+    }).detach();
 }
 
 void MainWindow::standardMeasured(std::uint64_t scan, const ShownStandardFigures& figures) {

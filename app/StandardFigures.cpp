@@ -20,10 +20,11 @@ std::vector<WordCount> asListed(const std::vector<StandardWordCount>& counts) {
 
 } // namespace
 
-ShownStandardFigures measureShownStandardFigures(const std::string& text, bool wordCounts) {
+ShownStandardFigures measureShownStandardFigures(const std::string& text, bool wordCounts,
+                                                 std::stop_token stop) {
     ShownStandardFigures shown;
     try {
-        const StandardFigures figures = measureStandardFigures(text, wordCounts);
+        const StandardFigures figures = measureStandardFigures(text, wordCounts, stop);
         shown.measurement = figures.measurement;
         shown.words.aToZ = asListed(figures.wordCounts.aToZ);
         shown.words.byFrequency = asListed(figures.wordCounts.byFrequency);

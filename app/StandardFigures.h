@@ -4,6 +4,8 @@
 #include "analysis/StandardMeasurement.h"
 #include "analysis/WordLists.h"
 
+#include <functional>
+#include <stop_token>
 #include <string>
 
 // What the main window's worker hands back for the selected document: the standard
@@ -15,5 +17,11 @@ struct ShownStandardFigures {
 };
 
 // Measures text (UTF-8, every line followed by CR LF), with the word counts when wordCounts.
-// Never throws, since it runs on a worker thread: a failure is in error.
-ShownStandardFigures measureShownStandardFigures(const std::string& text, bool wordCounts);
+// Never throws, since it runs on a worker thread: a failure is in error, and so is a
+// measurement that stop cancelled, which nobody wants any more.
+ShownStandardFigures measureShownStandardFigures(const std::string& text, bool wordCounts,
+                                                 std::stop_token stop);
+
+// How the main window's worker measures: measureShownStandardFigures, or a test's stand-in.
+using StandardMeasureFn =
+    std::function<ShownStandardFigures(const std::string& text, bool wordCounts, std::stop_token)>;

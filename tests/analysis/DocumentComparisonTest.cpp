@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <latch>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -205,8 +208,49 @@ TEST(ComparisonRun, CancelStopsTheRest) {
     running = &run;
     starting.unlock();
     run.wait();
-    EXPECT_GE(reported, 1);
-    EXPECT_LE(reported, 2) << "only the documents in hand finish after Cancel";
+    EXPECT_EQ(reported, 1) << "nothing is reported after Cancel";
+}
+
+// Cancelling and ending a run return while its worker is held inside a measurement, which is
+// then asked to stop; what it measured is never reported.
+TEST(ComparisonRun, CancelAndEndReturnWhileAWorkerMeasures) {
+    for (const bool end : {false, true}) {
+        SCOPED_TRACE(end ? "ended" : "cancelled");
+        // Shared with the worker, which may outlive this frame by a few instructions.
+        struct Held {
+            std::latch entered{1};
+            std::latch release{1};
+            std::latch measured{1};
+            std::atomic<bool> stopAsked = false;
+            std::atomic<int> reported = 0;
+        };
+        const auto held = std::make_shared<Held>();
+        auto run = std::make_unique<ComparisonRun>(
+            std::vector<std::string>{"/held.txt", "/next.txt"}, true, 1,
+            [held](std::size_t, ComparisonRow) { ++held->reported; },
+            [held](const std::string& path, bool, std::stop_token stop) {
+                held->entered.count_down();
+                held->release.wait();
+                held->stopAsked = stop.stop_requested();
+                held->measured.count_down();
+                ComparisonRow row;
+                row.path = path;
+                return row;
+            });
+        held->entered.wait();
+        if (end) {
+            run.reset();
+        } else {
+            run->cancel();
+        }
+        held->release.count_down(); // only now: had cancel or the end waited, never reached
+        held->measured.wait();
+        if (run) {
+            run->wait();
+            EXPECT_EQ(held->reported, 0);
+        }
+        EXPECT_TRUE(held->stopAsked);
+    }
 }
 
 } // namespace

@@ -92,6 +92,17 @@ TEST(StandardMeasurement, AWordOfMillionsOfLettersIsOneWord) {
     EXPECT_GE(counts.syllables, 2);
 }
 
+TEST(StandardMeasurement, ALetterWithATailOfMarksIsOneWord) {
+    // 160,000 combining marks on one letter, then the same with words and stops among them.
+    std::string marks;
+    for (int i = 0; i < 80'000; ++i) {
+        marks += "\u0301\u0316";
+    }
+    EXPECT_EQ(measureStandard("e" + marks).counts, (StandardCounts{1, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(measureStandard("Go" + marks + " home. Now" + marks + ".").counts,
+              (StandardCounts{3, 2, 3, 9, 0, 0}));
+}
+
 TEST(StandardMeasurement, InvalidUtf8IsReplacedNotFatal) {
     const auto measured = measureStandard("Good \xff\xfe day.");
     EXPECT_EQ(measured.counts.words, 2);

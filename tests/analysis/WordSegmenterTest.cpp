@@ -99,4 +99,63 @@ TEST(WordSegmenter, KeepsNumbersContractionsAndAbbreviationsWhole) {
     EXPECT_EQ(words, expected);
 }
 
+std::u16string repeated(std::u16string_view part, int times) {
+    std::u16string text;
+    for (int i = 0; i < times; ++i) {
+        text += part;
+    }
+    return text;
+}
+
+std::string repeated(std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += part;
+    }
+    return text;
+}
+
+TEST(WordKey, FoldsNormalisesAndBoundsRunsOfMarks) {
+    const struct {
+        std::u16string word;
+        std::string key;
+    } cases[] = {
+        {u"Don\u2019t", "don't"},
+        {u"CAF\u00C9", "caf\u00e9"},
+        {u"Cafe\u0301", "caf\u00e9"},            // composed
+        {u"e\u0301\u0316", "\u00e9\u0316"},      // marks in canonical order, then composed
+        {u"\u0391\u0301\u03A3", "\u03ac\u03c3"}, // Greek, folded and composed
+        {u"o" + repeated(u"\u0316", 30), "o" + repeated("\u0316", 30)}, // 30 marks stay
+        // Past 30 marks in a row a combining grapheme joiner ends the run, so that ordering
+        // them never takes the square of their number.
+        {u"o" + repeated(u"\u0316", 31), "o" + repeated("\u0316", 30) + "\u034f\u0316"},
+        {u"o" + repeated(u"\u0301\u0316", 16),
+         "\u00f3" + repeated("\u0316", 15) + repeated("\u0301", 14) + "\u034f\u0316\u0301"},
+    };
+    for (const auto& [word, key] : cases) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(wordKey(word), key);
+    }
+}
+
+TEST(ParagraphParts, CutJustAfterARunOfLineEndsOnceAPartIsFull) {
+    using Parts = std::vector<std::string_view>;
+    const struct {
+        std::string_view text;
+        std::size_t partBytes;
+        Parts parts;
+    } cases[] = {
+        {"ab\r\n\r\ncd\nef", 1, Parts{"ab\r\n\r\n", "cd\n", "ef"}},
+        {"ab\r\ncd\ref\n", 2, Parts{"ab\r\n", "cd\r", "ef\n"}},
+        {"ab\ncd\nef", 4, Parts{"ab\ncd\n", "ef"}},
+        {"one long line", 2, Parts{"one long line"}},
+        {"ab\ncd", 100, Parts{"ab\ncd"}},
+        {"", 4, Parts{}},
+    };
+    for (const auto& [text, partBytes, parts] : cases) {
+        SCOPED_TRACE(std::string(text));
+        EXPECT_EQ(paragraphParts(text, partBytes), parts);
+    }
+}
+
 } // namespace

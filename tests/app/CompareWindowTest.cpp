@@ -20,6 +20,9 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <atomic>
+#include <latch>
+#include <memory>
 
 namespace {
 
@@ -249,6 +252,53 @@ TEST_F(CompareTest, CancelStopsTheRestAndClosingCancels) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return running.isNull(); }));
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+// Cancel and closing return at once while a worker is held inside a document's measurement,
+// which is then asked to stop; the documents in hand are not scanned.
+TEST_F(CompareTest, CancelAndCloseReturnWhileAWorkerMeasures) {
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closed" : "cancelled");
+        // Shared with the worker, which may outlive this frame by a few instructions.
+        struct Held {
+            std::latch entered{1};
+            std::latch release{1};
+            std::latch measured{1};
+            std::atomic<bool> stopAsked = false;
+        };
+        const auto held = std::make_shared<Held>();
+        auto* window =
+            new CompareWindow(folder(), {"held.txt", "next.txt"}, true, 1, nullptr,
+                              [held](const std::string& path, bool, std::stop_token stop) {
+                                  held->entered.count_down();
+                                  held->release.wait();
+                                  held->stopAsked = stop.stop_requested();
+                                  held->measured.count_down();
+                                  ComparisonRow row;
+                                  row.path = path;
+                                  return row;
+                              });
+        const QPointer<CompareWindow> shown = window;
+        window->show();
+        held->entered.wait();
+        if (closing) {
+            window->close();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }));
+        } else {
+            clickOn(window->cancelButton);
+            EXPECT_EQ(window->status->text(), QStringLiteral("Cancelled"));
+            EXPECT_EQ(column(*window, CompareWindow::NoteColumn),
+                      (std::vector<std::string>{"(not scanned)", "(not scanned)"}));
+        }
+        held->release.count_down(); // only now: had Cancel or closing waited, never reached
+        held->measured.wait();
+        EXPECT_TRUE(held->stopAsked);
+        if (!closing) {
+            QApplication::processEvents();
+            EXPECT_EQ(window->progress->value(), 0) << "no row arrives after Cancel";
+            delete window;
+        }
+    }
 }
 
 TEST_F(CompareTest, TheWindowFitsTheScreenItsHeadingsAndItsRows) {

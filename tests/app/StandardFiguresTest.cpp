@@ -17,6 +17,12 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <latch>
+#include <memory>
+#include <mutex>
+#include <stop_token>
+#include <vector>
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -221,6 +227,48 @@ TEST_F(StandardFiguresTest, EachSpellingOfAStandardWordIsHighlightedWhole) {
     }
     EXPECT_EQ(highlighted, QStringLiteral("Don\u2019t_______don't"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("2 occurrences of \"don't\""));
+}
+
+// The window never waits for its worker: selecting another document and closing return while
+// the worker is held inside the standard measurement, and each asks it to stop.
+TEST_F(StandardFiguresTest, SelectingAnotherAndClosingReturnWhileTheWorkerMeasures) {
+    write("first.txt", GoHome);
+    write("second.txt", GoHome);
+    MainWindow& f = open();
+    // Shared with the workers, which may outlive this test's frame by a few instructions.
+    struct Held {
+        std::mutex lock;
+        std::vector<std::stop_token> stops;
+        std::latch release{1};
+        std::latch measured{2};
+    };
+    const auto held = std::make_shared<Held>();
+    f.setStandardMeasure([held](const std::string&, bool, std::stop_token stop) {
+        {
+            const std::scoped_lock hold(held->lock);
+            held->stops.push_back(stop);
+        }
+        held->release.wait();
+        held->measured.count_down();
+        return ShownStandardFigures{};
+    });
+    const auto started = [&] {
+        const std::scoped_lock hold(held->lock);
+        return held->stops.size();
+    };
+    pick("first.txt");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started() == 1; }));
+    pick("second.txt");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started() == 2; }));
+    EXPECT_TRUE(held->stops[0].stop_requested()) << "the first document's is cancelled";
+    EXPECT_FALSE(held->stops[1].stop_requested());
+    EXPECT_TRUE(f.measuringStandard());
+
+    f.close();
+    form_.reset(); // returns with both workers still held
+    EXPECT_TRUE(held->stops[1].stop_requested());
+    held->release.count_down();
+    held->measured.wait();
 }
 
 } // namespace
