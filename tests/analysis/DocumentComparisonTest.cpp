@@ -103,12 +103,13 @@ TEST(DocumentComparison, RowsHoldTheStandardMeasurementCountedByHand) {
         // 1+3+1+1+3 = 9 syllables. Six words of three syllables or more, two of them no complex
         // word: "Jonathan" a name, "visited" three only by its -ed.
         // Reading ease 206.835 - 1.015 * 10/2 - 84.6 * 23/10 = 206.835 - 5.075 - 194.58 = 7.18;
-        // grade 0.39 * 5 + 11.8 * 2.3 - 15.59 = 1.95 + 27.14 - 15.59 = 13.5.
-        {"museum.txt", {10, 2, 23, 58, 6, 4}, 7.18, 13.5},
+        // grade 0.39 * 5 + 11.8 * 2.3 - 15.59 = 1.95 + 27.14 - 15.59 = 13.5. The two lines,
+        // without a blank line between them, are one paragraph.
+        {"museum.txt", {10, 2, 23, 58, 6, 4, 1}, 7.18, 13.5},
         // Three sentences (the ';' ends none) of 5, 8 and 5 words of one syllable each, 15 + 24
         // + 16 = 55 letters. Reading ease 206.835 - 1.015 * 6 - 84.6 * 1 = 116.145; grade
-        // 0.39 * 6 + 11.8 * 1 - 15.59 = -1.45.
-        {"cat-and-dog.txt", {18, 3, 18, 55, 0, 0}, 116.145, -1.45},
+        // 0.39 * 6 + 11.8 * 1 - 15.59 = -1.45. Its three lines are one paragraph.
+        {"cat-and-dog.txt", {18, 3, 18, 55, 0, 0, 1}, 116.145, -1.45},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

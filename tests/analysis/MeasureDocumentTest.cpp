@@ -176,7 +176,7 @@ TEST_F(MeasureDocumentTest, BuildsTheWordListsOnlyWhenAskedAndNotTooLarge) {
     EXPECT_GT(tooLarge.statistics.words, 0);
 }
 
-// The standard measurement comes only when asked, from the same text; its word counts only
+// The standard measurement comes only when asked, from the document's blocks; its word counts only
 // where the classic lists are built. Nothing to read gives it as zeros.
 TEST_F(MeasureDocumentTest, MeasuresTheStandardWayOnlyWhenAsked) {
     const std::string path = writeFile("doc.txt", "The cat saw the dog.\nThe dog ran.\n");
@@ -184,7 +184,7 @@ TEST_F(MeasureDocumentTest, MeasuresTheStandardWayOnlyWhenAsked) {
 
     const DocumentMeasurement both = measureDocument(path, {.standard = true});
     ASSERT_TRUE(both.standard.has_value());
-    EXPECT_EQ(both.standard->measurement, measureStandard(both.text));
+    EXPECT_EQ(both.standard->measurement, measureStandard(both.blockText));
     EXPECT_EQ(both.standard->measurement.counts.words, 8);
     EXPECT_EQ(both.standard->measurement.counts.sentences, 2);
     const std::vector<StandardWordCount> byFrequency = {

@@ -98,9 +98,9 @@ TEST(StandardMeasurement, ALetterWithATailOfMarksIsOneWord) {
     for (int i = 0; i < 80'000; ++i) {
         marks += "\u0301\u0316";
     }
-    EXPECT_EQ(measureStandard("e" + marks).counts, (StandardCounts{1, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(measureStandard("e" + marks).counts, (StandardCounts{1, 1, 1, 1, 0, 0, 1}));
     EXPECT_EQ(measureStandard("Go" + marks + " home. Now" + marks + ".").counts,
-              (StandardCounts{3, 2, 3, 9, 0, 0}));
+              (StandardCounts{3, 2, 3, 9, 0, 0, 1}));
 }
 
 TEST(StandardMeasurement, InvalidUtf8IsReplacedNotFatal) {

@@ -40,7 +40,7 @@ const QString GoHomeFigures =
     QStringLiteral("Standard Counts\n"
                    "Words: 4\n"
                    "Sentences: 2\n"
-                   "Paragraphs: 2\n"
+                   "Paragraphs: 1\n"
                    "Syllables: 4\n"
                    "Letters: 11\n"
                    "Polysyllables: 0\n"
@@ -99,7 +99,9 @@ TEST_F(StandardFiguresTest, TheFormulasTabShowsTheFiguresOnceTheWorkerIsDone) {
 }
 
 TEST_F(StandardFiguresTest, TheLineBreakOptionLeavesTheFormulasAlone) {
-    write("lines.txt", "Go home\nWe ran\nThe end\n");
+    // Three paragraphs without a full stop: a sentence each for the standard measurement, and
+    // for the classic figures only while line ends end sentences.
+    write("lines.txt", "Go home\n\nWe ran\n\nThe end\n");
     MainWindow& f = open();
     EXPECT_TRUE(f.lineBreaksEndSentences->toolTip().contains(
         QStringLiteral("Readability Formulas tab always reads paragraphs")));

@@ -41,8 +41,8 @@ private:
 // museum." has 10 words in 2 sentences; syllables 4+3+1+3+3 + 1+3+1+1+3 = 23; letters
 // 9+7+3+9+6 + 4+8+3+3+6 = 58; polysyllables everybody, visited, beautiful, museum, Jonathan,
 // museum = 6; complex words 4 (not "visited", whose third syllable is its -ed, nor the name
-// "Jonathan"). Each line is a paragraph: 2. Then words/sentence 5, syllables/word 2.3,
-// letters/word 5.8:
+// "Jonathan"). The two lines, without a blank line between them, are 1 paragraph. Then
+// words/sentence 5, syllables/word 2.3, letters/word 5.8:
 //   Flesch Reading Ease  206.835 - 1.015*5 - 84.6*2.3         =  7.18   -> 7.2
 //   Flesch-Kincaid       0.39*5 + 11.8*2.3 - 15.59             = 13.5
 //   Gunning fog          0.4*(5 + 100*4/10)                    = 18.0
@@ -50,7 +50,7 @@ private:
 //   Coleman-Liau         0.0588*580 - 0.296*20 - 15.8          = 12.384 -> 12.4
 //   ARI                  4.71*5.8 + 0.5*5 - 21.43              =  8.388 -> 8.4
 const std::string MuseumStandardJson =
-    "\"standard\":{\"words\":10,\"sentences\":2,\"paragraphs\":2,\"syllables\":23,\"letters\":58,"
+    "\"standard\":{\"words\":10,\"sentences\":2,\"paragraphs\":1,\"syllables\":23,\"letters\":58,"
     "\"polysyllables\":6,\"complex_words\":4,\"flesch_reading_ease\":7.2,"
     "\"flesch_kincaid_grade\":13.5,\"gunning_fog\":18.0,\"smog\":13.0,\"coleman_liau\":12.4,"
     "\"automated_readability\":8.4,"
@@ -62,7 +62,7 @@ const std::string MuseumStandardJson =
     "{\"word\":\"beautiful\",\"count\":1},{\"word\":\"everybody\",\"count\":1},"
     "{\"word\":\"jonathan\",\"count\":1},{\"word\":\"saw\",\"count\":1},"
     "{\"word\":\"then\",\"count\":1},{\"word\":\"visited\",\"count\":1}]}";
-const std::string MuseumStandardCsv = "10,2,2,23,58,6,4,7.2,13.5,18.0,13.0,12.4,8.4";
+const std::string MuseumStandardCsv = "10,2,1,23,58,6,4,7.2,13.5,18.0,13.0,12.4,8.4";
 const std::string ClassicCsvHeader =
     "path,file_too_large,chars,words,sentences,syllables,words_per_sentence,chars_per_word,"
     "syllables_per_word,reading_age,grade_level,category";
@@ -114,7 +114,7 @@ TEST_F(StandardScanTest, TheHumanFormPutsTheBlockBeforeTheListsAndTheWordCountsA
                            "Syllables per word: 1.58\n"
                            "Reading age: 17\nGrade level: 13\nReadability: High school essay\n"
                            "Standard measurement:\n"
-                           "Words: 10\nSentences: 2\nParagraphs: 2\nSyllables: 23\nLetters: 58\n"
+                           "Words: 10\nSentences: 2\nParagraphs: 1\nSyllables: 23\nLetters: 58\n"
                            "Polysyllables: 6\nComplex words: 4\n"
                            "Flesch Reading Ease: 7.2\nFlesch-Kincaid Grade Level: 13.5\n"
                            "Gunning Fog Index: 18.0\nSMOG Grade: 13.0\n"
@@ -177,7 +177,7 @@ TEST_F(StandardScanTest, ADocumentAboveTheLimitHasTheCountsButNoWordCounts) {
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find(",\"standard\":{\"words\":" + std::to_string(2 * lines) +
                            ",\"sentences\":" + std::to_string(lines) +
-                           ",\"paragraphs\":" + std::to_string(lines) + ","),
+                           ",\"paragraphs\":1,"), // no blank line: one paragraph
               std::string::npos)
         << run.out.substr(0, 400);
     EXPECT_TRUE(run.out.ends_with(",\"words_a_to_z\":[],\"words_by_frequency\":[]}}\n"));
