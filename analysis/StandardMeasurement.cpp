@@ -20,11 +20,11 @@
 
 namespace {
 
-// A text is cut into as many parts as there are cores, each of this many bytes at least (a
-// smaller text is measured on the calling thread alone) and at most (so that each thread holds
-// little of it as UTF-16 at a time).
-constexpr std::size_t MinPartBytes = 256 * 1024;
-constexpr std::size_t MaxPartBytes = 1024 * 1024;
+// A text is cut into parts of whole paragraphs of about this many bytes, shared out among the
+// threads: a thread holds one part at a time as UTF-16, and parts this small let the allocator
+// reuse one part's memory for the next (parts of a megabyte, fresh pages each time, made the
+// measurement twice as slow). A smaller text is measured on the calling thread alone.
+constexpr std::size_t PartBytes = 256 * 1024;
 
 // Words between two looks at the stop token.
 constexpr std::int64_t WordsBetweenChecks = 4096;
@@ -189,8 +189,7 @@ StandardMeasurement measureStandard(std::string_view text, std::stop_token stop)
     // paragraphs: each thread holds one part at a time as UTF-16 with its words, and a long
     // text shares its parts out among threads.
     const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    const std::vector<std::string_view> parts =
-        paragraphParts(text, std::clamp(text.size() / cores + 1, MinPartBytes, MaxPartBytes));
+    const std::vector<std::string_view> parts = paragraphParts(text, PartBytes);
     std::atomic<std::size_t> next{0};
     const auto measureParts = [&] {
         StandardCounts counts;
