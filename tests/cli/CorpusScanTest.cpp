@@ -80,10 +80,11 @@ TEST_F(CorpusScanTest, AFolderThatCannotBeReadIsNamedAndTheRestGoesOn) {
     write("open.txt", " Go home. Go home.\n");
     std::filesystem::permissions(pathOf("closed"), std::filesystem::perms::none);
     // The superuser reads every folder, so the run is a user's.
+    const std::string tool = copyForUser(PROSELYN_SCAN, runs_.path());
     giveToUser(corpus_.path());
     giveToUser(runs_.path());
     const std::string seen = runAsUser([&] {
-        const ToolRun run = invoke({"--csv", "-r", corpus_.path()});
+        const ToolRun run = runTool({"--csv", "-r", corpus_.path()}, runs_.path(), {}, tool);
         std::string paths;
         for (const std::string& path : csvPaths(run.out)) {
             paths += path + "\n";

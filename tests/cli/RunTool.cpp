@@ -25,11 +25,11 @@ std::string slurp(const std::string& path) {
 } // namespace
 
 ToolRun runTool(const std::vector<std::string>& args, const std::string& folder,
-                const std::string& outputPath) {
+                const std::string& outputPath, const std::string& tool) {
     const std::string outPath = outputPath.empty() ? folder + "/stdout.txt" : outputPath;
     const std::string errPath = folder + "/stderr.txt";
 
-    std::vector<std::string> argStrings = {PROSELYN_SCAN};
+    std::vector<std::string> argStrings = {tool.empty() ? std::string(PROSELYN_SCAN) : tool};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : argStrings) {

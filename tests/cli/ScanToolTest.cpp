@@ -299,9 +299,10 @@ TEST_F(ScanToolTest, AnUnreadableFileIsNamedWithTheReason) {
     const std::string path = writeFile("locked.txt", "text");
     ::chmod(path.c_str(), 0);
     // The superuser reads every file, so the run is a user's.
+    const std::string tool = copyForUser(PROSELYN_SCAN, folder());
     giveToUser(folder());
     const std::string seen = runAsUser([&] {
-        const ToolRun run = invoke({path});
+        const ToolRun run = runTool({path}, folder(), {}, tool);
         return "status " + std::to_string(run.status) + ": " + run.err;
     });
     EXPECT_EQ(seen, "status 1: proselyn-scan: " + path + ": Permission denied\n");

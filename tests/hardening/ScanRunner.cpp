@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScanRunner.h"
 
+#include "tests/support/RunAsUser.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -64,12 +66,5 @@ ScanRun runScanTool(const std::vector<std::string>& args, const std::string& tem
 }
 
 std::string copyOfScanTool(const std::string& folder) {
-    const std::filesystem::path copy = std::filesystem::path(folder) / "proselyn-scan";
-    std::filesystem::copy_file(PROSELYN_SCAN, copy,
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::permissions(
-        copy, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                  std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
-                  std::filesystem::perms::others_exec);
-    return copy.string();
+    return copyForUser(PROSELYN_SCAN, folder);
 }

@@ -103,3 +103,12 @@ void giveToUser(const std::string& path) {
         ::lchown(it->path().c_str(), Nobody, NoGroup);
     }
 }
+
+std::string copyForUser(const std::string& program, const std::string& folder) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(folder) / fs::path(program).filename();
+    fs::copy_file(program, copy, fs::copy_options::overwrite_existing);
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    return copy.string();
+}

@@ -19,3 +19,7 @@ std::string runAsUser(const std::function<std::string()>& step, int timeoutSecon
 // Hands path and everything under it to "nobody" when running as the superuser (so that the
 // user of RunAsUser owns it, as a user owns his own folders); does nothing otherwise.
 void giveToUser(const std::string& path);
+
+// A copy of the program at path in folder, which everyone may run: the build tree may sit in a
+// folder that only its owner enters (a home folder), out of reach of the user of RunAsUser.
+std::string copyForUser(const std::string& program, const std::string& folder);
