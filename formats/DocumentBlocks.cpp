@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/DocumentBlocks.h"
 
+#include "formats/PlainTextBlocks.h"
+
 namespace {
 
 bool isAsciiSpace(char c) {
@@ -105,6 +107,12 @@ DocumentBlocks BlockCollector::finish() {
 
 void BlockCollector::flush(Open& open, BlockKind kind) {
     if (!open.text.empty()) {
+        // A paragraph numbered by hand ("1. Definitions.", "(a) ...") reads in every format as
+        // plain text reads it: a list item whose label is no word and ends no sentence.
+        if (const std::optional<std::size_t> start = listItemStart(open.text)) {
+            open.text.erase(0, *start);
+            kind = kind == BlockKind::Paragraph ? BlockKind::ListItem : kind;
+        }
         blocks_.push_back({kind, std::move(open.text)});
     }
     open.text.clear();

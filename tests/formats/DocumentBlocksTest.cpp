@@ -122,6 +122,9 @@ TEST(HtmlBlocks, FollowTheBrowsersLayout) {
         {"template and noscript give nothing",
          "<p>First</p><template><p>x</p></template><noscript>no</noscript><p>Shown</p>",
          {P("First"), P("Shown")}},
+        {"a paragraph numbered by hand is a list item without its label, as in plain text",
+         "<p>1. Definitions. Words.</p><p>(a) a clause</p><h2>2. Terms</h2><p>I. Smith came.</p>",
+         {L("Definitions. Words."), L("a clause"), H("Terms"), P("I. Smith came.")}},
         {"a page without markup", "Just words.", {P("Just words.")}},
     };
     for (const BlocksCase& c : cases) {
