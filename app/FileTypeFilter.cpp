@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FileTypeFilter.h"
 
+#include "formats/DocumentKinds.h"
 #include "gui/FileListBox.h"
 
 #include <filesystem>
 
 bool isDocumentPath(const std::string& path) {
-    return isListedName(std::filesystem::path(path).filename().string(), AllDocumentsMask);
+    return isListedName(std::filesystem::path(path).filename().string(), allDocumentsMask());
 }
 
 FileTypeFilter::FileTypeFilter(QWidget* parent) : QComboBox(parent) {

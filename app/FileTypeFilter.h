@@ -4,14 +4,11 @@
 #include <QComboBox>
 
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 class FileListBox;
 
-// The patterns of "All Documents": every kind of document the program reads.
-inline constexpr std::string_view AllDocumentsMask = "*.htm;*.html;*.rtf;*.txt;*.docx;*.odt";
 // Whether the file at path is one the file list shows under "All Documents" (its name decides:
 // a kind the program reads, not hidden). One rule for every way a document reaches the
 // program: the list, a path given to the window, and printing from the command line.

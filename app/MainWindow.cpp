@@ -4,6 +4,7 @@
 #include "app/FileTypeFilter.h"
 #include "app/ProgramFolder.h"
 #include "app/SingleInstance.h"
+#include "formats/DocumentKinds.h"
 #include "gui/Bevel.h"
 #include "gui/ErrorHandler.h"
 #include "gui/FileListBox.h"
@@ -104,22 +105,17 @@ void MainWindow::createControls() {
 void MainWindow::createDocumentList() {
     fileList = new FileListBox(this);
     fileList->setGeometry(8, 12, 257, 178);
-    fileList->setMask(std::string(AllDocumentsMask));
+    fileList->setMask(allDocumentsMask());
     connect(fileList, &FileListBox::fileClicked, this,
             reportingErrors(this, &MainWindow::scanSelectedDocument));
 
     fileTypeFilter = new FileTypeFilter(this);
     fileTypeFilter->setGeometry(8, 194, 257, 21);
-    fileTypeFilter->setFilters({
-        {QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt)"),
-         std::string(AllDocumentsMask)},
-        {QStringLiteral("HTML Documents (*.htm, *.html)"), "*.htm;*.html"},
-        {QStringLiteral("Rich Text Format (*.rtf)"), "*.rtf"},
-        // The misspelling is the text users have always seen; it stays on purpose.
-        {QStringLiteral("Text Documetns (*.txt)"), "*.txt"},
-        {QStringLiteral("Word Documents (*.docx)"), "*.docx"},
-        {QStringLiteral("OpenDocument Text (*.odt)"), "*.odt"},
-    });
+    FileTypeFilter::Filters filters;
+    for (const DocumentFilter& filter : documentFilters()) {
+        filters.emplace_back(QString::fromStdString(filter.label), filter.mask);
+    }
+    fileTypeFilter->setFilters(filters);
     fileTypeFilter->setFileList(fileList);
 
     browseButton = new QPushButton(QStringLiteral("Browse"), this);

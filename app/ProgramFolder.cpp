@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramFolder.h"
 
-#include "system/AsciiCase.h"
+#include "formats/DocumentKinds.h"
 #include "system/FileError.h"
 
 #include <QCoreApplication>
@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -32,13 +31,11 @@ std::string toPath(const QString& path) {
 // Whether folder holds a file of a kind the program reads (looked for by name, the first one
 // found ends the search).
 bool holdsADocument(const std::string& folder) {
-    static constexpr std::string_view kinds[] = {".txt", ".htm", ".html", ".rtf", ".docx", ".odt"};
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        const std::string extension = asciiLowered(it->path().extension().string());
-        if (std::find(std::begin(kinds), std::end(kinds), extension) != std::end(kinds) &&
-            it->is_regular_file(error)) {
+        // By the extension alone: a hidden file named ".txt" has none.
+        if (isDocumentName(it->path().extension().string()) && it->is_regular_file(error)) {
             return true;
         }
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CorpusFiles.h"
 
+#include "formats/DocumentKinds.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -10,23 +12,6 @@
 #include <memory>
 
 namespace {
-
-bool endsWithFolded(const std::string& name, std::string_view ending) {
-    if (name.size() < ending.size()) {
-        return false;
-    }
-    const std::size_t start = name.size() - ending.size();
-    for (std::size_t i = 0; i < ending.size(); ++i) {
-        char c = name[start + i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (c != ending[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::string joined(const std::string& folder, const std::string& name) {
     return folder.ends_with('/') ? folder + name : folder + "/" + name;
@@ -76,15 +61,6 @@ void addFolder(const std::string& folder, std::vector<CorpusEntry>& entries) {
 }
 
 } // namespace
-
-bool isDocumentName(const std::string& path) {
-    for (const std::string_view ending : {".txt", ".htm", ".html", ".rtf", ".docx", ".odt"}) {
-        if (endsWithFolded(path, ending)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 std::vector<CorpusEntry> corpusEntries(const std::vector<std::string>& arguments, bool recursive) {
     std::vector<CorpusEntry> entries;

@@ -12,13 +12,10 @@ struct CorpusEntry {
     std::optional<std::string> listError;
 };
 
-// Whether path names a document by its extension (.txt, .htm, .html, .rtf, .docx, .odt, in any
-// case): the files that a folder stands for.
-bool isDocumentName(const std::string& path);
-
 // The arguments as the list of things to measure. Without recursion every argument stands for
 // itself (a folder among them fails when it is scanned). With it, a folder argument stands for
-// every document below it, each folder's entries in byte-wise order of their names, a folder's
-// documents and subfolders in one order; symbolic links to folders are not followed, links to
-// files are. A folder that cannot be read becomes an entry with its reason, and the rest goes on.
+// every document below it (isDocumentName), each folder's entries in byte-wise order of their
+// names, a folder's documents and subfolders in one order; symbolic links to folders are not
+// followed, links to files are. A folder that cannot be read becomes an entry with its reason, and
+// the rest goes on.
 std::vector<CorpusEntry> corpusEntries(const std::vector<std::string>& arguments, bool recursive);

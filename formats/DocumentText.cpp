@@ -7,39 +7,8 @@
 #include "formats/PlainTextBlocks.h"
 #include "formats/RtfBlocks.h"
 #include "formats/RtfReader.h"
-#include "system/AsciiCase.h"
 #include "system/Encoding.h"
 #include "system/TextFile.h"
-
-namespace {
-
-std::string foldedExtension(std::string_view path) {
-    const std::size_t dot = path.rfind('.');
-    const std::size_t slash = path.rfind('/');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) {
-        return {};
-    }
-    return asciiLowered(path.substr(dot));
-}
-
-} // namespace
-
-DocumentKind kindOfPath(std::string_view path) {
-    const std::string ext = foldedExtension(path);
-    if (ext == ".rtf") {
-        return DocumentKind::RichText;
-    }
-    if (ext == ".htm" || ext == ".html") {
-        return DocumentKind::WebPage;
-    }
-    if (ext == ".docx") {
-        return DocumentKind::WordDocument;
-    }
-    if (ext == ".odt") {
-        return DocumentKind::OpenDocumentText;
-    }
-    return DocumentKind::PlainText;
-}
 
 std::optional<std::string> readDocumentText(const std::string& path, std::size_t spareBytes) {
     std::optional<DocumentRead> read = readDocument(path, spareBytes);

@@ -2,15 +2,12 @@
 #pragma once
 
 #include "formats/DocumentBlocks.h"
+#include "formats/DocumentKinds.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 // From a document file to its text: the one entry point to every reader.
-
-enum class DocumentKind { PlainText, RichText, WebPage, WordDocument, OpenDocumentText };
-DocumentKind kindOfPath(std::string_view path); // by the extension behind the last "/"
 
 // The document's text as UTF-8, every line followed by CR LF, a web page cut to its body and
 // stripped of its markup; an empty text when the document holds no lines; nothing when there
