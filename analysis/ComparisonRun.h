@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/DocumentComparison.h"
+#include "analysis/ParallelRun.h"
 
 #include <cstddef>
 #include <functional>
@@ -10,12 +11,9 @@
 #include <string>
 #include <vector>
 
-// Compares documents on worker threads: each worker takes the next document not yet taken,
-// measures it and hands the row to onFinished (on that worker's thread). Nothing is written.
-//
-// Nobody ever waits for a worker but wait(): cancelling, or destroying the run, returns at once
-// whatever a worker is doing, and the workers stop at their measurement's next look at its
-// stop token, on their own.
+// Compares documents on worker threads (a ParallelRun): each worker takes the next document not
+// yet taken, measures it and hands the row to onFinished (on that worker's thread) as soon as
+// it is done. Nothing is written. Cancelling or destroying the run returns at once.
 class ComparisonRun {
 public:
     using FinishedFn = std::function<void(std::size_t index, ComparisonRow row)>;
@@ -38,9 +36,5 @@ public:
     void wait();
 
 private:
-    struct Shared;
-    std::shared_ptr<Shared> shared_;
+    std::unique_ptr<ParallelRun> run_;
 };
-
-// The workers for a comparison on this machine: one per processor core.
-unsigned comparisonWorkers();

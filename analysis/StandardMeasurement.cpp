@@ -5,6 +5,7 @@
 #include "analysis/SentenceRules.h"
 #include "analysis/UnicodeSegments.h"
 #include "analysis/WordSyllables.h"
+#include "system/ProcessorCores.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <future>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <unicode/uchar.h>
@@ -188,7 +188,7 @@ StandardMeasurement measureStandard(std::string_view text, std::stop_token stop)
     // Paragraphs are measured apart from each other, so the text is measured in parts of whole
     // paragraphs: each thread holds one part at a time as UTF-16 with its words, and a long
     // text shares its parts out among threads.
-    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t cores = processorCores();
     const std::vector<std::string_view> parts = paragraphParts(text, PartBytes);
     std::atomic<std::size_t> next{0};
     const auto measureParts = [&] {

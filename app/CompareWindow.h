@@ -55,7 +55,7 @@ public:
     };
 
     // folder and names: the list's folder and entries (the file system's bytes), in its order.
-    // workers: the threads that scan (comparisonWorkers() for all cores); measure: how each
+    // workers: the threads that scan (processorCores() for all cores); measure: how each
     // document is measured.
     CompareWindow(const std::string& folder, const std::vector<std::string>& names,
                   bool lineBreaksEndSentences, unsigned workers, QWidget* owner = nullptr,

@@ -11,6 +11,7 @@
 #include "gui/UserDialogs.h"
 #include "report/CsvText.h"
 #include "system/Encoding.h"
+#include "system/ProcessorCores.h"
 #include "system/TextFile.h"
 
 #include <QAction>
@@ -168,7 +169,7 @@ void MainWindow::compareDocuments() {
     }
     // The line-break option in force is the one the next scan here would use.
     compareWindow_ = new CompareWindow(fileList->directory(), names,
-                                       settings_.lineBreaksEndSentences, comparisonWorkers(), this);
+                                       settings_.lineBreaksEndSentences, processorCores(), this);
     connect(compareWindow_, &CompareWindow::documentChosen, this,
             [this](const std::string& folder, const std::string& name) {
                 runReportingErrors([&] { selectDocument(folder, name, compareWindow_); });

@@ -8,6 +8,7 @@
 
 #include "analysis/ComparisonRun.h"
 #include "app/CompareWindow.h"
+#include "system/ProcessorCores.h"
 #include "system/TextFile.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ namespace {
 struct Options {
     std::size_t documents = 1000;
     std::size_t chars = 20000;
-    unsigned workers = comparisonWorkers();
+    unsigned workers = processorCores();
 };
 
 Options parse(int argc, char** argv) {

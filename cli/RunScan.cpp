@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/RunScan.h"
 
-#include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <exception>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "analysis/ParallelRun.h"
 #include "cli/CorpusFiles.h"
 #include "cli/DocumentReport.h"
 #include "report/ScanOutput.h"
 #include "report/VisibleText.h"
 #include "system/FileError.h"
+#include "system/ProcessorCores.h"
 
 namespace {
 
@@ -71,7 +68,7 @@ EntryOutput measureEntry(const CorpusEntry& entry, const Options& options) {
     return output;
 }
 
-// Writes the entries' outputs in the order of the entries, whichever finishes first.
+// Writes the entries' outputs, which come in the order of the entries.
 class OrderedWriter {
 public:
     OrderedWriter(const Options& options, std::FILE* out, std::FILE* err)
@@ -102,85 +99,7 @@ private:
     int status_ = 0;
 };
 
-// Workers take the entries in turn; at most `window` of them are taken and not yet written,
-// so that memory holds a few reports per worker however large the corpus is. Entry i passes
-// through slot i % window, and each slot has its own lock: a worker waits only for the writer to
-// free its slot, the writer only for the next entry in order, so a change wakes the one thread
-// that waits for it. Workers far beyond the number of cores then cost little more than their
-// stacks.
-class ParallelScan {
-public:
-    ParallelScan(const std::vector<CorpusEntry>& entries, const Options& options,
-                 std::size_t window)
-        : entries_(entries), options_(options), window_(window), slots_(window) {
-        for (std::size_t i = 0; i < window_; ++i) {
-            slots_[i].turn = i;
-        }
-    }
-
-    void run(unsigned workers, OrderedWriter& writer) {
-        std::vector<std::jthread> threads;
-        for (unsigned w = 0; w < workers; ++w) {
-            threads.emplace_back([this] { work(); });
-        }
-        for (std::size_t next = 0; next < entries_.size(); ++next) {
-            Slot& slot = slots_[next % window_];
-            EntryOutput output;
-            {
-                std::unique_lock lock(slot.mutex);
-                slot.filled.wait(lock, [&] { return slot.output.has_value(); });
-                output = std::move(*slot.output);
-                slot.output.reset();
-                slot.turn = next + window_;
-            }
-            // One worker at most waits here while the window is as wide as the workers are many;
-            // waking all of them keeps that from being a condition of correctness.
-            slot.freed.notify_all();
-            writer.write(output);
-        }
-    }
-
-private:
-    struct Slot {
-        std::mutex mutex;
-        std::condition_variable freed;  // the writer has taken the entry before: turn moved on
-        std::condition_variable filled; // a worker has put the entry of this turn
-        std::size_t turn = 0;           // the entry this slot is for
-        std::optional<EntryOutput> output;
-    };
-
-    void work() {
-        for (;;) {
-            const std::size_t index = taken_.fetch_add(1, std::memory_order_relaxed);
-            if (index >= entries_.size()) {
-                return;
-            }
-            Slot& slot = slots_[index % window_];
-            {
-                std::unique_lock lock(slot.mutex);
-                slot.freed.wait(lock, [&] { return slot.turn == index; });
-            }
-            EntryOutput output = measureEntry(entries_[index], options_);
-            {
-                const std::lock_guard lock(slot.mutex);
-                slot.output = std::move(output);
-            }
-            slot.filled.notify_one();
-        }
-    }
-
-    const std::vector<CorpusEntry>& entries_;
-    const Options& options_;
-    const std::size_t window_;
-    std::vector<Slot> slots_;
-    std::atomic<std::size_t> taken_{0}; // entries handed to workers
-};
-
 } // namespace
-
-unsigned defaultJobs() {
-    return std::max(1u, std::thread::hardware_concurrency());
-}
 
 int runScan(const Options& options, std::FILE* out, std::FILE* err) {
     const std::vector<CorpusEntry> entries = corpusEntries(options.files, options.recursive);
@@ -189,15 +108,12 @@ int runScan(const Options& options, std::FILE* out, std::FILE* err) {
         const std::string header = scanCsvHeader(options.standard);
         std::fwrite(header.data(), 1, header.size(), out);
     }
-    const unsigned jobs = static_cast<unsigned>(
-        std::min<std::size_t>(options.jobs == 0 ? defaultJobs() : options.jobs, entries.size()));
-    if (jobs <= 1) {
-        for (const CorpusEntry& entry : entries) {
-            writer.write(measureEntry(entry, options));
-        }
-    } else {
-        ParallelScan(entries, options, std::size_t{2} * jobs).run(jobs, writer);
-    }
+    // The reports come one at a time, in the order of the entries, whichever is done first.
+    const auto run = measureInParallel<EntryOutput>(
+        entries.size(), options.jobs == 0 ? processorCores() : options.jobs, ReportOrder::ByIndex,
+        [&](std::size_t index, std::stop_token) { return measureEntry(entries[index], options); },
+        [&](std::size_t, EntryOutput output) { writer.write(output); });
+    run->wait();
     std::fflush(out);
     return writer.status();
 }

@@ -6,12 +6,9 @@
 
 #include "cli/Options.h"
 
-// The documents measured at once when the options do not say: one per processor core.
-unsigned defaultJobs();
-
 // Scans every file of the options (every document below a folder with recursion) and writes the
 // chosen form to out, one report per file; files that cannot be scanned are named on err with the
 // reason. Returns the exit status: 0 when every file was scanned, 1 otherwise. Nothing is
-// written but the output. Up to options.jobs documents are measured at
-// once; the output is the same, byte for byte, as one at a time.
+// written but the output. Up to options.jobs documents (one per processor
+// core when it is 0) are measured at once; the output is the same, byte for byte, as one at a time.
 int runScan(const Options& options, std::FILE* out, std::FILE* err);
