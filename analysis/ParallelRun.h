@@ -7,7 +7,7 @@
 #include <stop_token>
 
 // How a run reports the items it measured: each as soon as it is done, or in the order of the
-// items (item 0 first), whichever finishes first.
+// items (item 0 first) in whatever order they are done.
 enum class ReportOrder { AsFinished, ByIndex };
 
 // The engine that measures many documents at once: items 0 to count - 1 shared among worker

@@ -45,11 +45,7 @@ bool isDocumentName(std::string_view name) {
 }
 
 std::string allDocumentsMask() {
-    FilterBuilder all;
-    for (const DocumentEnding& row : DocumentEndings) {
-        all.add(row.ending);
-    }
-    return all.mask;
+    return documentFilters().front().mask;
 }
 
 std::vector<DocumentFilter> documentFilters() {
