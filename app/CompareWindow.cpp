@@ -9,6 +9,7 @@
 #include "report/LabelTexts.h"
 #include "report/StandardFormulas.h"
 #include "report/StandardText.h"
+#include "report/VisibleText.h"
 #include "system/TextFile.h"
 
 #include <QCloseEvent>
@@ -319,7 +320,7 @@ void CompareWindow::showRow(std::size_t index, ComparisonRow row) {
     if (row.outcome == ComparisonOutcome::TooLarge) {
         set(NoteColumn, QStringLiteral("(file too large)"));
     } else if (row.outcome == ComparisonOutcome::Failed) {
-        set(NoteColumn, QString::fromStdString(row.error));
+        set(NoteColumn, QString::fromStdString(visibleText(row.error)));
     } else {
         set(NoteColumn, {});
     }
