@@ -3,21 +3,12 @@
 
 #include "analysis/MeasureDocument.h"
 #include "analysis/MeasurementCancelled.h"
-#include "system/Encoding.h"
 #include "system/TextFile.h"
 
 #include <exception>
 
-namespace {
-
-// Paths and messages carry the file system's bytes: mostly UTF-8, else read as Windows-1252 so
-// that the CSV stays valid UTF-8.
-std::string asUtf8(const std::string& bytes) {
-    return platform::isValidUtf8(bytes) ? bytes : platform::cp1252ToUtf8(bytes);
-}
-
-} // namespace
-
+// Messages carry a path as the file system's bytes; whoever shows or writes them makes those
+// visible (report/VisibleText.h), as proselyn-scan does.
 ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentences,
                               std::stop_token stop) {
     ComparisonRow row;
@@ -26,7 +17,7 @@ ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentenc
         if (!platform::pathExists(path)) {
             // A single scan would show zeros; in a table that reads like an empty document.
             row.outcome = ComparisonOutcome::Failed;
-            row.error = "The file " + asUtf8(path) + " no longer exists.";
+            row.error = "The file " + path + " no longer exists.";
             return row;
         }
         const DocumentMeasurement measurement =
@@ -45,10 +36,10 @@ ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentenc
         row.path = path;
     } catch (const std::exception& error) {
         row.outcome = ComparisonOutcome::Failed;
-        row.error = asUtf8(error.what());
+        row.error = error.what();
     } catch (...) {
         row.outcome = ComparisonOutcome::Failed;
-        row.error = "The file " + asUtf8(path) + " could not be read.";
+        row.error = "The file " + path + " could not be read.";
     }
     return row;
 }

@@ -76,8 +76,9 @@ void printReportOf(const std::string& document, const QFont& font) {
     if (measurement.wordLists.aToZ.empty()) {
         throw std::runtime_error("no word is used twice or more, so there is no report to print");
     }
-    printMarkupText(reportTitle(document),
-                    composeReport(measurement.statistics, measurement.wordLists), true, 1.0f, font);
+    printReportLines(reportTitle(document),
+                     printedReport(measurement.statistics, measurement.wordLists), true, 1.0f,
+                     font);
 }
 
 } // namespace

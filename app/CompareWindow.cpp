@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CompareWindow.h"
 
-#include "gui/Cp1252Text.h"
 #include "gui/ErrorHandler.h"
 #include "gui/ShownName.h"
 #include "gui/UserDialogs.h"
@@ -10,6 +9,7 @@
 #include "report/LabelTexts.h"
 #include "report/StandardFormulas.h"
 #include "report/StandardText.h"
+#include "report/VisibleText.h"
 #include "system/TextFile.h"
 
 #include <QCloseEvent>
@@ -294,17 +294,19 @@ void CompareWindow::showRow(std::size_t index, ComparisonRow row) {
         set(WordsColumn, QString::number(s.words), s.words);
         set(SentencesColumn, QString::number(s.sentences), s.sentences);
         set(SyllablesColumn, QString::number(s.syllables), s.syllables);
-        set(WordsPerSentenceColumn, platform::fromCp1252(formatAverage(s.wordsPerSentence)),
+        set(WordsPerSentenceColumn, QString::fromStdString(formatAverage(s.wordsPerSentence)),
             s.wordsPerSentence);
-        set(CharsPerWordColumn, platform::fromCp1252(formatAverage(s.charsPerWord)),
+        set(CharsPerWordColumn, QString::fromStdString(formatAverage(s.charsPerWord)),
             s.charsPerWord);
-        set(SyllablesPerWordColumn, platform::fromCp1252(formatAverage(s.syllablesPerWord)),
+        set(SyllablesPerWordColumn, QString::fromStdString(formatAverage(s.syllablesPerWord)),
             s.syllablesPerWord);
-        set(ReadingAgeColumn, platform::fromCp1252(formatWholeRounded(s.readingAge)), s.readingAge);
-        set(GradeLevelColumn, platform::fromCp1252(formatWholeRounded(s.gradeLevel)), s.gradeLevel);
+        set(ReadingAgeColumn, QString::fromStdString(formatWholeRounded(s.readingAge)),
+            s.readingAge);
+        set(GradeLevelColumn, QString::fromStdString(formatWholeRounded(s.gradeLevel)),
+            s.gradeLevel);
         // By level, "Primer" first: the level follows the reading age, which also orders the
         // rows within one level. A text too short to measure comes before them all.
-        set(ReadabilityColumn, platform::fromCp1252(s.category),
+        set(ReadabilityColumn, QString::fromStdString(s.category),
             s.category == TextStatistics().category ? std::numeric_limits<double>::lowest()
                                                     : s.readingAge);
         int column = FleschReadingEaseColumn;
@@ -318,7 +320,7 @@ void CompareWindow::showRow(std::size_t index, ComparisonRow row) {
     if (row.outcome == ComparisonOutcome::TooLarge) {
         set(NoteColumn, QStringLiteral("(file too large)"));
     } else if (row.outcome == ComparisonOutcome::Failed) {
-        set(NoteColumn, QString::fromStdString(row.error));
+        set(NoteColumn, QString::fromStdString(visibleText(row.error)));
     } else {
         set(NoteColumn, {});
     }

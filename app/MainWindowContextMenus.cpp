@@ -10,6 +10,7 @@
 #include "gui/ShownName.h"
 #include "gui/UserDialogs.h"
 #include "report/CsvText.h"
+#include "report/LabelTexts.h"
 #include "system/Encoding.h"
 #include "system/ProcessorCores.h"
 #include "system/TextFile.h"
@@ -31,13 +32,6 @@ QAction* makeAction(const QString& text, QWidget* owner) {
     action->setShortcutContext(Qt::WidgetShortcut);
     owner->addAction(action);
     return action;
-}
-
-// A label's text as it reads on screen: its CR LF line ends as single line breaks.
-QString shownText(const QLabel* label) {
-    QString text = label->text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
 }
 
 } // namespace
@@ -146,8 +140,12 @@ void MainWindow::copyFigures() {
     if (statisticsLabel->text().isEmpty()) {
         return;
     }
-    QGuiApplication::clipboard()->setText(shownText(statisticsLabel) + u'\n' +
-                                          shownText(readabilityLabel) + u'\n');
+    // The figures as the labels show them, one a line.
+    std::vector<std::string> lines = statsLines(measurement_.statistics);
+    for (std::string& line : readabilityLines(measurement_.statistics)) {
+        lines.push_back(std::move(line));
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(joinLines(lines, "\n") + '\n'));
 }
 
 void MainWindow::showFileListMenu(const QPoint& position) {

@@ -6,6 +6,7 @@
 #include "app/FileTypeFilter.h"
 #include "gui/FileListBox.h"
 #include "gui/LinkLabel.h"
+#include "report/LabelTexts.h"
 
 #include <QCheckBox>
 #include <QKeySequence>
@@ -25,10 +26,9 @@ QString withKey(const QString& text, const QKeySequence& key) {
 }
 
 // The label's figures, one per line, or what it holds while it holds none.
-QString figuresName(const QLabel* label, const QString& whenEmpty) {
-    QString figures = label->text();
-    figures.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return figures.isEmpty() ? whenEmpty : figures;
+QString figuresName(const QLabel* label, const std::vector<std::string>& lines,
+                    const QString& whenEmpty) {
+    return label->text().isEmpty() ? whenEmpty : QString::fromStdString(joinLines(lines, "\n"));
 }
 
 } // namespace
@@ -128,7 +128,9 @@ void MainWindow::createKeyboardAccess() {
 void MainWindow::nameFigures() {
     // A screen reader reads the figures themselves; before there are any it reads what they
     // will be.
-    statisticsLabel->setAccessibleName(figuresName(statisticsLabel, QStringLiteral("Statistics")));
-    readabilityLabel->setAccessibleName(
-        figuresName(readabilityLabel, QStringLiteral("Flesch-Kincaid Readability")));
+    statisticsLabel->setAccessibleName(figuresName(
+        statisticsLabel, statsLines(measurement_.statistics), QStringLiteral("Statistics")));
+    readabilityLabel->setAccessibleName(figuresName(readabilityLabel,
+                                                    readabilityLines(measurement_.statistics),
+                                                    QStringLiteral("Flesch-Kincaid Readability")));
 }

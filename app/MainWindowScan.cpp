@@ -2,7 +2,6 @@
 // Scanning the selected document and showing its figures and word lists.
 #include "app/MainWindow.h"
 
-#include "gui/Cp1252Text.h"
 #include "gui/FileListBox.h"
 #include "gui/LinkLabel.h"
 #include "report/LabelTexts.h"
@@ -29,9 +28,9 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// The labels keep the CR LF line breaks of their texts; QLabel shows CR LF as one line break.
-QString labelText(std::string_view text) {
-    return platform::fromCp1252(text);
+// A label shows its lines joined by CR LF, which QLabel shows as one line break each.
+QString labelText(const std::vector<std::string>& lines) {
+    return QString::fromStdString(joinLines(lines, "\r\n"));
 }
 
 const QString TooLarge = QStringLiteral("(file too large)");
@@ -105,8 +104,8 @@ void MainWindow::scanSelectedDocument() {
     }
     measurement_ = std::move(measured);
     documentPath_ = path;
-    statisticsLabel->setText(labelText(statsText(measurement_.statistics)));
-    readabilityLabel->setText(labelText(readabilityText(measurement_.statistics)));
+    statisticsLabel->setText(labelText(statsLines(measurement_.statistics)));
+    readabilityLabel->setText(labelText(readabilityLines(measurement_.statistics)));
     if (measurement_.endedAtNul) {
         // The old rule stands, but the user learns that the rest of the file was not counted.
         documentNote->setText(

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(std::isfinite(value));
     }
     FUZZ_CHECK(isKnownCategory(r.category));
-    FUZZ_CHECK(!statsText(r).empty());
-    FUZZ_CHECK(!readabilityText(r).empty());
+    FUZZ_CHECK(statsLines(r).size() == 7);
+    FUZZ_CHECK(readabilityLines(r).size() == 3);
     return 0;
 }

@@ -3,7 +3,6 @@
 
 #include "gui/ShownName.h"
 #include "system/Collation.h"
-#include "system/Encoding.h"
 
 #include <QMouseEvent>
 
@@ -34,23 +33,14 @@ bool matchesPattern(const std::string& pattern, const std::string& name) {
     return ::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
 }
 
-// The collator compares Windows-1252 text; names are mostly UTF-8 on Linux.
-std::string sortKeyOf(const std::string& name) {
-    return platform::isValidUtf8(name) ? platform::utf8ToCp1252(name) : name;
-}
-
+// Names are UTF-8 nearly always; the collator sorts the rare other name by its well-formed part.
 void sortNoCase(std::vector<std::string>& names) {
-    std::vector<std::string> keys;
-    keys.reserve(names.size());
-    for (const std::string& name : names) {
-        keys.push_back(sortKeyOf(name));
-    }
     std::vector<std::size_t> order(names.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     // Names equal but for case go by their bytes, so the list reads the same on every file
     // system, and the copies of one name that two patterns added stay side by side.
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int byCase = platform::compareNoCase(keys[a], keys[b]);
+        const int byCase = platform::compareNoCase(names[a], names[b]);
         return byCase != 0 ? byCase < 0 : names[a] < names[b];
     });
     std::vector<std::string> sorted;

@@ -4,9 +4,10 @@
 #include "report/CsvText.h"
 #include "report/StandardFormulas.h"
 #include "report/StandardText.h"
+#include "report/VisibleText.h"
 
-// A path is written as its bytes, like proselyn-scan --csv, so that it still names the file;
-// the messages are UTF-8 already.
+// A path is written as its bytes, like proselyn-scan --csv, so that it still names the file; a
+// message is shown as proselyn-scan shows one, a byte that is not UTF-8 as an escape.
 std::string comparisonCsv(const std::vector<ComparisonRow>& rows) {
     std::vector<std::string> names = {"path", "file_too_large"};
     for (const std::string_view name : FigureColumns) {
@@ -33,7 +34,8 @@ std::string comparisonCsv(const std::vector<ComparisonRow>& rows) {
         } else {
             fields.resize(fields.size() + FigureColumns.size());
         }
-        fields.push_back(row.outcome == ComparisonOutcome::Waiting ? "not scanned" : row.error);
+        fields.push_back(row.outcome == ComparisonOutcome::Waiting ? "not scanned"
+                                                                   : visibleText(row.error));
         for (const FormulaValue& formula : formulaValues(row.standard.scores)) {
             fields.push_back(measured ? oneDecimal(formula.value).value_or("") : "");
         }

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/CsvText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-
-#include "system/Encoding.h"
 
 std::string csvField(std::string_view utf8) {
     const bool quoted = utf8.find_first_of(",\"\r\n") != std::string_view::npos ||
@@ -54,7 +53,7 @@ std::vector<std::string> figureFields(const TextStatistics& s) {
          {s.wordsPerSentence, s.charsPerWord, s.syllablesPerWord, s.readingAge, s.gradeLevel}) {
         fields.push_back(csvNumber(value));
     }
-    fields.push_back(platform::cp1252ToUtf8(s.category));
+    fields.push_back(s.category);
     return fields;
 }
 

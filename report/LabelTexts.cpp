@@ -10,7 +10,6 @@
 #include <unicode/numberformatter.h>
 #include <unicode/unistr.h>
 
-#include "system/Encoding.h"
 #include "system/Locale.h"
 
 namespace {
@@ -87,8 +86,8 @@ void roundToTwoDecimals(DecimalDigits& d) {
     }
 }
 
-// The labels are Windows-1252 text: separators that it lacks are mapped to their nearest
-// relatives, and digits are always the Latin ones.
+// The labels have always shown a no-break space and a hyphen-minus where a locale asks for a
+// narrow no-break space or a minus sign, so they still do; digits are always the Latin ones.
 std::string groupedInLocale(const std::string& decimal) {
     const std::string id = platform::icuLocaleFor("LC_NUMERIC");
     icu::Locale locale = id.empty() ? icu::Locale::getRoot() : icu::Locale(id.c_str());
@@ -112,7 +111,7 @@ std::string groupedInLocale(const std::string& decimal) {
                         icu::UnicodeString(static_cast<UChar32>('-')));
     std::string utf8;
     text.toUTF8String(utf8);
-    return platform::utf8ToCp1252(utf8);
+    return utf8;
 }
 
 } // namespace
@@ -134,22 +133,28 @@ std::string formatWholeRounded(double value) {
     return buffer.data();
 }
 
-std::string statsText(const TextStatistics& r) {
-    std::string text;
-    text += "Chars: " + std::to_string(r.chars) + "\r\n";
-    text += "Words: " + std::to_string(r.words) + "\r\n";
-    text += "Sentences: " + std::to_string(r.sentences) + "\r\n";
-    text += "Syllables: " + std::to_string(r.syllables) + "\r\n";
-    text += "Words per sentence: " + formatAverage(r.wordsPerSentence) + "\r\n";
-    text += "Characters per word: " + formatAverage(r.charsPerWord) + "\r\n";
-    text += "Syllables per word: " + formatAverage(r.syllablesPerWord);
-    return text;
+std::vector<std::string> statsLines(const TextStatistics& r) {
+    return {"Chars: " + std::to_string(r.chars),
+            "Words: " + std::to_string(r.words),
+            "Sentences: " + std::to_string(r.sentences),
+            "Syllables: " + std::to_string(r.syllables),
+            "Words per sentence: " + formatAverage(r.wordsPerSentence),
+            "Characters per word: " + formatAverage(r.charsPerWord),
+            "Syllables per word: " + formatAverage(r.syllablesPerWord)};
 }
 
-std::string readabilityText(const TextStatistics& r) {
+std::vector<std::string> readabilityLines(const TextStatistics& r) {
+    return {"Reading age: " + formatWholeRounded(r.readingAge),
+            "Grade level: " + formatWholeRounded(r.gradeLevel), "Readability: " + r.category};
+}
+
+std::string joinLines(const std::vector<std::string>& lines, std::string_view separator) {
     std::string text;
-    text += "Reading age: " + formatWholeRounded(r.readingAge) + "\r\n";
-    text += "Grade level: " + formatWholeRounded(r.gradeLevel) + "\r\n";
-    text += "Readability: " + r.category;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            text += separator;
+        }
+        text += lines[i];
+    }
     return text;
 }

@@ -2,21 +2,29 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"
 
-// The printed statistics report, composed as lines of the markup that the printer prints.
+// The printed statistics report, composed as lines that the printer prints as they are.
 
-// Lines in three columns, filled column by column: row i holds "<columns/>|" and lines i,
-// i + r and i + 2r separated by tabs, r being the line count divided by 3 and rounded up.
-// Missing lines are empty; both tabs are always there.
-std::vector<std::string> threeColumnBlock(const std::vector<std::string>& lines);
+// One printed line (UTF-8): its text at the left margin in the given style or, when columns
+// holds any, up to three texts each at the left of its third of the page.
+struct PrintedLine {
+    std::string text;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    std::vector<std::string> columns;
 
-// The report's lines (UTF-8): headings, the two label texts (UTF-8; a line break inside one
-// makes a line of its own), the two word lists in three columns, and the program's name and
-// web address.
-std::vector<std::string> printedReportLines(std::string_view statsText,
-                                            std::string_view readabilityText,
-                                            const WordLists& lists);
+    bool operator==(const PrintedLine&) const = default;
+};
+
+// Lines in three columns, filled column by column: row i holds lines i, i + r and i + 2r, r
+// being the line count divided by 3 and rounded up. Missing lines are empty texts.
+std::vector<PrintedLine> threeColumnBlock(const std::vector<std::string>& lines);
+
+// The report: headings, the lines of the two labels, the two word lists in three columns, and
+// the program's name and web address.
+std::vector<PrintedLine> printedReport(const TextStatistics& statistics, const WordLists& lists);

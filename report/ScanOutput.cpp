@@ -9,7 +9,6 @@
 #include "report/StandardText.h"
 #include "report/VisibleText.h"
 #include "report/WordListText.h"
-#include "system/Encoding.h"
 
 namespace {
 
@@ -61,9 +60,14 @@ std::string lfLines(std::string text) {
     return text;
 }
 
-// A label's text (Windows-1252 with CR LF) as UTF-8 "\n" lines.
-std::string labelLines(std::string_view label) {
-    return lfLines(platform::cp1252ToUtf8(label));
+// A label's lines, each followed by "\n".
+std::string terminalLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) {
+        out += line;
+        out += '\n';
+    }
+    return out;
 }
 
 } // namespace
@@ -71,8 +75,8 @@ std::string labelLines(std::string_view label) {
 std::string humanReport(const ScanResult& result) {
     const DocumentMeasurement& m = result.measurement;
     std::string out = "== " + visibleText(result.path) + " ==\n";
-    out += labelLines(statsText(m.statistics)) + "\n";
-    out += labelLines(readabilityText(m.statistics)) + "\n";
+    out += terminalLines(statsLines(m.statistics));
+    out += terminalLines(readabilityLines(m.statistics));
     if (m.standard) {
         out += standardMeasurementText(m.standard->measurement);
     }
@@ -132,9 +136,10 @@ std::string jsonReport(const ScanResult& result) {
     json.addDouble("syllables_per_word", r.syllablesPerWord);
     json.addDouble("reading_age", r.readingAge);
     json.addDouble("grade_level", r.gradeLevel);
-    json.addString("category", platform::cp1252ToUtf8(r.category));
-    json.addString("stats_text", platform::cp1252ToUtf8(statsText(r)));
-    json.addString("readability_text", platform::cp1252ToUtf8(readabilityText(r)));
+    json.addString("category", r.category);
+    // The labels as the window shows them, lines joined by CR LF.
+    json.addString("stats_text", joinLines(statsLines(r), "\r\n"));
+    json.addString("readability_text", joinLines(readabilityLines(r), "\r\n"));
     json.addObjectArray("words_a_to_z", jsonWordList(m.wordLists.aToZ));
     json.addObjectArray("words_by_frequency", jsonWordList(m.wordLists.byFrequency));
     if (result.occurrences) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/Collation.h"
 
-#include "system/Encoding.h"
 #include "system/Locale.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/ustring.h>
 
 namespace platform {
 
@@ -44,7 +44,8 @@ const icu::Collator* theCollator() {
     return collator.get();
 }
 
-// Windows-1252 text as UTF-16; short texts (nearly all keys and words) stay on the stack.
+// UTF-8 text as UTF-16; short texts (nearly all keys and words) stay on the stack. UTF-16 never
+// needs more units than UTF-8 has bytes, an ill-formed byte included.
 class Utf16Text {
 public:
     explicit Utf16Text(std::string_view text) {
@@ -53,11 +54,12 @@ public:
             large_.resize(text.size());
             out = large_.data();
         }
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            out[i] = cp1252ToUnicode(static_cast<unsigned char>(text[i]));
-        }
+        UErrorCode status = U_ZERO_ERROR;
+        int32_t length = 0;
+        u_strFromUTF8WithSub(out, static_cast<int32_t>(text.size()), &length, text.data(),
+                             static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
         data_ = out;
-        size_ = static_cast<int32_t>(text.size());
+        size_ = U_FAILURE(status) ? 0 : length;
     }
     const char16_t* data() const { return data_; }
     int32_t size() const { return size_; }

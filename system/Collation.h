@@ -11,7 +11,8 @@
 
 // The one locale-aware comparison "without regard to case" of the program, over ICU: locale
 // from LC_ALL / LC_COLLATE / LANG (C or POSIX means the root collation), strength secondary,
-// alternate non-ignorable. Arguments are Windows-1252 text.
+// alternate non-ignorable. Arguments are UTF-8 text; a byte that is not part of well-formed
+// UTF-8 compares as U+FFFD.
 namespace platform {
 
 int compareNoCase(std::string_view a, std::string_view b); // <0, 0, >0

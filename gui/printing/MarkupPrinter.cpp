@@ -4,7 +4,6 @@
 #include "gui/printing/PrintProgressDialog.h"
 
 #include "gui/PrinterLayer.h"
-#include "gui/printing/LineMarkup.h"
 
 #include <QLabel>
 
@@ -101,8 +100,7 @@ public:
         slot_ = 7;
     }
 
-    void line(const QString& element) {
-        const MarkupLine line = parseMarkupLine(element);
+    void line(const PrintedLine& line) {
         if (line.bold) {
             printer_.setBold(true);
         }
@@ -113,18 +111,16 @@ public:
             printer_.setUnderline(true);
         }
         const int y = slot_ * lineHeight_;
-        if (line.columns) {
-            const ColumnTexts columns = splitColumns(line.text);
-            const QString* cells[] = {&columns.first, &columns.second, &columns.third};
-            for (int i = 0; i < 3; ++i) {
-                if (!cells[i]->isEmpty()) {
-                    printer_.textOut(columns_[i], y, *cells[i]);
+        if (!line.columns.empty()) {
+            for (std::size_t i = 0; i < line.columns.size() && i < 3; ++i) {
+                if (!line.columns[i].empty()) {
+                    printer_.textOut(columns_[i], y, QString::fromStdString(line.columns[i]));
                 }
             }
         } else {
-            printer_.textOut(leftMargin_, y, line.text);
+            printer_.textOut(leftMargin_, y, QString::fromStdString(line.text));
         }
-        if (line.marked) {
+        if (line.bold || line.italic || line.underline) {
             printer_.setFont(baseFont_);
         }
         ++slot_;
@@ -197,9 +193,9 @@ private:
 
 namespace {
 
-void printMarkupTextShowing(PrintProgressDialog* progress, const QString& title,
-                            const QStringList& lines, bool showPageNumbers, float lineSpacing,
-                            const QFont& baseFont) {
+void printLinesShowing(PrintProgressDialog* progress, const QString& title,
+                       const std::vector<PrintedLine>& lines, bool showPageNumbers,
+                       float lineSpacing, const QFont& baseFont) {
     platform::PrinterLayer& printer = platform::printer();
     if (printer.printing()) {
         throw platform::PrinterError("A print job is already in progress.");
@@ -213,8 +209,8 @@ void printMarkupTextShowing(PrintProgressDialog* progress, const QString& title,
     session.show(QStringLiteral("Printing page 1..."));
 
     page.firstHeader();
-    for (const QString& element : lines) {
-        page.line(element);
+    for (const PrintedLine& line : lines) {
+        page.line(line);
         if (page.pageFull()) {
             if (!page.nextPage()) {
                 return; // cancelled from the progress window while the page was handed on
@@ -229,12 +225,13 @@ void printMarkupTextShowing(PrintProgressDialog* progress, const QString& title,
 
 } // namespace
 
-void printMarkupText(PrintProgressDialog& progress, const QString& title, const QStringList& lines,
-                     bool showPageNumbers, float lineSpacing, const QFont& baseFont) {
-    printMarkupTextShowing(&progress, title, lines, showPageNumbers, lineSpacing, baseFont);
+void printReportLines(PrintProgressDialog& progress, const QString& title,
+                      const std::vector<PrintedLine>& lines, bool showPageNumbers,
+                      float lineSpacing, const QFont& baseFont) {
+    printLinesShowing(&progress, title, lines, showPageNumbers, lineSpacing, baseFont);
 }
 
-void printMarkupText(const QString& title, const QStringList& lines, bool showPageNumbers,
-                     float lineSpacing, const QFont& baseFont) {
-    printMarkupTextShowing(nullptr, title, lines, showPageNumbers, lineSpacing, baseFont);
+void printReportLines(const QString& title, const std::vector<PrintedLine>& lines,
+                      bool showPageNumbers, float lineSpacing, const QFont& baseFont) {
+    printLinesShowing(nullptr, title, lines, showPageNumbers, lineSpacing, baseFont);
 }

@@ -24,14 +24,14 @@ void printStatisticsReport(QWidget* parent, const TextStatistics& statistics,
                                                      "until it has finished."));
         return;
     }
-    const QStringList lines = composeReport(statistics, lists);
+    const std::vector<PrintedLine> lines = printedReport(statistics, lists);
     if (!userDialogs().choosePrinter(parent, platform::systemPrinterLayer().device())) {
         return;
     }
     const auto progress = std::make_unique<PrintProgressDialog>();
     running = progress.get();
     try {
-        printMarkupText(*progress, reportTitle(documentPath), lines, true, 1.0f, baseFont);
+        printReportLines(*progress, reportTitle(documentPath), lines, true, 1.0f, baseFont);
     } catch (...) {
         running = nullptr;
         throw;

@@ -145,7 +145,7 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
     ComparisonRow failed;
     failed.path = "/docs/\xE9t\xE9.txt"; // Windows-1252 bytes in the name, written as they are
     failed.outcome = ComparisonOutcome::Failed;
-    failed.error = "no \"access\"";
+    failed.error = "no \"access\" to /docs/\xE9t\xE9.txt";
     // Never scanned (Cancel): nothing is known of it, not even whether it is too large.
     ComparisonRow waiting;
     waiting.path = "/docs/two\nlines\r.txt";
@@ -157,7 +157,9 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
               "automated_readability\n"
               "\"/docs/a, b.txt\",false,10,2,1,3,2,5,1.5,0.6666666666666666,-1.25,Very easy,,"
               "65.2,0.0,,3.1,12.3,1.0\n"
-              "/docs/\xE9t\xE9.txt,false,,,,,,,,,,,\"no \"\"access\"\"\",,,,,,\n"
+              // The name is written as its bytes; in a message its bytes show as escapes.
+              "/docs/\xE9t\xE9.txt,false,,,,,,,,,,,"
+              "\"no \"\"access\"\" to /docs/\\xe9t\\xe9.txt\",,,,,,\n"
               "\"/docs/two\nlines\r.txt\",,,,,,,,,,,,not scanned,,,,,,\n");
 }
 

@@ -43,9 +43,10 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(FormatAverageInFrench, ANarrowNoBreakSpaceBecomesTheWindows1252NoBreakSpace) {
+// The labels have always grouped with a no-break space there, never a narrow one.
+TEST(FormatAverageInFrench, ANarrowNoBreakSpaceBecomesANoBreakSpace) {
     ScopedEnv french("LC_ALL", "fr_FR.UTF-8");
-    EXPECT_EQ(formatAverage(1234.5), "1\xA0"
+    EXPECT_EQ(formatAverage(1234.5), "1\u00A0"
                                      "234,50");
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "analysis/ClassicText.h"
 #include "analysis/Occurrences.h"
@@ -13,16 +14,9 @@
 // Runs under LC_ALL=C (set by the build), so the English separators apply.
 namespace {
 
-std::size_t crLfPairs(std::string_view text) {
-    std::size_t pairs = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
-         at = text.find("\r\n", at + 2)) {
-        ++pairs;
-    }
-    return pairs;
-}
+using Lines = std::vector<std::string>;
 
-TEST(statsText, SevenLinesWithPlainCountsAndTwoDecimalAverages) {
+TEST(statsLines, SevenLinesWithPlainCountsAndTwoDecimalAverages) {
     TextStatistics r;
     r.chars = 1234567;
     r.words = 6;
@@ -31,35 +25,38 @@ TEST(statsText, SevenLinesWithPlainCountsAndTwoDecimalAverages) {
     r.wordsPerSentence = 6.0;
     r.charsPerWord = 1234.5;
     r.syllablesPerWord = 4.0 / 6.0;
-    const std::string text = statsText(r);
-    EXPECT_EQ(text, "Chars: 1234567\r\nWords: 6\r\nSentences: 1\r\nSyllables: 4\r\n"
-                    "Words per sentence: 6.00\r\nCharacters per word: 1,234.50\r\n"
-                    "Syllables per word: 0.67");
-    EXPECT_EQ(crLfPairs(text), 6u);
+    EXPECT_EQ(statsLines(r), (Lines{"Chars: 1234567", "Words: 6", "Sentences: 1", "Syllables: 4",
+                                    "Words per sentence: 6.00", "Characters per word: 1,234.50",
+                                    "Syllables per word: 0.67"}));
 }
 
-TEST(statsText, TheResetRecordShowsZeros) {
-    EXPECT_EQ(statsText(TextStatistics{}),
+TEST(statsLines, TheResetRecordShowsZeros) {
+    EXPECT_EQ(joinLines(statsLines(TextStatistics{}), "\r\n"),
               "Chars: 0\r\nWords: 0\r\nSentences: 0\r\nSyllables: 0\r\nWords per sentence: 0.00\r\n"
               "Characters per word: 0.00\r\nSyllables per word: 0.00");
-    EXPECT_EQ(readabilityText(TextStatistics{}),
+    EXPECT_EQ(joinLines(readabilityLines(TextStatistics{}), "\r\n"),
               "Reading age: 0\r\nGrade level: 0\r\nReadability: (unknown)");
 }
 
-TEST(readabilityText, ThreeLinesWithWholeNumbers) {
+TEST(readabilityLines, ThreeLinesWithWholeNumbers) {
     TextStatistics r;
     r.readingAge = 3.6166666666666667;
     r.gradeLevel = -0.38333333333333286;
     r.category = "Primer";
-    const std::string text = readabilityText(r);
-    EXPECT_EQ(text, "Reading age: 4\r\nGrade level: 0\r\nReadability: Primer");
-    EXPECT_EQ(crLfPairs(text), 2u);
+    EXPECT_EQ(readabilityLines(r),
+              (Lines{"Reading age: 4", "Grade level: 0", "Readability: Primer"}));
 
     r.readingAge = 12.5;
     r.gradeLevel = 8.5;
     r.category = "Adult fiction";
-    EXPECT_EQ(readabilityText(r),
-              "Reading age: 12\r\nGrade level: 8\r\nReadability: Adult fiction");
+    EXPECT_EQ(readabilityLines(r),
+              (Lines{"Reading age: 12", "Grade level: 8", "Readability: Adult fiction"}));
+}
+
+TEST(joinLines, PutsTheSeparatorBetweenLinesOnly) {
+    EXPECT_EQ(joinLines({}, "\n"), "");
+    EXPECT_EQ(joinLines({""}, "\n"), "");
+    EXPECT_EQ(joinLines({"a", "", "b"}, "\r\n"), "a\r\n\r\nb");
 }
 
 TEST(formatAverage, SevenSignificantDigitsThenTwoDecimalsHalfAwayFromZero) {

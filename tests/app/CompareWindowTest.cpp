@@ -74,7 +74,7 @@ TEST_F(CompareTest, RowsShowTheFiguresOfASingleScanWithTheLineBreakOptionInForce
                     "sentences demonstrate readability measurements.</p>");
     write("c.txt", "");
     std::filesystem::copy_file(std::string(DOCUMENT_FIXTURES) + "/packages/bad-truncated.docx",
-                               pathOf("d.docx"));
+                               pathOf("d\xE9.docx")); // a name that is not UTF-8
     std::filesystem::create_directory(pathOf("folder.txt"));
     MainWindow& f = open();
     pick("a.txt");
@@ -86,7 +86,7 @@ TEST_F(CompareTest, RowsShowTheFiguresOfASingleScanWithTheLineBreakOptionInForce
         CompareWindow& window = compareAndWait();
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Compare Documents"));
         EXPECT_EQ(column(window, CompareWindow::DocumentColumn),
-                  (std::vector<std::string>{"a.txt", "b.html", "c.txt", "d.docx"}));
+                  (std::vector<std::string>{"a.txt", "b.html", "c.txt", "d\\xe9.docx"}));
         EXPECT_EQ(window.progress->value(), 4);
         EXPECT_EQ(window.status->text(), QStringLiteral("Done"));
         for (int row = 0; row < 3; ++row) {
@@ -114,9 +114,9 @@ TEST_F(CompareTest, RowsShowTheFiguresOfASingleScanWithTheLineBreakOptionInForce
         // Too short to measure: the zero record, as a single scan gives it.
         EXPECT_EQ(cells(2)[0], "0");
         EXPECT_EQ(cells(2)[9], "(unknown)");
-        // Unreadable: the reason, naming the file, and no figures.
+        // Unreadable: the reason, naming the file as proselyn-scan would, and no figures.
         EXPECT_EQ(cells(3)[0], "");
-        EXPECT_NE(cells(3)[note].find("d.docx"), std::string::npos) << cells(3)[note];
+        EXPECT_NE(cells(3)[note].find("d\\xe9.docx"), std::string::npos) << cells(3)[note];
         window.close();
         QApplication::processEvents();
     }

@@ -157,6 +157,24 @@ TEST_F(MainWindowTest, RemovingAdjacentDuplicatesKeepsEveryNameOnce) {
     EXPECT_EQ(listed(), (Names{"a.txt", "B.TXT", "b.txt"}));
 }
 
+// Names beyond Windows-1252 sort as themselves by the user's collation (the root one under
+// LC_ALL=C): Latin, then Greek, then Cyrillic, case ignored within each. Their bytes would put
+// "\u0393" before "\u03B2"; as "?" marks all of them would come before "apple".
+TEST_F(MainWindowTest, GreekAndCyrillicNamesSortAmongLatinOnesByTheCollation) {
+    const Names sorted = {"apple.txt",
+                          "Zeta.txt",
+                          "\u0386\u03BB\u03C6\u03B1.txt",
+                          "\u03B2\u03AE\u03C4\u03B1.txt",
+                          "\u0393\u03AC\u03BC\u03BC\u03B1.txt",
+                          "\u041C\u043E\u0441\u043A\u0432\u0430.txt"};
+    for (const std::string& name : sorted) {
+        write(name, "x");
+    }
+    MainWindow& f = open();
+    f.fileList->setMask("*.txt");
+    EXPECT_EQ(listed(), sorted);
+}
+
 TEST_F(MainWindowTest, SelectingADocumentShowsItsFiguresAndWordList) {
     struct Case {
         std::string name;

@@ -20,14 +20,20 @@ TEST(compareNoCase, IgnoresCaseButNotAccentsOrPunctuation) {
     const Case cases[] = {
         {"apple", "APPLE", 0},
         {"IsLBSentence", "islbsentence", 0},
-        {"\xC9T\xC9", "\xE9t\xE9", 0}, // Windows-1252 capitals fold too
+        {"\u00C9T\u00C9", "\u00E9t\u00E9", 0}, // capitals beyond ASCII fold too
+        {"\u0391\u03B8\u03AE\u03BD\u03B1", "\u03B1\u03B8\u03AE\u03BD\u03B1", 0}, // Greek
+        {"b", "\u0430", -1},      // Cyrillic after Latin, never as a "?" before "b"
+        {"\u03C9", "\u0430", -1}, // Greek before Cyrillic
+        {"\xE9", "\xE9", 0},      // the same ill-formed byte
+        {"\xE9", "\xEA", 0},      // ill-formed bytes are all U+FFFD
+        {"z", "\xE9", -1},        // U+FFFD after every letter
         {"a", "B", -1},
         {"B", "a", 1},
         {"9", "a", -1},
         {"10", "9", -1}, // digit by digit, not by value
-        {"e", "\xE9", -1},
-        {"\xE9", "f", -1},
-        {"resume", "r\xE9sum\xE9", -1},
+        {"e", "\u00E9", -1},
+        {"\u00E9", "f", -1},
+        {"resume", "r\u00E9sum\u00E9", -1},
         {"PrintSize ", "PrintSize", 1},
         {"co-op", "coop", -1},
         {"", "a", -1},
@@ -49,11 +55,11 @@ TEST(compareNoCase, HandlesTextsLongerThanAShortWord) {
 }
 
 TEST(sortNoCase, SortsByTheCollatorAndKeepsEqualItemsInOrder) {
-    std::vector<std::string> items = {"b",  "A", "\xE9t\xE9", "a",         "B",
-                                      "10", "9", "ete",       "\xC9T\xC9", "z"};
+    std::vector<std::string> items = {"b", "A",   "\u00E9t\u00E9", "a", "B", "10",
+                                      "9", "ete", "\u00C9T\u00C9", "z"};
     platform::sortNoCase(items);
-    const std::vector<std::string> expected = {"10", "9",   "A",         "a",         "b",
-                                               "B",  "ete", "\xE9t\xE9", "\xC9T\xC9", "z"};
+    const std::vector<std::string> expected = {
+        "10", "9", "A", "a", "b", "B", "ete", "\u00E9t\u00E9", "\u00C9T\u00C9", "z"};
     EXPECT_EQ(items, expected);
 
     std::vector<std::string> none;
@@ -63,11 +69,10 @@ TEST(sortNoCase, SortsByTheCollatorAndKeepsEqualItemsInOrder) {
 
 TEST(sortNoCase, AgreesWithCompareNoCaseOnAMixedList) {
     std::vector<std::string> items;
-    for (const char* w : {"Zeta", "zebra", "\xE6on", "aeon",
-                          "\x8A"
-                          "avel",
-                          "Savel", "na\xEFve", "naive", "x-ray", "xray", "X RAY", "1st",
-                          "\x93quote\x94", "quote"}) {
+    for (const char* w :
+         {"Zeta", "zebra", "\u00E6on", "aeon", "\u0160avel", "Savel", "na\u00EFve", "naive",
+          "x-ray", "xray", "X RAY", "1st", "\u201Cquote\u201D", "quote",
+          "\u0394\u03AD\u03BB\u03C4\u03B1", "\u041C\u043E\u0441\u043A\u0432\u0430", "caf\xE9"}) {
         items.emplace_back(w);
     }
     platform::sortNoCase(items);

@@ -16,6 +16,21 @@ DrawnText blank(int page, int slot) {
     return {page, 50, slot * 20, QStringLiteral(" "), 10, false, false, false};
 }
 
+PrintedLine styled(std::string text, bool bold, bool italic, bool underline) {
+    PrintedLine line = plainLine(std::move(text));
+    line.bold = bold;
+    line.italic = italic;
+    line.underline = underline;
+    return line;
+}
+
+PrintedLine columnsLine(std::vector<std::string> texts, bool bold = false) {
+    PrintedLine line;
+    line.columns = std::move(texts);
+    line.bold = bold;
+    return line;
+}
+
 } // namespace
 
 TEST_F(RecordedPrintTest, EmptyListPrintsOnePageWithHeaderAndNumber) {
@@ -147,7 +162,7 @@ TEST_F(RecordedPrintTest, LineSpacingMultipliesTheEvenedHeight) {
 TEST_F(RecordedPrintTest, LineHeightBelowOneIsTreatedAsOne) {
     for (float spacing : {0.0f, 0.01f, std::numeric_limits<float>::quiet_NaN()}) {
         printer.drawn.clear();
-        print({QStringLiteral("only")}, testFont(10), true, spacing);
+        print({plainLine("only")}, testFont(10), true, spacing);
         // 1200 lines of one unit: the number lands on slot 1198.
         EXPECT_EQ(only(QStringLiteral("only")).y, 7) << spacing;
         EXPECT_EQ(only(QStringLiteral("Page 1")).y, 1198) << spacing;
@@ -169,7 +184,7 @@ class ColumnPositions : public RecordedPrintTest,
 
 TEST_P(ColumnPositions, ThreeColumnsStartAtMarginAndThirdsOfTheRest) {
     printer.paperWidth = GetParam().pageWidth;
-    print({QStringLiteral("<columns/>|one\ttwo\tthree")});
+    print({columnsLine({"one", "two", "three"})});
     EXPECT_EQ(only(QStringLiteral("one")).x, 50);
     EXPECT_EQ(only(QStringLiteral("two")).x, GetParam().column2);
     EXPECT_EQ(only(QStringLiteral("three")).x, GetParam().column3);
@@ -183,80 +198,66 @@ INSTANTIATE_TEST_SUITE_P(RecordedPrint, ColumnPositions,
                          ::testing::Values(ColumnCase{1000, 350, 650}, ColumnCase{1010, 353, 656},
                                            ColumnCase{200, 84, 118}));
 
-struct MarkupCase {
-    const char* line;
+struct StyleCase {
+    PrintedLine line;
     // What is drawn on the line's slot, in order: text and x.
     std::vector<std::pair<const char*, int>> texts;
-    bool bold;
-    bool italic;
-    bool underline;
 };
 
-void PrintTo(const MarkupCase& c, std::ostream* os) {
-    *os << '"'
-        << QString::fromUtf8(c.line).replace(QLatin1Char('\t'), QStringLiteral("\\t")).toStdString()
-        << '"';
+void PrintTo(const StyleCase& c, std::ostream* os) {
+    *os << '"' << c.line.text << '"' << (c.line.bold ? " bold" : "")
+        << (c.line.italic ? " italic" : "") << (c.line.underline ? " underline" : "") << " in "
+        << c.line.columns.size() << " columns";
 }
 
-class Markup : public RecordedPrintTest, public ::testing::WithParamInterface<MarkupCase> {};
+class LineStyles : public RecordedPrintTest, public ::testing::WithParamInterface<StyleCase> {};
 
-TEST_P(Markup, TagsStyleTheirLineOnly) {
-    const MarkupCase c = GetParam();
-    print({QString::fromUtf8(c.line), QStringLiteral("next")});
+TEST_P(LineStyles, StyleTheirLineOnlyAndPrintTheTextsAsGiven) {
+    const StyleCase c = GetParam();
+    print({c.line, plainLine("next")});
     std::vector<DrawnText> slot7;
     for (const DrawnText& d : onPage(1)) {
         if (d.y == 7 * 20) {
             slot7.push_back(d);
         }
     }
-    ASSERT_EQ(slot7.size(), c.texts.size()) << c.line;
+    ASSERT_EQ(slot7.size(), c.texts.size());
     for (std::size_t i = 0; i < slot7.size(); ++i) {
-        EXPECT_EQ(slot7[i].text, QString::fromUtf8(c.texts[i].first)) << c.line;
-        EXPECT_EQ(slot7[i].x, c.texts[i].second) << c.line;
-        EXPECT_EQ(slot7[i].bold, c.bold) << c.line;
-        EXPECT_EQ(slot7[i].italic, c.italic) << c.line;
-        EXPECT_EQ(slot7[i].underline, c.underline) << c.line;
-        EXPECT_EQ(slot7[i].size, 10) << c.line;
+        EXPECT_EQ(slot7[i].text, QString::fromUtf8(c.texts[i].first));
+        EXPECT_EQ(slot7[i].x, c.texts[i].second);
+        EXPECT_EQ(slot7[i].bold, c.line.bold);
+        EXPECT_EQ(slot7[i].italic, c.line.italic);
+        EXPECT_EQ(slot7[i].underline, c.line.underline);
+        EXPECT_EQ(slot7[i].size, 10);
     }
     const DrawnText next = only(QStringLiteral("next"));
     EXPECT_EQ(next.y, 8 * 20);
-    EXPECT_FALSE(next.bold || next.italic || next.underline) << c.line;
+    EXPECT_FALSE(next.bold || next.italic || next.underline);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    RecordedPrint, Markup,
+    RecordedPrint, LineStyles,
     ::testing::Values(
-        MarkupCase{"plain text", {{"plain text", 50}}, false, false, false},
-        MarkupCase{"<b/> is not markup without a bar",
-                   {{"<b/> is not markup without a bar", 50}},
-                   false,
-                   false,
-                   false},
-        MarkupCase{"<b/>|bold", {{"bold", 50}}, true, false, false},
-        MarkupCase{"<u/><i/>|any order", {{"any order", 50}}, false, true, true},
-        MarkupCase{"<i/>x y<b/><u/>|all three", {{"all three", 50}}, true, true, true},
-        MarkupCase{"<B/>|capital tag", {{"capital tag", 50}}, false, false, false},
-        MarkupCase{"|no tags", {{"no tags", 50}}, false, false, false},
-        MarkupCase{"<b/>|a|b", {{"a|b", 50}}, true, false, false},
-        MarkupCase{"<b/>|", {{"", 50}}, true, false, false},
-        MarkupCase{
-            "<b/><columns/>|a\tb\tc", {{"a", 50}, {"b", 350}, {"c", 650}}, true, false, false},
-        MarkupCase{"<columns/>|one\t\t", {{"one", 50}}, false, false, false},
-        MarkupCase{"<columns/>|one", {{"one", 50}}, false, false, false},
-        MarkupCase{"<columns/>|one\ttwo", {{"one", 50}, {"two", 350}}, false, false, false},
-        MarkupCase{"<columns/>|\t\tthree", {{"three", 650}}, false, false, false},
-        MarkupCase{
-            "<columns/>|a\tb\tc\td", {{"a", 50}, {"b", 350}, {"c\td", 650}}, false, false, false},
-        MarkupCase{"<columns/>|", {}, false, false, false},
-        MarkupCase{"<Columns/>|a\tb", {{"a\tb", 50}}, false, false, false},
-        MarkupCase{"<columns/>|caf\xc3\xa9\tna\xc3\xafve\t",
-                   {{"caf\xc3\xa9", 50}, {"na\xc3\xafve", 350}},
-                   false,
-                   false,
-                   false}));
+        StyleCase{plainLine("plain text"), {{"plain text", 50}}},
+        // Nothing in a text is read as markup or as columns.
+        StyleCase{plainLine("<b/>|a\tb"), {{"<b/>|a\tb", 50}}},
+        StyleCase{styled("bold", true, false, false), {{"bold", 50}}},
+        StyleCase{styled("slanted and underlined", false, true, true),
+                  {{"slanted and underlined", 50}}},
+        StyleCase{styled("all three", true, true, true), {{"all three", 50}}},
+        StyleCase{styled("", true, false, false), {{"", 50}}},
+        StyleCase{columnsLine({"a", "b", "c"}, true), {{"a", 50}, {"b", 350}, {"c", 650}}},
+        StyleCase{columnsLine({"one", "", ""}), {{"one", 50}}},
+        StyleCase{columnsLine({"one"}), {{"one", 50}}},
+        StyleCase{columnsLine({"one", "two"}), {{"one", 50}, {"two", 350}}},
+        StyleCase{columnsLine({"", "", "three"}), {{"three", 650}}},
+        StyleCase{columnsLine({"", "", ""}), {}},
+        StyleCase{columnsLine({"a\tb", "c", "d"}), {{"a\tb", 50}, {"c", 350}, {"d", 650}}},
+        StyleCase{columnsLine({"caf\xc3\xa9", "na\xc3\xafve", ""}),
+                  {{"caf\xc3\xa9", 50}, {"na\xc3\xafve", 350}}}));
 
 TEST_F(RecordedPrintTest, BoldBaseFontStaysBoldAndGainsTheTags) {
-    print({QStringLiteral("<i/>|slanted"), QStringLiteral("plain")}, testFont(10, true));
+    print({styled("slanted", false, true, false), plainLine("plain")}, testFont(10, true));
     const DrawnText slanted = only(QStringLiteral("slanted"));
     EXPECT_TRUE(slanted.bold);
     EXPECT_TRUE(slanted.italic);
@@ -271,7 +272,7 @@ TEST_F(RecordedPrintTest, BoldBaseFontStaysBoldAndGainsTheTags) {
 
 TEST_F(RecordedPrintTest, CentredTextMayStartLeftOfThePage) {
     const QString wide(120, QLatin1Char('W')); // 1920 wide at 16 points, 1200 at 10
-    printMarkupText(progress, wide, numberedLines(49), true, 1.0f, testFont(10));
+    printReportLines(progress, wide, numberedLines(49), true, 1.0f, testFont(10));
     const std::vector<DrawnText> titles = drawn(wide);
     ASSERT_EQ(titles.size(), 2u);
     EXPECT_EQ(titles[0].x, -485); // (1000 - 1920 - 50) / 2

@@ -97,7 +97,7 @@ TEST_F(PdfPrint, ReportReadsBackWithTitleHeadingsColumnsAndPageNumbers) {
     // lines, later pages LinesPerPage - 10, and a line that fills a page starts another.
     const int lineHeight = QFontMetrics(font, &printer).height() / 2 * 2;
     const int linesPerPage = printer.height() / lineHeight;
-    const int n = static_cast<int>(composeReport(statistics, lists).size());
+    const int n = static_cast<int>(printedReport(statistics, lists).size());
     const int first = linesPerPage - 11;
     const int later = linesPerPage - 10;
     const int expectedPages = 1 + (n >= first ? 1 + (n - first) / later : 0);
@@ -130,7 +130,7 @@ TEST_F(PdfPrint, ReportReadsBackWithTitleHeadingsColumnsAndPageNumbers) {
                 .arg(100 + row + 102);
         EXPECT_TRUE(all.contains(QRegularExpression(pattern))) << pattern.toStdString();
     }
-    // Line 151, the Windows-1252 word, ends column 3; the last rows leave column 3 empty.
+    // Line 151, the word beyond ASCII, ends column 3; the last rows leave column 3 empty.
     EXPECT_TRUE(all.contains(QRegularExpression(
         QString::fromUtf8("alpha149 - \\d\\s{2,}alpha200 - \\d\\s{2,}caf\xc3\xa9 - 2\\s*$"),
         QRegularExpression::MultilineOption)));
@@ -149,8 +149,8 @@ TEST_F(PdfPrint, CancelLeavesNoFileAndAnEarlierFileUntouched) {
         earlier.write("earlier");
     }
     QTimer::singleShot(0, [this] { progress.cancelButton->click(); });
-    EXPECT_NO_THROW(printMarkupText(progress, QStringLiteral("T"), numberedLines(300), true, 1.0f,
-                                    testFont(10)));
+    EXPECT_NO_THROW(printReportLines(progress, QStringLiteral("T"), numberedLines(300), true, 1.0f,
+                                     testFont(10)));
     EXPECT_FALSE(platform::systemPrinterLayer().printing());
     EXPECT_EQ(filesInDir(), QStringList{QStringLiteral("report.pdf")});
     QFile earlier(pdf);
@@ -164,8 +164,8 @@ TEST_F(PdfPrint, PrintingReplacesAnEarlierFile) {
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
         earlier.write("earlier");
     }
-    printMarkupText(progress, QStringLiteral("Second"), {QStringLiteral("hello")}, true, 1.0f,
-                    testFont(10));
+    printReportLines(progress, QStringLiteral("Second"), {plainLine("hello")}, true, 1.0f,
+                     testFont(10));
     const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("hello")));
@@ -181,7 +181,8 @@ TEST_F(PdfPrint, CopiesAskedForArePrintedIntoTheFile) {
     for (const Case& c : {Case{true, {1, 2, 1, 2}}, Case{false, {1, 1, 2, 2}}}) {
         printer.setCopyCount(2);
         printer.setCollateCopies(c.collate);
-        printMarkupText(progress, QStringLiteral("T"), numberedLines(60), true, 1.0f, testFont(10));
+        printReportLines(progress, QStringLiteral("T"), numberedLines(60), true, 1.0f,
+                         testFont(10));
         const QStringList pages = pdfPages(pdf);
         ASSERT_EQ(pages.size(), static_cast<qsizetype>(c.pageNumbers.size()));
         for (std::size_t i = 0; i < c.pageNumbers.size(); ++i) {
@@ -205,8 +206,8 @@ TEST_F(PdfPrint, UnwritableTargetsAreRefusedNamingTheFile) {
         printer.setOutputFileName(c.target);
         printer.setOutputFormat(QPrinter::PdfFormat);
         try {
-            printMarkupText(progress, QStringLiteral("T"), {QStringLiteral("x")}, true, 1.0f,
-                            testFont(10));
+            printReportLines(progress, QStringLiteral("T"), {plainLine("x")}, true, 1.0f,
+                             testFont(10));
             ADD_FAILURE() << "printed to " << c.target.toStdString();
         } catch (const platform::PrinterError& e) {
             const QString message = QString::fromUtf8(e.what());

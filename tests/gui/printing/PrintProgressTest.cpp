@@ -157,7 +157,7 @@ TEST_F(RecordedPrintTest, SecondPrintWhileOneRunsIsRefusedWithoutDisturbingIt) {
     bool refused = false;
     printer.onNewPage = [&] {
         try {
-            print({QStringLiteral("second")});
+            print({plainLine("second")});
         } catch (const platform::PrinterError&) {
             refused = true;
         }

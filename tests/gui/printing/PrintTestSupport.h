@@ -6,10 +6,10 @@
 #include "gui/printing/PrintProgressDialog.h"
 
 #include <QFont>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 inline QFont testFont(int points, bool bold = false) {
@@ -19,11 +19,17 @@ inline QFont testFont(int points, bool bold = false) {
     return font;
 }
 
+inline PrintedLine plainLine(std::string text) {
+    PrintedLine line;
+    line.text = std::move(text);
+    return line;
+}
+
 // "L1" to "Ln".
-inline QStringList numberedLines(int n) {
-    QStringList lines;
+inline std::vector<PrintedLine> numberedLines(int n) {
+    std::vector<PrintedLine> lines;
     for (int i = 1; i <= n; ++i) {
-        lines << QStringLiteral("L%1").arg(i);
+        lines.push_back(plainLine("L" + std::to_string(i)));
     }
     return lines;
 }
@@ -35,10 +41,10 @@ protected:
     ScopedPrinter installed{&printer};
     PrintProgressDialog progress;
 
-    void print(const QStringList& lines, const QFont& font = testFont(10),
+    void print(const std::vector<PrintedLine>& lines, const QFont& font = testFont(10),
                bool showPageNumbers = true, float lineSpacing = 1.0f) {
-        printMarkupText(progress, QStringLiteral("Report"), lines, showPageNumbers, lineSpacing,
-                        font);
+        printReportLines(progress, QStringLiteral("Report"), lines, showPageNumbers, lineSpacing,
+                         font);
     }
 
     // Every drawing of text, in order.
