@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "system/HandOverMessage.h"
+
 #include <QObject>
 
 #include <cstdint>
@@ -8,8 +10,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "system/HandOverMessage.h"
 
 // One copy of the program at a time. A later start hands the path it was given (or none) to
 // the running copy, which emits handOverReceived, and ends.
