@@ -27,7 +27,6 @@ namespace {
 // defaults of a first start when there is none.
 QFont savedPrintFont() {
     Settings settings;
-    settings.printFont = "Arial";
     try {
         const std::string path = settingsPath(locateProgramFolder());
         if (platform::fileExists(path)) {

@@ -125,10 +125,10 @@ public:
     // document selected and scanned) or a folder (listed), which becomes the document folder as
     // after "Browse". A path that does not exist is said so and changes nothing.
     void openPath(const std::string& path);
-    // A later start's command line: comes to the front and opens the path it names, if any.
+    // A later start's hand-over: comes to the front and opens path, if it is not empty.
     // One that comes while an earlier one is being opened, or while the box about a failed one
     // is open, waits its turn; the failures of those that waited share one box.
-    void openHandedOver(const std::string& commandLine);
+    void openHandedOver(const std::string& path);
     // Selects the list entry name (the file system's bytes) of folder and scans it, and brings
     // the window to the front; a document no longer listed (another folder listed now, or the
     // name gone) is said so in a message over askedFrom (this window when null).

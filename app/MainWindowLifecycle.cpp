@@ -18,12 +18,6 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-namespace {
-
-constexpr const char* PositionPrefix = "Form";
-
-} // namespace
-
 void MainWindow::initialise() {
     platform::installHandCursor();
     const bool located = programFolder_.empty();
@@ -46,12 +40,6 @@ void MainWindow::initialise() {
     printReportLink->hide();
     printerFontLink->hide();
     viewOccurrencesLink->hide();
-    if (settings_.printFont.empty()) {
-        settings_.printFont = "Arial";
-    }
-    if (settings_.printSize < 1) {
-        settings_.printSize = 10;
-    }
     fileList->setDirectory(settings_.openDir);
     if (fileList->count() > 0) {
         removeAdjacentDuplicates();
@@ -60,7 +48,7 @@ void MainWindow::initialise() {
 
 void MainWindow::prepareFirstShow() {
     if (!programFolder_.empty()) {
-        loadFormPosition(this, settingsPath(programFolder_), PositionPrefix);
+        restoreBounds(this, settings_.window);
     }
     fitLinks(); // the scaled fonts may have grown a little more than the scaled places
 }
@@ -75,9 +63,8 @@ void MainWindow::shutDown() {
     if (platform::fileExists(workingCopyPath_)) {
         platform::deleteFile(workingCopyPath_);
     }
+    settings_.window = boundsOf(this);
     saveSettings(programFolder_, settings_);
-    // After the settings: saving them rewrites the file without the position keys.
-    saveFormPosition(this, settingsPath(programFolder_), PositionPrefix);
 }
 
 void MainWindow::restoreAndBringToFront() {

@@ -117,8 +117,8 @@ QString MainWindow::openPathOrSayWhyNot(const std::string& given) {
     return {};
 }
 
-void MainWindow::openHandedOver(const std::string& commandLine) {
-    handOvers_.push_back(commandLine);
+void MainWindow::openHandedOver(const std::string& path) {
+    handOvers_.push_back(path);
     if (openingHandOvers_) {
         // One is being opened, or the box about failed ones is open (its event loop brought
         // this one): taken in turn by the loop below, its failure in the next box, never in a
@@ -136,12 +136,11 @@ void MainWindow::openHandedOver(const std::string& commandLine) {
             const std::string next = std::move(handOvers_.front());
             handOvers_.pop_front();
             restoreAndBringToFront();
-            const auto path = pathArgument(argumentsOfCommandLine(next));
-            if (!path) {
-                continue;
+            if (next.empty()) {
+                continue; // only to the front
             }
             try {
-                if (QString why = openPathOrSayWhyNot(*path); !why.isEmpty()) {
+                if (QString why = openPathOrSayWhyNot(next); !why.isEmpty()) {
                     failures.push_back(std::move(why));
                 }
             } catch (...) {

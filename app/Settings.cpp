@@ -12,8 +12,10 @@ void loadSettings(const std::string& programFolder, const std::string& documentF
                   Settings& settings) {
     const std::string path = settingsPath(programFolder);
     if (!platform::fileExists(path)) {
-        platform::writeLines(path,
-                             defaultSettingsLines(documentFolder, settings.lineBreaksEndSentences));
+        Settings fresh;
+        fresh.lineBreaksEndSentences = settings.lineBreaksEndSentences;
+        fresh.openDir = documentFolder;
+        platform::writeLines(path, settingsLines(fresh));
     }
     settings = parseSettings(platform::readLines(path), documentFolder);
 }

@@ -2,21 +2,35 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Which word list the Word Frequency tab shows: the classic one or the standard word counts.
 enum class WordListKind { Classic, Standard };
 
+// The main window's outer bounds, as the user sees the window. A bound the file does not hold
+// (or holds no number for) stays as the window has it.
+struct WindowBounds {
+    std::optional<std::int32_t> height;
+    std::optional<std::int32_t> left;
+    std::optional<std::int32_t> top;
+    std::optional<std::int32_t> width;
+
+    bool operator==(const WindowBounds&) const = default;
+};
+
 // What the program keeps between runs, in "Proselyn.ini" in the program folder. The main window
-// owns the values; the settings file reads and writes them.
+// owns the values; the settings file (app/SettingsFile.h) reads and writes them. The values
+// given here are the defaults of a first start, and the only place they are written down.
 struct Settings {
     bool lineBreaksEndSentences = true;
-    std::string openDir; // the document folder
+    std::string openDir; // the document folder; its default is found at start
     bool printBold = false;
-    std::string printFont;       // printer font face, Windows-1252
-    std::int32_t printSize = 10; // printer font size in points
+    std::string printFont = "Arial"; // printer font family, UTF-8
+    std::int32_t printSize = 10;     // printer font size in points
     bool printItalic = false;
     WordListKind wordList = WordListKind::Classic;
+    WindowBounds window; // none until the window is first closed
 
     bool operator==(const Settings&) const = default;
 };
@@ -31,5 +45,5 @@ std::string settingsPath(const std::string& programFolder);
 void loadSettings(const std::string& programFolder, const std::string& documentFolder,
                   Settings& settings);
 
-// Replaces the settings file with the settings lines (settingsLines); any other line goes.
+// Replaces the settings file with the lines of settings (settingsLines); any other line goes.
 void saveSettings(const std::string& programFolder, const Settings& settings);

@@ -67,19 +67,28 @@ GuardPaths guardPathsIn(const std::string& runtimeFolder) {
     return {base + ".lock", base + ".handover.lock", base + ".socket"};
 }
 
-std::string commandLineFromArgs(const std::vector<std::string>& args) {
-    std::string line;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (i > 0) {
-            line += ' ';
-        }
-        line += commandLineArgument(args[i], i == 0);
+platform::HandOver handOverOf(const std::vector<std::string>& args) {
+    platform::HandOver handOver;
+    if (const std::optional<std::string> path = pathArgument(args)) {
+        const std::string absolute = absolutePathArgument(*path);
+        handOver.path = absolute != *path && platform::pathExists(absolute) ? absolute : *path;
     }
-    return line;
+    return handOver;
 }
 
-std::int32_t SingleInstance::receiveHandOver(std::uint32_t number, const std::string& text) {
-    emit handOverReceived(number, text);
+std::int32_t SingleInstance::receiveHandOver(const platform::HandOver& handOver) {
+    if (handOver.version != platform::HandOverVersion) {
+        std::cerr << "Proselyn: a later start sent a hand-over of version " << handOver.version
+                  << ", but this copy reads version " << platform::HandOverVersion
+                  << " only; it was refused, and that start goes on as a copy of its own\n";
+        return 0;
+    }
+    if (handOver.path.find('\0') != std::string::npos) {
+        std::cerr << "Proselyn: a later start sent a hand-over whose path holds a zero byte, "
+                     "which no path can; it was refused\n";
+        return 0;
+    }
+    emit handOverReceived(handOver.path);
     return 1;
 }
 
@@ -107,7 +116,7 @@ std::optional<int> SingleInstance::start(int argc, char** argv) {
 
         if (auto instanceLock = platform::LockFile::acquire(paths.instanceLock, 0)) {
             auto server = std::make_unique<platform::HandOverServer>(
-                [this](const platform::HandOver& h) { return receiveHandOver(h.data, h.text); });
+                [this](const platform::HandOver& h) { return receiveHandOver(h); });
             server->listen(paths.socket);
             server->setParent(QCoreApplication::instance());
             guard_ = std::make_unique<Guard>(Guard{std::move(*instanceLock), server.release()});
@@ -115,20 +124,16 @@ std::optional<int> SingleInstance::start(int argc, char** argv) {
         }
 
         // A copy is running.
-        // The running copy has a current folder of its own: a relative path that names something
-        // here goes as an absolute one; every other argument goes as it is.
-        std::vector<std::string> args;
-        for (int i = 0; i < argc; ++i) {
-            const std::string arg = argv[i];
-            const std::string absolute = i == 0 ? arg : absolutePathArgument(arg);
-            args.push_back(absolute != arg && platform::pathExists(absolute) ? absolute : arg);
-        }
-        const auto result =
-            platform::sendHandOver(paths.socket, {0, commandLineFromArgs(args)}, AnswerWaitMs);
+        const auto result = platform::sendHandOver(
+            paths.socket, handOverOf(std::vector<std::string>(argv, argv + argc)), AnswerWaitMs);
         if (result && *result > 0) {
             return 0;
         }
-        return std::nullopt; // refused: go on as an independent copy, without a guard
+        // Refused (a running copy of another release, say): go on as an independent copy,
+        // without a guard.
+        std::cerr << "Proselyn: the running copy did not take the hand-over; this one starts "
+                     "on its own\n";
+        return std::nullopt;
     } catch (const std::system_error& e) {
         failure_ = "Proselyn cannot start: " + std::string(e.what()) + " (error " +
                    std::to_string(e.code().value()) + ")";

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "system/HandOverMessage.h"
+
 #include <QObject>
 
 #include <cstdint>
@@ -9,8 +11,8 @@
 #include <string>
 #include <vector>
 
-// One copy of the program at a time. A later start hands its command line to the running copy,
-// which emits handOverReceived, and ends.
+// One copy of the program at a time. A later start hands the path it was given (or none) to
+// the running copy, which emits handOverReceived, and ends.
 //
 // The guard's files, all in the per-user runtime folder:
 //  - "<name>.lock": held (flock) by the running copy for as long as it runs; the kernel drops
@@ -44,12 +46,14 @@ public:
     // Why start() failed, with the system's error code and text; empty when it did not.
     const std::string& failure() const { return failure_; }
 
-    // Handles one received hand-over: emits handOverReceived and answers 1.
-    std::int32_t receiveHandOver(std::uint32_t number, const std::string& text);
+    // Handles one received hand-over: emits handOverReceived and answers 1. A hand-over of
+    // another version, or one whose path holds a zero byte, is refused with a note on the
+    // standard error and answered 0; the later start then goes on as a copy of its own.
+    std::int32_t receiveHandOver(const platform::HandOver& handOver);
 
 signals:
-    // A later start handed over its command line (number: the hand-over's data word).
-    void handOverReceived(std::uint32_t number, const std::string& commandLine);
+    // A later start handed over the path to open (empty: none, only come to the front).
+    void handOverReceived(const std::string& path);
 
 private:
     struct Guard;
@@ -57,10 +61,10 @@ private:
     std::string failure_;
 };
 
-// The process's command line rebuilt from argv: the program path in double quotes, then each
-// argument after one blank, as commandLineArgument writes it (in double quotes when it holds a
-// blank or a double quote, or is empty). argumentsOfCommandLine reads it back exactly.
-std::string commandLineFromArgs(const std::vector<std::string>& args);
+// What a later start with these arguments (program path first) hands over: the path argument
+// (pathArgument), made absolute when it names something from this folder, so that the running
+// copy, which has a current folder of its own, finds it; no path when there is none.
+platform::HandOver handOverOf(const std::vector<std::string>& args);
 
 // The three files of the guard for this user in runtimeFolder.
 struct GuardPaths {

@@ -61,12 +61,11 @@ int runWindow(int argc, char** argv) {
     // opened afterwards, so that an error box about it holds up neither that start nor the
     // next one.
     QObject::connect(&guard, &SingleInstance::handOverReceived, &mainWindow,
-                     [&mainWindow](std::uint32_t, const std::string& commandLine) {
+                     [&mainWindow](const std::string& path) {
                          QMetaObject::invokeMethod(
                              &mainWindow,
-                             [&mainWindow, commandLine] {
-                                 runReportingErrors(
-                                     [&] { mainWindow.openHandedOver(commandLine); });
+                             [&mainWindow, path] {
+                                 runReportingErrors([&] { mainWindow.openHandedOver(path); });
                              },
                              Qt::QueuedConnection);
                      });

@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowPlacement.h"
 
-#include "app/SettingsFile.h"
 #include "gui/ScreenSize.h"
-#include "system/Collation.h"
-#include "system/DecimalNumber.h"
-#include "system/StringList.h"
-#include "system/TextFile.h"
 
 #include <QFont>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -73,10 +67,6 @@ void collectChildren(QWidget* parent, std::vector<QWidget*>& out) {
         out.push_back(w);
         collectChildren(w, out);
     }
-}
-
-std::string positionKey(const std::string& prefix, const char* bound) {
-    return prefix + bound;
 }
 
 } // namespace
@@ -144,24 +134,14 @@ void centerFormOver(QWidget* owner, QWidget* form) {
                centeredStart(o.y(), o.height(), outer.height(), screen.height));
 }
 
-void loadFormPosition(QWidget* form, const std::string& path, const std::string& prefix) {
-    if (form == nullptr || prefix.empty() || !platform::fileExists(path)) {
+void restoreBounds(QWidget* form, const WindowBounds& saved) {
+    if (form == nullptr) {
         return;
     }
-    const platform::Lines lines = platform::readLines(path);
-    if (lines.empty()) {
-        return;
-    }
-    auto saved = [&](const char* bound) {
-        return platform::readInt32(platform::valueOf(lines, positionKey(prefix, bound)));
-    };
-
-    const std::optional<std::int32_t> height = saved("Height");
-    setFrameHeight(form, height.value_or(form->frameGeometry().height()));
-    setLeft(form, saved("Left").value_or(form->frameGeometry().x()));
-    setTop(form, saved("Top").value_or(form->frameGeometry().y()));
-    const std::optional<std::int32_t> width = saved("Width");
-    setFrameWidth(form, width.value_or(form->frameGeometry().width()));
+    setFrameHeight(form, saved.height.value_or(form->frameGeometry().height()));
+    setLeft(form, saved.left.value_or(form->frameGeometry().x()));
+    setTop(form, saved.top.value_or(form->frameGeometry().y()));
+    setFrameWidth(form, saved.width.value_or(form->frameGeometry().width()));
 
     const int screenWidth = platform::primaryScreenSize().width;
     if (screenWidth <= DesignScreenWidth) {
@@ -171,27 +151,14 @@ void loadFormPosition(QWidget* form, const std::string& path, const std::string&
     // A saved size was the user's, already scaled when it was saved; scaling it again would
     // grow the window at every start. Only a dimension without a saved value grows.
     const int clientWidth =
-        width ? form->width() : scaleByRatio(form->width(), screenWidth, DesignScreenWidth);
-    const int clientHeight =
-        height ? form->height() : scaleByRatio(form->height(), screenWidth, DesignScreenWidth);
+        saved.width ? form->width() : scaleByRatio(form->width(), screenWidth, DesignScreenWidth);
+    const int clientHeight = saved.height
+                                 ? form->height()
+                                 : scaleByRatio(form->height(), screenWidth, DesignScreenWidth);
     form->resize(clientWidth, clientHeight);
 }
 
-void saveFormPosition(QWidget* form, const std::string& path, const std::string& prefix) {
-    if (form == nullptr || prefix.empty() || !platform::fileExists(path)) {
-        return;
-    }
-    platform::Lines lines = platform::readLines(path);
-    for (const char* bound : {"Height", "Left", "Top", "Width"}) {
-        if (const auto index = platform::indexOfName(lines, positionKey(prefix, bound))) {
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*index));
-        }
-    }
+WindowBounds boundsOf(const QWidget* form) {
     const QRect bounds = form->frameGeometry();
-    lines.push_back(positionKey(prefix, "Height=") + std::to_string(bounds.height()));
-    lines.push_back(positionKey(prefix, "Left=") + std::to_string(bounds.x()));
-    lines.push_back(positionKey(prefix, "Top=") + std::to_string(bounds.y()));
-    lines.push_back(positionKey(prefix, "Width=") + std::to_string(bounds.width()));
-    platform::sortNoCase(lines);
-    platform::writeLines(path, lines);
+    return {bounds.height(), bounds.x(), bounds.y(), bounds.width()};
 }

@@ -1,27 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string>
+#include "app/Settings.h"
 
 class QWidget;
 
-// Placing windows: a dialog centred over its owner, and a window's bounds kept in the settings
-// file under keys with a prefix (prefix "Form": FormHeight, FormLeft, FormTop, FormWidth).
-// Bounds are the outer frame, as the user sees the window.
+// Placing windows: a dialog centred over its owner, and the main window at the bounds the
+// settings keep. Bounds are the outer frame, as the user sees the window.
 
 // Puts form centred over owner, pulled back onto the screen when it would stick out.
 void centerFormOver(QWidget* owner, QWidget* form);
 
-// Restores the bounds saved in the settings file at path; on screens wider than 800 pixels it
-// also scales the layout (child geometry and fonts) by screen width : 800. A restored size is
-// used as it stands; only a dimension without a saved value is scaled. Nothing happens when
-// the file is missing or empty or the prefix is empty. Raises platform::FileError when the file
-// cannot be read.
-void loadFormPosition(QWidget* form, const std::string& path, const std::string& prefix);
+// Puts form at the saved bounds; on screens wider than 800 pixels it also scales the layout
+// (child geometry and fonts) by screen width : 800. A restored size is used as it stands; only
+// a dimension without a saved value is scaled.
+void restoreBounds(QWidget* form, const WindowBounds& saved);
 
-// Replaces the four position lines in the settings file at path with the window's bounds and
-// writes the lines back sorted. Never creates the file. Raises platform::FileError.
-void saveFormPosition(QWidget* form, const std::string& path, const std::string& prefix);
+// The bounds of form, all four known, for the settings to keep.
+WindowBounds boundsOf(const QWidget* form);
 
 // ---- the arithmetic, for the windows above and for tests ----------------------------------
 

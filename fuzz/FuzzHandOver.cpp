@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::decodeCompleteHandOver(bytes, maxText);
     FUZZ_CHECK(taken.has_value() == (whole.status == HandOverStatus::Complete));
     if (taken) {
-        FUZZ_CHECK(taken->text.size() <= maxText);
+        FUZZ_CHECK(taken->path.size() <= maxText);
         FUZZ_CHECK(platform::encodeHandOver(*taken) == bytes); // nothing added, nothing lost
         FUZZ_CHECK(*taken == whole.handOver);
     }

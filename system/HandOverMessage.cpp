@@ -22,10 +22,10 @@ std::uint32_t getUint32(std::string_view bytes, std::size_t at) {
 
 std::string encodeHandOver(const HandOver& handOver) {
     std::string out;
-    out.reserve(HandOverHeaderSize + handOver.text.size());
-    putUint32(out, handOver.data);
-    putUint32(out, static_cast<std::uint32_t>(handOver.text.size()));
-    out += handOver.text;
+    out.reserve(HandOverHeaderSize + handOver.path.size());
+    putUint32(out, handOver.version);
+    putUint32(out, static_cast<std::uint32_t>(handOver.path.size()));
+    out += handOver.path;
     return out;
 }
 

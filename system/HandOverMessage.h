@@ -8,20 +8,26 @@
 #include <string_view>
 
 // The hand-over from a later start of the program to the running copy, as bytes on the local
-// socket: a 32-bit number (dwData), a 32-bit byte count (cbData) and that many bytes of text,
-// answered with a signed 32-bit result. All integers are little-endian.
+// socket: a 32-bit version of the message, a 32-bit byte count and that many bytes of the path
+// to open, answered with a signed 32-bit result. All integers are little-endian.
 namespace platform {
 
+// The version this program sends and reads. A message of any other version comes from another
+// release of the program (an older one sent a command line in its place) and is refused.
+inline constexpr std::uint32_t HandOverVersion = 1;
+
 struct HandOver {
-    std::uint32_t data = 0; // dwData
-    std::string text;       // exactly cbData bytes, no terminating zero
+    std::uint32_t version = HandOverVersion;
+    // The document or folder to open, absolute, the bytes exactly as the file system has them
+    // (no terminating zero); empty when there is none and the window only comes to the front.
+    std::string path;
 
     bool operator==(const HandOver&) const = default;
 };
 
 inline constexpr std::size_t HandOverHeaderSize = 8;
 inline constexpr std::size_t HandOverResultSize = 4;
-// The most text a running copy accepts; a command line never comes near it.
+// The most bytes of path a running copy accepts; a path never comes near it.
 inline constexpr std::uint32_t MaxHandOverText = 1u << 20;
 
 std::string encodeHandOver(const HandOver& handOver);

@@ -2,7 +2,6 @@
 #include "gui/printing/PrinterFont.h"
 
 #include "gui/UserDialogs.h"
-#include "gui/printing/FontFamilySetting.h"
 
 QFont initialPrintFont() {
     return QFont(QStringLiteral("MS Sans Serif"), 8);
@@ -10,7 +9,7 @@ QFont initialPrintFont() {
 
 QFont preselectedPrintFont(const PrintFontSettings& settings, const QFont& dialogFont) {
     QFont font = dialogFont;
-    font.setFamily(familyFromSetting(settings.printFont));
+    font.setFamily(QString::fromStdString(settings.printFont));
     if (settings.printSize >= 1) {
         font.setPointSize(settings.printSize);
     }
@@ -37,7 +36,7 @@ PrinterFontChoice choosePrinterFont(QWidget* parent, const PrintFontSettings& se
         return {false, settings, preselected};
     }
     PrintFontSettings changed;
-    changed.printFont = familySetting(chosen->family());
+    changed.printFont = chosen->family().toStdString();
     // A font sized in pixels has no point size to keep; the size then stays as it was.
     changed.printSize = chosen->pointSize() > 0 ? chosen->pointSize() : settings.printSize;
     changed.printBold = chosen->bold();

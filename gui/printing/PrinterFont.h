@@ -8,8 +8,7 @@
 
 class QWidget;
 
-// The four settings that describe the print font. printFont is the family as the settings file
-// holds it (gui/printing/FontFamilySetting.h).
+// The four settings that describe the print font. printFont is the family in UTF-8.
 struct PrintFontSettings {
     std::string printFont;
     std::int32_t printSize = 0;

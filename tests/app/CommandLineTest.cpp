@@ -2,87 +2,70 @@
 #include "app/CommandLineArguments.h"
 #include "app/SingleInstance.h"
 
+#include "../support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
-#include <random>
 #include <regex>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
-TEST(commandLine, ProgramInQuotesArgumentsQuotedOnlyWhenTheyHoldABlank) {
+TEST(handOverOf, ThePathArgumentAsItIsOrMadeAbsoluteWhenItNamesSomethingHere) {
+    const std::string here = std::filesystem::current_path().string();
+    const TempFolder folder;
+    const std::string local = std::filesystem::relative(folder.path(), here).string();
     struct Case {
         std::vector<std::string> args;
-        std::string line;
+        std::string path;
     };
     const Case cases[] = {
-        {{"/usr/bin/proselyn"}, "\"/usr/bin/proselyn\""},
-        {{"/usr/bin/proselyn", "a.txt", "my notes.rtf"},
-         "\"/usr/bin/proselyn\" a.txt \"my notes.rtf\""},
-        {{"/opt/my apps/proselyn", "-x"}, "\"/opt/my apps/proselyn\" -x"},
-        {{"./proselyn", "tab\there"}, "\"./proselyn\" tab\there"},
-        {{"./proselyn", "C:\\dir\\"}, "\"./proselyn\" C:\\dir\\"},
-        {{}, ""},
+        {{"/usr/bin/proselyn"}, ""},
+        {{"/usr/bin/proselyn", "-x"}, ""},
+        {{"/usr/bin/proselyn", "-x", "/d/my \"odd\" notes.rtf", "b"}, "/d/my \"odd\" notes.rtf"},
+        {{"/usr/bin/proselyn", "/d/R\xe9sum\xe9\\"}, "/d/R\xe9sum\xe9\\"},
+        {{"/usr/bin/proselyn", "not here.txt"}, "not here.txt"},
+        {{"/usr/bin/proselyn", local}, folder.path()},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(commandLineFromArgs(c.args), c.line);
+        SCOPED_TRACE(c.path);
+        const platform::HandOver handOver = handOverOf(c.args);
+        EXPECT_EQ(handOver.version, platform::HandOverVersion);
+        EXPECT_EQ(handOver.path, c.path);
     }
 }
 
-// Whatever an argument holds (any byte but the zero byte) reaches the running copy as it was.
-TEST(commandLine, QuotesBackslashesAndEmptyArgumentsAreReadBackExactly) {
-    struct Case {
-        std::vector<std::string> args;
-        std::string line;
-    };
-    const Case cases[] = {
-        // a quote inside: a later start for one file must not open another
-        {{"/p", "/d/report.txt\" draft.txt"}, R"("/p" "/d/report.txt\" draft.txt")"},
-        {{"/p", "say\"hi\""}, R"("/p" "say\"hi\"")"},
-        {{"/p", ""}, R"("/p" "")"},
-        {{"/p", "", "b"}, R"("/p" "" b)"},
-        // backslashes are doubled only where a quote follows them
-        {{"/p", "a\\\"b"}, R"("/p" "a\\\"b")"},
-        {{"/p", "dir x\\"}, R"("/p" "dir x\\")"},
-        {{"/p", "a\\b c"}, R"("/p" "a\b c")"},
-        {{"/my \"odd\" dir/p\\"}, R"("/my \"odd\" dir/p\\")"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(commandLineFromArgs(c.args), c.line);
-        EXPECT_EQ(argumentsOfCommandLine(c.line), c.args) << c.line;
-    }
-
-    // Random arguments, heavy in the bytes that matter: blanks, quotes and backslashes.
-    std::mt19937 random(20);
-    const std::string special = " \"\\\t\n";
-    for (int round = 0; round < 2000; ++round) {
-        std::vector<std::string> args(1 + random() % 4);
-        for (std::string& arg : args) {
-            arg.resize(random() % 8);
-            for (char& c : arg) {
-                c = random() % 2 == 0 ? special[random() % special.size()]
-                                      : static_cast<char>(1 + random() % 255);
-            }
-        }
-        const std::string line = commandLineFromArgs(args);
-        ASSERT_EQ(argumentsOfCommandLine(line), args) << line;
-    }
-}
-
-TEST(SingleInstance, AHandOverIsAnsweredOneAndSignalledWithItsTextAndNumber) {
+TEST(SingleInstance, AHandOverOfThisVersionIsAnsweredOneAndSignalledWithItsPath) {
     SingleInstance guard;
-    EXPECT_EQ(guard.receiveHandOver(4, "\"/p\" first"), 1) << "answered without a listener";
+    EXPECT_EQ(guard.receiveHandOver({platform::HandOverVersion, "/first"}), 1)
+        << "answered without a listener";
 
-    std::vector<std::pair<std::uint32_t, std::string>> seen;
-    QObject::connect(
-        &guard, &SingleInstance::handOverReceived,
-        [&](std::uint32_t number, const std::string& text) { seen.emplace_back(number, text); });
-    EXPECT_EQ(guard.receiveHandOver(0, "\"/p\" second"), 1);
-    EXPECT_EQ(seen, (std::vector<std::pair<std::uint32_t, std::string>>{{0, "\"/p\" second"}}));
+    std::vector<std::string> seen;
+    QObject::connect(&guard, &SingleInstance::handOverReceived,
+                     [&](const std::string& path) { seen.push_back(path); });
+    EXPECT_EQ(guard.receiveHandOver({platform::HandOverVersion, "/a b/\"c\"\xff"}), 1);
+    EXPECT_EQ(guard.receiveHandOver({platform::HandOverVersion, ""}), 1);
+
+    struct Refused {
+        platform::HandOver handOver;
+        const char* note;
+    };
+    const Refused refused[] = {
+        {{0, "\"/usr/bin/proselyn\" /d/a.txt"}, "of version 0, but this copy reads version 1"},
+        {{2, "/d/a.txt"}, "of version 2, but this copy reads version 1"},
+        {{platform::HandOverVersion, std::string("/d/a\0b", 6)}, "holds a zero byte"},
+    };
+    for (const Refused& r : refused) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(guard.receiveHandOver(r.handOver), 0);
+        const std::string note = testing::internal::GetCapturedStderr();
+        EXPECT_NE(note.find(r.note), std::string::npos) << note;
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"/a b/\"c\"\xff", ""}));
     EXPECT_FALSE(guard.isRunningCopy()) << "never started: no guard of its own";
 }
 

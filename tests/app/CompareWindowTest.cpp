@@ -6,7 +6,6 @@
 #include "analysis/DocumentComparison.h"
 #include "analysis/MeasureDocument.h"
 #include "app/CompareWindow.h"
-#include "app/SingleInstance.h"
 #include "gui/FileListBox.h"
 #include "report/ComparisonCsv.h"
 
@@ -451,7 +450,7 @@ TEST_F(CompareTest, AnOpenComparisonSaysWhenTheListMovesToAnotherFolder) {
     EXPECT_TRUE(f.fileList->selectedItems().isEmpty());
 
     // Back in the folder compared (here by a hand-over), the note goes.
-    f.openHandedOver(commandLineFromArgs({"proselyn", folder()}));
+    f.openHandedOver(folder());
     EXPECT_FALSE(window.staleNote->isVisible());
     doubleClick(window.table->viewport(),
                 window.table->visualItemRect(window.table->item(0, 0)).center());

@@ -2,7 +2,7 @@
 // The single-instance guard in a process of its own, for the guard tests.
 //
 // As a later start it ends with the guard's exit code. As the running copy it prints "running",
-// appends every hand-over it receives to the file PROBE_OUT as "<byte count>:<text>" lines, and
+// appends every path handed over to it to the file PROBE_OUT as "<byte count>:<path>" lines, and
 // runs until SIGTERM or PROBE_LIFETIME_MS (default 20000). With PROBE_CALLBACK_ON_USR1 set it
 // starts writing only when SIGUSR1 comes, and then first writes "stored:<last text>".
 // A start that goes on as an independent copy prints "independent" and ends with 3.
@@ -58,13 +58,12 @@ int main(int argc, char** argv) {
     // SIGUSR1), so a test sees what arrives before anyone acts on it.
     std::string lastText;
     bool listening = qgetenv("PROBE_CALLBACK_ON_USR1").isEmpty();
-    QObject::connect(&guard, &SingleInstance::handOverReceived, &app,
-                     [&](std::uint32_t, const std::string& text) {
-                         lastText = text;
-                         if (listening) {
-                             appendLine(std::to_string(text.size()) + ":" + text);
-                         }
-                     });
+    QObject::connect(&guard, &SingleInstance::handOverReceived, &app, [&](const std::string& text) {
+        lastText = text;
+        if (listening) {
+            appendLine(std::to_string(text.size()) + ":" + text);
+        }
+    });
 
     std::signal(SIGTERM, &onTerminate);
     std::signal(SIGUSR1, &onUser1);

@@ -3,9 +3,8 @@
 // its own per-user runtime folder, and every wait is bounded.
 #include "app/SingleInstance.h"
 
-#include "app/CommandLineArguments.h"
-
 #include "gui/HandOverServer.h"
+#include "system/HandOverClient.h"
 #include "system/LockFile.h"
 
 #include "../support/TempFolder.h"
@@ -123,14 +122,9 @@ protected:
         return lines;
     }
 
-    static std::string commandLine(const std::vector<std::string>& args) {
-        std::vector<std::string> all = {Probe};
-        all.insert(all.end(), args.begin(), args.end());
-        return commandLineFromArgs(all);
-    }
-
-    static std::string record(const std::string& commandLine) {
-        return std::to_string(commandLine.size()) + ":" + commandLine;
+    // A path as the probe writes down what it received.
+    static std::string record(const std::string& path) {
+        return std::to_string(path.size()) + ":" + path;
     }
 
     GuardPaths guardPaths() const { return guardPathsIn(runtime_.path()); }
@@ -140,38 +134,49 @@ protected:
     std::vector<std::unique_ptr<QProcess>> processes_;
 };
 
-TEST_F(GuardTest, ALaterStartHandsOverItsWholeCommandLineAndEndsWithZero) {
+TEST_F(GuardTest, ALaterStartHandsOverThePathItWasGivenAsItIsAndEndsWithZero) {
     QProcess& running = startRunningCopy();
 
-    const std::size_t fixed = Probe.size() + 3; // the quotes and the blank
-    ASSERT_LT(fixed, 300u) << "build folder path too long for this test";
-    const std::vector<std::string> longArgs = {std::string(300 - fixed, 'x')};
-    ASSERT_EQ(commandLine(longArgs).size(), 300u);
-    const Ended later = runLaterStart(longArgs);
+    const std::string longPath = "/" + std::string(299, 'x');
+    const Ended later = runLaterStart({longPath});
     ASSERT_TRUE(later.finished);
     EXPECT_EQ(later.exitCode, 0);
     EXPECT_EQ(later.out, "") << "the later start never went on";
 
-    const std::vector<std::string> blankArgs = {"two words", "b"};
-    EXPECT_EQ(runLaterStart(blankArgs).exitCode, 0);
-    // Quotes, backslashes and empty arguments reach the running copy as they were given.
-    const std::vector<std::string> oddArgs = {"report.txt\" draft.txt", "", "a\\\" b\\"};
-    EXPECT_EQ(runLaterStart(oddArgs).exitCode, 0);
+    // Blanks, quotes and backslashes are bytes of the path like any other; options are no path.
+    const std::string oddPath = "/d/report.txt\" draft \\\"x\\";
+    EXPECT_EQ(runLaterStart({"-x", oddPath, "second.txt"}).exitCode, 0);
+    EXPECT_EQ(runLaterStart({}).exitCode, 0); // no path: only to the front
 
-    const std::vector<std::string> received = handOvers();
-    EXPECT_EQ(received, (std::vector<std::string>{record(commandLine(longArgs)),
-                                                  record(commandLine(blankArgs)),
-                                                  record(commandLine(oddArgs))}));
-    EXPECT_EQ(commandLine(blankArgs), "\"" + Probe + "\" \"two words\" b");
-    if (received.size() == 3) {
-        std::vector<std::string> all = {Probe};
-        all.insert(all.end(), oddArgs.begin(), oddArgs.end());
-        const std::string& text = received[2];
-        EXPECT_EQ(argumentsOfCommandLine(text.substr(text.find(':') + 1)), all);
-    }
+    // Bytes that are no UTF-8 (a name from an older system) cannot go through QProcess's
+    // arguments; they go the later start's way from here, through the same socket.
+    const std::string latin1Path = "/home/ann/R\xe9sum\xe9 \"final\".txt";
+    EXPECT_EQ(
+        platform::sendHandOver(guardPaths().socket, handOverOf({Probe, latin1Path}), FinishMs), 1);
+
+    EXPECT_EQ(handOvers(), (std::vector<std::string>{record(longPath), record(oddPath), record(""),
+                                                     record(latin1Path)}));
 
     stop(running);
     EXPECT_NE(::access(guardPaths().socket.c_str(), F_OK), 0) << "a clean end removes the socket";
+}
+
+// What an older release sends (a command line, version 0) or a newer one: refused, and the
+// running copy goes on taking hand-overs of its own version.
+TEST_F(GuardTest, AHandOverOfAnotherVersionIsRefusedAndTheNextIsTaken) {
+    QProcess& running = startRunningCopy();
+    EXPECT_EQ(platform::sendHandOver(guardPaths().socket, {0, "\"/usr/bin/proselyn\" /d/a.txt"},
+                                     FinishMs),
+              0);
+    EXPECT_EQ(platform::sendHandOver(guardPaths().socket,
+                                     {platform::HandOverVersion + 1, "/d/a.txt"}, FinishMs),
+              0);
+    EXPECT_EQ(runLaterStart({"/d/b.txt"}).exitCode, 0);
+    EXPECT_EQ(handOvers(), std::vector<std::string>{record("/d/b.txt")});
+    stop(running);
+    const std::string err = running.readAllStandardError().toStdString();
+    EXPECT_NE(err.find("hand-over of version 0, but this copy reads version 1"), std::string::npos)
+        << err;
 }
 
 TEST_F(GuardTest, LaterStartsAtTheSameTimeAllHandOver) {
@@ -181,7 +186,7 @@ TEST_F(GuardTest, LaterStartsAtTheSameTimeAllHandOver) {
     for (int i = 1; i <= 5; ++i) {
         const std::vector<std::string> args = {"start-" + std::to_string(i)};
         later.push_back(&start(args));
-        expected.push_back(record(commandLine(args)));
+        expected.push_back(record(args.front()));
     }
     for (QProcess* p : later) {
         const Ended e = finish(*p);
@@ -205,7 +210,7 @@ TEST_F(GuardTest, AKilledCopyLeavesNothingThatBlocksTheNextStart) {
     QProcess& next = startRunningCopy(); // a first copy again
     const Ended later = runLaterStart({"after-kill"});
     EXPECT_EQ(later.exitCode, 0) << later.err;
-    EXPECT_EQ(handOvers(), std::vector<std::string>{record(commandLine({"after-kill"}))});
+    EXPECT_EQ(handOvers(), std::vector<std::string>{record("after-kill")});
     stop(next);
 }
 
@@ -241,8 +246,7 @@ TEST_F(GuardTest, AHandOverBeforeTheCallbackIsSetIsAnsweredAndCallsNothing) {
     }
     const Ended late = runLaterStart({"late"});
     EXPECT_EQ(late.exitCode, 0);
-    EXPECT_EQ(handOvers(), (std::vector<std::string>{"stored:" + commandLine({"early"}),
-                                                     record(commandLine({"late"}))}));
+    EXPECT_EQ(handOvers(), (std::vector<std::string>{"stored:early", record("late")}));
     stop(running);
 }
 
@@ -316,7 +320,7 @@ TEST_F(GuardTest, ARefusedHandOverLetsTheStartGoOnAsAnIndependentCopy) {
     ASSERT_TRUE(held);
     std::vector<std::string> received;
     platform::HandOverServer refusing([&](const platform::HandOver& h) {
-        received.push_back(h.text);
+        received.push_back(h.path);
         return 0;
     });
     refusing.listen(guardPaths().socket);
@@ -325,7 +329,9 @@ TEST_F(GuardTest, ARefusedHandOverLetsTheStartGoOnAsAnIndependentCopy) {
     ASSERT_TRUE(e.finished);
     EXPECT_EQ(e.exitCode, 3);
     EXPECT_EQ(e.out, "independent\n");
-    EXPECT_EQ(received, std::vector<std::string>{commandLine({"refused"})});
+    EXPECT_EQ(received, std::vector<std::string>{"refused"});
+    EXPECT_NE(e.err.find("the running copy did not take the hand-over"), std::string::npos)
+        << e.err;
 }
 
 } // namespace

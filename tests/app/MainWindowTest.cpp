@@ -452,13 +452,13 @@ TEST_F(MainWindowTest, ALaterStartBringsTheWindowBack) {
     SingleInstance guard; // not started: only its hand-over handling is used
     QObject::connect(&guard, &SingleInstance::handOverReceived, &f,
                      &MainWindow::restoreAndBringToFront);
-    EXPECT_EQ(guard.receiveHandOver(0, "\"proselyn\""), 1);
+    EXPECT_EQ(guard.receiveHandOver({}), 1);
     EXPECT_FALSE(f.isMinimized());
     EXPECT_TRUE(f.isVisible());
 
     form_.reset();
     // no call may reach a window that has gone
-    EXPECT_EQ(guard.receiveHandOver(0, "\"proselyn\""), 1);
+    EXPECT_EQ(guard.receiveHandOver({}), 1);
 }
 
 TEST_F(MainWindowTest, ThePrinterFontLinkKeepsTheChoiceInTheSettings) {

@@ -5,7 +5,6 @@
 
 #include "app/CommandLineArguments.h"
 #include "app/FileTypeFilter.h"
-#include "app/SingleInstance.h"
 #include "gui/FileListBox.h"
 
 #include <QDropEvent>
@@ -14,16 +13,7 @@
 
 namespace {
 
-TEST(CommandLineArguments, ReadBackWhatTheHandOverWrote) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"/usr/bin/proselyn"},
-        {"/usr/bin/proselyn", "/docs/essay.txt"},
-        {"/usr/bin/proselyn", "/my docs/an essay.txt"},
-        {"/opt/my apps/proselyn", "--flag", "/docs/x.rtf"},
-    };
-    for (const auto& args : cases) {
-        EXPECT_EQ(argumentsOfCommandLine(commandLineFromArgs(args)), args);
-    }
+TEST(CommandLineArguments, ThePathArgumentAndItsAbsoluteForm) {
     EXPECT_EQ(pathArgument({"proselyn", "--flag", "/docs/x.rtf"}), "/docs/x.rtf");
     EXPECT_EQ(pathArgument({"proselyn"}), std::nullopt);
     EXPECT_EQ(absolutePathArgument("/a/b"), "/a/b");
@@ -78,9 +68,9 @@ TEST_F(OpenPathTest, AHandOverAndADropOpenThePathTheyName) {
     write("a/one.txt", "The first document has words. Some of them repeat words.");
     write("b/two.html", "<p>The second document. It is short.</p>");
     MainWindow& f = open();
-    f.openHandedOver(commandLineFromArgs({"/usr/bin/proselyn", pathOf("a/one.txt")}));
+    f.openHandedOver(pathOf("a/one.txt"));
     EXPECT_EQ(f.documentPath(), pathOf("a/one.txt"));
-    f.openHandedOver(commandLineFromArgs({"/usr/bin/proselyn"})); // only to the front
+    f.openHandedOver(""); // only to the front
     EXPECT_EQ(f.documentPath(), pathOf("a/one.txt"));
     drop(pathOf("b/two.html"));
     EXPECT_EQ(f.documentPath(), pathOf("b/two.html"));
@@ -103,15 +93,14 @@ TEST_F(OpenPathTest, HandOversThatFailWhileABoxIsOpenShareOneBoxAfterIt) {
         boxes.push_back(text.toStdString());
         if (boxes.size() == 1) {
             for (int i = 1; i <= 25; ++i) {
-                f.openHandedOver(commandLineFromArgs(
-                    {"/usr/bin/proselyn", pathOf("gone-" + std::to_string(i) + ".txt")}));
+                f.openHandedOver(pathOf("gone-" + std::to_string(i) + ".txt"));
             }
-            f.openHandedOver(commandLineFromArgs({"/usr/bin/proselyn", pathOf("late/found.txt")}));
+            f.openHandedOver(pathOf("late/found.txt"));
             EXPECT_NE(f.documentPath(), pathOf("late/found.txt")) << "not while the box is open";
         }
         --open;
     };
-    f.openHandedOver(commandLineFromArgs({"/usr/bin/proselyn", pathOf("first.txt")}));
+    f.openHandedOver(pathOf("first.txt"));
 
     EXPECT_EQ(deepest, 1);
     ASSERT_EQ(boxes.size(), 2U);

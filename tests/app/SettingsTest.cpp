@@ -4,6 +4,7 @@
 
 #include "system/DecimalNumber.h"
 #include "system/FileError.h"
+#include "system/StringList.h"
 #include "system/TextFile.h"
 
 #include "../support/TempFolder.h"
@@ -117,6 +118,94 @@ TEST_F(SettingsTest, AMissingFileIsCreatedWithTheSixDefaultLines) {
     EXPECT_EQ(settings.printSize, 10);
     EXPECT_FALSE(settings.printBold);
     EXPECT_FALSE(settings.printItalic);
+}
+
+// The files the previous version of the program wrote (at its first start, and when closed
+// after changes), read by this one as the values they hold and written back to the same bytes,
+// so that a file this version writes reads the same in the previous one.
+TEST_F(SettingsTest, FilesOfThePreviousVersionReadAndWriteByteForByte) {
+    Settings firstStart;
+    firstStart.openDir = "/home/ann/Documents/";
+
+    Settings closedClassic;
+    closedClassic.lineBreaksEndSentences = false;
+    closedClassic.openDir = "/srv/texts/";
+    closedClassic.printBold = true;
+    closedClassic.printFont = "Times New Roman";
+    closedClassic.printSize = 12;
+    closedClassic.window = {300, -50, 20, 400};
+
+    Settings closedStandard;
+    closedStandard.openDir = "/home/zo\xc3\xab/Texte/";
+    closedStandard.printFont = "Caf\xc3\xa9 Sans";
+    closedStandard.printSize = 9;
+    closedStandard.printItalic = true;
+    closedStandard.wordList = WordListKind::Standard;
+    closedStandard.window = {590, 120, 80, 812};
+
+    Settings closedGreek;
+    closedGreek.openDir = "/home/ann/";
+    closedGreek.printFont = "\xce\x93\xcf\x81\xce\xb1\xce\xbc\xce\xbc\xce\xb1";
+    closedGreek.window = {480, 0, 0, 640};
+
+    struct Case {
+        const char* file;
+        const Settings& expected;
+    };
+    const Case cases[] = {
+        {"first-start.ini", firstStart},
+        {"closed-classic.ini", closedClassic},
+        {"closed-standard-cp1252-font.ini", closedStandard},
+        {"closed-greek-font.ini", closedGreek},
+    };
+    const auto everyFolderExists = [](const std::string&) { return true; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string fixture = std::string(SETTINGS_FIXTURES) + "/" + c.file;
+        EXPECT_EQ(parseSettings(platform::readLines(fixture), "/elsewhere/", everyFolderExists),
+                  c.expected);
+        saveSettings(programFolder, c.expected);
+        EXPECT_EQ(fileBytes(), platform::readFileBytes(fixture));
+    }
+}
+
+// The font family is UTF-8 in the program and Windows-1252 in the file wherever that can hold
+// it whole; any other family stays UTF-8 in the file, so that it never comes back as question
+// marks.
+TEST_F(SettingsTest, TheFontFamilyIsWindows1252InTheFileWhereItCanBe) {
+    struct Case {
+        std::string family;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"Arial", "PrintFont=Arial"},
+        {"Caf\xc3\xa9 Sans", "PrintFont=Caf\xe9 Sans"},
+        {"\xe2\x80\x9eQuoted\xe2\x80\x9c", "PrintFont=\x84Quoted\x93"},
+        {"Noto Sans \xe6\x97\xa5\xe6\x9c\xac", "PrintFont=Noto Sans \xe6\x97\xa5\xe6\x9c\xac"},
+        {"\xce\x93\xce\xb1\xce\xbc\xce\xb1", "PrintFont=\xce\x93\xce\xb1\xce\xbc\xce\xb1"},
+        // Windows-1252 bytes that happen to be UTF-8 for a character Windows-1252 has.
+        {"\xc3\x83\xc2\xa9", "PrintFont=\xc3\xa9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Settings values;
+        values.printFont = c.family;
+        const platform::Lines lines = settingsLines(values);
+        EXPECT_EQ(platform::valueOf(lines, "PrintFont"), c.line.substr(10));
+        EXPECT_EQ(parseSettings({c.line}, programFolder).printFont, c.family);
+    }
+}
+
+TEST_F(SettingsTest, EachWindowBoundIsKeptOnlyAsA32BitInteger) {
+    const Settings values = parseSettings({"formheight=480", "FormLeft=-2147483648", "FormTop=abc",
+                                           "FormWidth=4294967936", "FormWidth=640"},
+                                          programFolder);
+    EXPECT_EQ(values.window, (WindowBounds{480, -2147483647 - 1, std::nullopt, std::nullopt}));
+
+    // Only the bounds that are known are written.
+    Settings leftOnly;
+    leftOnly.window.left = 7;
+    EXPECT_EQ(settingsLines(leftOnly).front(), "FormLeft=7");
 }
 
 TEST_F(SettingsTest, SavingWritesTheSixLinesSortedAndDropsEverythingElse) {

@@ -2,9 +2,6 @@
 #include "app/WindowPlacement.h"
 
 #include "gui/ScreenSize.h"
-#include "system/TextFile.h"
-
-#include "../support/TempFolder.h"
 
 #include <QLabel>
 #include <QTest>
@@ -143,21 +140,11 @@ TEST(scaleLayout, ScalesEveryChildsEdgesAndOwnFontsButNotTheWindowsBounds) {
     EXPECT_TRUE(w.boldOnly->font().bold());
 }
 
-class PositionFileTest : public ::testing::Test {
-protected:
-    std::string path() const { return folder_.file("Proselyn.ini"); }
-    void writeFile(const std::string& bytes) const { platform::writeText(path(), bytes); }
-    std::string fileBytes() const { return platform::readFileBytes(path()); }
-
-    TempFolder folder_;
-};
-
-TEST_F(PositionFileTest, RestoresSavedBoundsAsTheyStandAndScalesOnlyTheLayout) {
+TEST(restoreBounds, RestoresSavedBoundsAsTheyStandAndScalesOnlyTheLayout) {
     ScreenOf screen(&screen1024);
     Window w;
     w.showAt(208, 165);
-    writeFile("FormHeight=300\r\nFormLeft=40\r\nFormTop=30\r\nFormWidth=500\r\n");
-    loadFormPosition(&w.form, path(), "Form");
+    restoreBounds(&w.form, {300, 40, 30, 500});
 
     // outer bounds, as saved, and not scaled again
     EXPECT_EQ(w.form.frameGeometry(), QRect(40, 30, 500, 300));
@@ -166,98 +153,64 @@ TEST_F(PositionFileTest, RestoresSavedBoundsAsTheyStandAndScalesOnlyTheLayout) {
     EXPECT_DOUBLE_EQ(w.form.font().pointSizeF(), 10.24);
 }
 
-TEST_F(PositionFileTest, WithoutASavedSizeTheClientAreaScalesToo) {
+TEST(restoreBounds, WithoutASavedSizeTheClientAreaScalesToo) {
     ScreenOf screen(&screen1024);
     Window w;
     w.showAt(208, 165);
-    writeFile("FormLeft=40\r\nFormTop=30\r\n");
-    loadFormPosition(&w.form, path(), "Form");
+    restoreBounds(&w.form, {std::nullopt, 40, 30, std::nullopt});
     EXPECT_EQ(w.form.frameGeometry().topLeft(), QPoint(40, 30));
     EXPECT_EQ(w.form.size(), QSize(612, 358));
     EXPECT_EQ(w.plain->geometry().topLeft(), QPoint(10, 15));
 }
 
-TEST_F(PositionFileTest, OnAn800PixelScreenOnlyTheSavedBoundsChange) {
+TEST(restoreBounds, OnAn800PixelScreenOnlyTheSavedBoundsChange) {
     ScreenOf screen(&screen800);
     Window w;
     w.showAt(208, 165);
     const QRect before = w.form.frameGeometry();
-    writeFile("IsLBSentence=True\r\nFormLeft=333\r\nFormHeight=abc\r\n");
-    loadFormPosition(&w.form, path(), "Form");
+    restoreBounds(&w.form, {std::nullopt, 333, std::nullopt, std::nullopt});
     EXPECT_EQ(w.form.frameGeometry(), QRect(333, before.top(), before.width(), before.height()));
     EXPECT_EQ(w.plain->geometry(), QRect(8, 12, 257, 178));
     EXPECT_DOUBLE_EQ(w.form.font().pointSizeF(), 8);
+
+    restoreBounds(&w.form, {});
+    EXPECT_EQ(w.form.frameGeometry(), QRect(333, before.top(), before.width(), before.height()));
+    EXPECT_EQ(w.plain->geometry(), QRect(8, 12, 257, 178)) << "nothing saved, nothing changes";
 }
 
-TEST_F(PositionFileTest, ExtremeSavedValuesLeaveAUsableWindow) {
+TEST(restoreBounds, ExtremeSavedValuesLeaveAUsableWindow) {
     ScreenOf screen(&screen800);
     Window w;
     w.showAt(208, 165);
-    writeFile("FormHeight=-2147483648\r\nFormLeft=-2147483648\r\nFormWidth=2147483647\r\n");
-    loadFormPosition(&w.form, path(), "Form");
+    restoreBounds(&w.form, {-2147483647 - 1, -2147483647 - 1, std::nullopt, 2147483647});
     EXPECT_GE(w.form.height(), 0);
     EXPECT_GT(w.form.width(), 0);
 }
 
-TEST_F(PositionFileTest, NothingHappensWithoutAFileWithoutLinesOrWithoutAPrefix) {
-    ScreenOf screen(&screen1024);
-    Window w;
-    w.showAt(208, 165);
-    const QRect before = w.form.frameGeometry();
-
-    loadFormPosition(&w.form, path(), "Form"); // no file
-    writeFile("");
-    loadFormPosition(&w.form, path(), "Form"); // no lines
-    writeFile("FormLeft=1\r\n");
-    loadFormPosition(&w.form, path(), ""); // no prefix
-
-    EXPECT_EQ(w.form.frameGeometry(), before);
-    EXPECT_EQ(w.plain->geometry(), QRect(8, 12, 257, 178)) << "not scaled either";
-}
-
-TEST_F(PositionFileTest, SavingReplacesTheFirstLineOfEachKeyAndSortsTheFile) {
+TEST(boundsOf, AreTheOuterFrame) {
     Window w;
     w.showAt(0, 0);
     w.form.move(-50, 20);
     w.form.resize(396, 296); // outer 400 x 300 with the offscreen frame
     ASSERT_EQ(w.form.frameGeometry(), QRect(-50, 20, 400, 300));
-
-    writeFile("IsLBSentence=True\r\nFormTop=1\r\nformleft=5\r\nFormTop=2\r\n");
-    saveFormPosition(&w.form, path(), "Form");
-    const std::string expected = "FormHeight=300\r\n"
-                                 "FormLeft=-50\r\n"
-                                 "FormTop=2\r\n"
-                                 "FormTop=20\r\n"
-                                 "FormWidth=400\r\n"
-                                 "IsLBSentence=True\r\n";
-    EXPECT_EQ(fileBytes(), expected);
-
-    w.form.move(7, 7);
-    saveFormPosition(&w.form, path(), "");
-    EXPECT_EQ(fileBytes(), expected) << "unchanged without a prefix";
+    EXPECT_EQ(boundsOf(&w.form), (WindowBounds{300, -50, 20, 400}));
 }
 
-TEST_F(PositionFileTest, SavingNeverCreatesTheFile) {
-    Window w;
-    saveFormPosition(&w.form, path(), "Form");
-    EXPECT_FALSE(platform::pathExists(path()));
-}
-
-TEST_F(PositionFileTest, WhatIsSavedComesBackOnTheNextStart) {
+TEST(boundsOf, WhatIsSavedComesBackOnTheNextStart) {
     ScreenOf screen(&screen800);
-    writeFile("IsLBSentence=True\r\n");
-    QRect saved;
+    WindowBounds saved;
+    QRect frame;
     {
         Window w;
         w.showAt(120, 90);
         w.form.resize(520, 330);
-        saved = w.form.frameGeometry();
-        saveFormPosition(&w.form, path(), "Form");
+        frame = w.form.frameGeometry();
+        saved = boundsOf(&w.form);
     }
     Window next;
     next.showAt(208, 165);
-    loadFormPosition(&next.form, path(), "Form");
-    EXPECT_EQ(next.form.frameGeometry(), saved);
+    restoreBounds(&next.form, saved);
+    EXPECT_EQ(next.form.frameGeometry(), frame);
 }
 
 } // namespace

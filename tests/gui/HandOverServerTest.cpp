@@ -176,7 +176,7 @@ TEST_F(HandOverServerTest, PutsTogetherAMessageThatArrivesInPieces) {
     });
     EXPECT_EQ(answer, encodeHandOverResult(1));
     ASSERT_EQ(received_.size(), 1u);
-    EXPECT_EQ(received_[0].text, "piece by piece");
+    EXPECT_EQ(received_[0].path, "piece by piece");
 }
 
 TEST_F(HandOverServerTest, DropsBadHandOversWithoutTheHandler) {
@@ -215,7 +215,7 @@ TEST_F(HandOverServerTest, DropsBadHandOversWithoutTheHandler) {
     });
     EXPECT_EQ(answer, 1);
     ASSERT_EQ(received_.size(), 1u);
-    EXPECT_EQ(received_[0].text, "after");
+    EXPECT_EQ(received_[0].path, "after");
 }
 
 TEST_F(HandOverServerTest, ASenderThatStopsHalfWayBlocksNobodyAndIsDroppedInTime) {
@@ -235,7 +235,7 @@ TEST_F(HandOverServerTest, ASenderThatStopsHalfWayBlocksNobodyAndIsDroppedInTime
         whileServing<std::optional<std::string>>([&] { return hung.receiveUntilClosed(); });
     EXPECT_EQ(hungReply, std::string()) << "dropped without an answer";
     ASSERT_EQ(received_.size(), 1u);
-    EXPECT_EQ(received_[0].text, "meanwhile");
+    EXPECT_EQ(received_[0].path, "meanwhile");
 }
 
 // A handler may run an event loop of its own (a message box does): the sender may go away
@@ -243,7 +243,7 @@ TEST_F(HandOverServerTest, ASenderThatStopsHalfWayBlocksNobodyAndIsDroppedInTime
 TEST_F(HandOverServerTest, ASenderThatLeavesWhileTheHandlerRunsAnEventLoopHarmsNothing) {
     std::vector<std::string> texts;
     HandOverServer server([&](const HandOver& h) {
-        texts.push_back(h.text);
+        texts.push_back(h.path);
         QEventLoop box;
         QTimer::singleShot(400, &box, &QEventLoop::quit);
         box.exec();
@@ -288,7 +288,7 @@ TEST_F(HandOverServerTest, IdleSendersPastTheCapLoseTheOldestAndAHandOverStillAr
     });
     EXPECT_EQ(answer, 1);
     ASSERT_EQ(received_.size(), 1u);
-    EXPECT_EQ(received_[0].text, "through the crowd");
+    EXPECT_EQ(received_[0].path, "through the crowd");
     for (std::size_t i = 0; i < idle.size(); ++i) {
         SCOPED_TRACE(i);
         // The hand-over took the place of the seventh.
@@ -314,7 +314,7 @@ TEST_F(HandOverServerTest, UnfinishedMessagesPastTheByteCapLoseTheOldest) {
     });
     EXPECT_EQ(answer, 1);
     ASSERT_EQ(received_.size(), 1u);
-    EXPECT_EQ(received_[0].text, "short");
+    EXPECT_EQ(received_[0].path, "short");
 }
 
 // Lowers this process's limit of open files to the descriptors open now, so that the next
@@ -389,8 +389,8 @@ TEST_F(HandOverServerTest, RunningOutOfDescriptorsNeverEndsTheListening) {
     });
     EXPECT_EQ(later, 1);
     ASSERT_EQ(received_.size(), 3u);
-    EXPECT_EQ(received_[0].text, "in place of the idle one");
-    EXPECT_EQ(received_[1].text, "after the first");
+    EXPECT_EQ(received_[0].path, "in place of the idle one");
+    EXPECT_EQ(received_[1].path, "after the first");
 }
 
 // A socket file that a killed copy left behind: bound, never listened on, not removed.

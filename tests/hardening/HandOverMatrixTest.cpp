@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -68,7 +67,7 @@ class HandOverMatrixTest : public ::testing::Test {
 protected:
     HandOverMatrixTest()
         : socket_(folder_.pathOf("handover.socket")), server_([this](const HandOver& h) {
-              received_.push_back(h.text);
+              received_.push_back(h.path);
               return 1;
           }) {}
 
@@ -111,7 +110,7 @@ TEST_F(HandOverMatrixTest, AHundredMegabyteHandOverIsDroppedUnreadAndTheNextIsAn
     EXPECT_EQ(received_, std::vector<std::string>{"after"});
 }
 
-TEST_F(HandOverMatrixTest, ZeroBytesAreNoHandOverButAnEmptyCommandLineIs) {
+TEST_F(HandOverMatrixTest, ZeroBytesAreNoHandOverButAnEmptyPathIs) {
     server_.listen(socket_);
     const auto silent = whileServing<std::optional<std::string>>([&] {
         RawPeer peer(socket_, PeerTimeoutMs);
@@ -203,8 +202,7 @@ TEST(HandOverProcessTest, ARunningCopyBesetByBadSendersStillTakesALaterStart) {
     running.terminate();
     EXPECT_TRUE(running.waitForFinished(15000));
     const std::string lines = readBytes(handOvers);
-    EXPECT_TRUE(lines.ends_with(" notes.txt\n")) << lines;
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+    EXPECT_EQ(lines, "9:notes.txt\n");
 }
 
 } // namespace

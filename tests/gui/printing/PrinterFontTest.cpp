@@ -2,7 +2,6 @@
 #include "DialogSeams.h"
 
 #include "gui/FontDialogAnswer.h"
-#include "gui/printing/FontFamilySetting.h"
 #include "gui/printing/PrinterFont.h"
 
 #include <QFontDatabase>
@@ -60,31 +59,13 @@ TEST(PrinterFont, PreselectionTakesNameSizeAndOnlyTheSettingsStyles) {
     }
 }
 
-TEST(PrinterFont, NameIsWindows1252InTheSettings) {
-    const QFont font = preselectedPrintFont({"Caf\xe9 Sans", 10, false, false}, QFont());
-    EXPECT_EQ(font.family(), QString::fromUtf8("Caf\xc3\xa9 Sans"));
-}
-
-// A name that fits Windows-1252 is kept in it, as the settings file always held it; any other
-// is kept as UTF-8, and both come back whole.
-TEST(PrinterFont, FamilyNamesBeyondWindows1252SurviveTheSettings) {
-    struct Case {
-        QString family;
-        std::string setting;
-    };
-    const Case cases[] = {
-        {QStringLiteral("Arial"), "Arial"},
-        {QString::fromUtf8("Caf\xc3\xa9 Sans"), "Caf\xe9 Sans"},
-        {QString::fromUtf8("Noto Sans \xe6\x97\xa5\xe6\x9c\xac"),
-         "Noto Sans \xe6\x97\xa5\xe6\x9c\xac"},
-        {QString::fromUtf8("\xce\x93\xce\xb1\xce\xbc\xce\xb1"), "\xce\x93\xce\xb1\xce\xbc\xce\xb1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.family.toStdString());
-        EXPECT_EQ(familySetting(c.family), c.setting);
-        EXPECT_EQ(familyFromSetting(c.setting), c.family);
-        const QFont font = preselectedPrintFont({c.setting, 10, false, false}, QFont());
-        EXPECT_EQ(font.family(), c.family);
+// The family goes into the settings and comes back whole, whatever its script.
+TEST(PrinterFont, FamilyNamesOfAnyScriptSurviveTheSettings) {
+    for (const char* family : {"Arial", "Caf\xc3\xa9 Sans", "Noto Sans \xe6\x97\xa5\xe6\x9c\xac",
+                               "\xce\x93\xce\xb1\xce\xbc\xce\xb1"}) {
+        SCOPED_TRACE(family);
+        const QFont font = preselectedPrintFont({family, 10, false, false}, QFont());
+        EXPECT_EQ(font.family(), QString::fromUtf8(family));
     }
 }
 
@@ -98,7 +79,7 @@ TEST_F(PrinterFontCommand, ConfirmedChoiceSetsTheFourSettingsAndKeepsTheWholeFon
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(*shown, preselectedPrintFont(before, dialogFontWithEverything()));
     EXPECT_TRUE(result.confirmed);
-    EXPECT_EQ(result.settings, (PrintFontSettings{"Caf\xe9 Serif", 14, true, false}));
+    EXPECT_EQ(result.settings, (PrintFontSettings{"Caf\xc3\xa9 Serif", 14, true, false}));
     EXPECT_EQ(result.font, chosen);
     EXPECT_TRUE(result.font.underline());
 }
