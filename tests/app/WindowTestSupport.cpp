@@ -21,10 +21,15 @@ void WindowTest::pick(const std::string& name) {
             list->scrollToItem(entry);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(entry).center());
+            waitForFigures();
             return;
         }
     }
     ADD_FAILURE() << name << " is not listed";
+}
+
+void WindowTest::waitForFigures() const {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form_->measuringDocument(); }, 30'000));
 }
 
 std::vector<std::string> WindowTest::linesOf(const QListWidget* list) {
