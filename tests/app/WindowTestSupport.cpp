@@ -14,6 +14,11 @@ std::vector<std::string> WindowTest::listed() const {
 }
 
 void WindowTest::pick(const std::string& name) {
+    click(name);
+    waitForFigures();
+}
+
+void WindowTest::click(const std::string& name) {
     FileListBox* list = form_->fileList;
     for (int row = 0; row < list->count(); ++row) {
         if (list->nameAt(row) == name) {
@@ -21,7 +26,6 @@ void WindowTest::pick(const std::string& name) {
             list->scrollToItem(entry);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(entry).center());
-            waitForFigures();
             return;
         }
     }

@@ -147,6 +147,8 @@ protected:
     // Picks the entry with this name with the mouse, as a user does, and waits for its classic
     // figures.
     void pick(const std::string& name);
+    // Picks the entry with this name with the mouse and goes on while it is measured.
+    void click(const std::string& name);
     // Waits until the document selected last shows its classic figures (or its error).
     void waitForFigures() const;
 
