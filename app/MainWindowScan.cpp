@@ -93,7 +93,7 @@ void MainWindow::startMeasuring(const std::string& path, bool keepView) {
         keptView_.reset();
         measurement_ = {};
         standard_.reset();
-        formulasText->clear();
+        formulasText->setPlainText(QStringLiteral("Measuring\u2026"));
         pages->setCurrentWidget(documentTab);
         sortAtoZ->setChecked(true);
         statisticsLabel->clear();

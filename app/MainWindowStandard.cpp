@@ -47,7 +47,8 @@ void MainWindow::startStandardMeasurement() {
     formulasText->setPlainText(QStringLiteral("Measuring\u2026"));
     runOnWorker<ShownStandardFigures>(
         this,
-        [measure = standardMeasure_, text = measurement_.blockText,
+        // The window never reads the blocks' text itself: it goes to the worker whole.
+        [measure = standardMeasure_, text = std::move(measurement_.blockText),
          wordCounts = !measurement_.fileTooLarge,
          stop = measureStop_.get_token()] { return measure(text, wordCounts, stop); },
         [this, scan](const ShownStandardFigures& figures) {
