@@ -130,15 +130,14 @@ void MainWindow::startMeasuring(const std::string& path, bool keepView) {
 
 void MainWindow::documentMeasured(std::uint64_t scan, bool keepView, ScanOutcome& outcome) {
     if (scan != scans_ || destroyed_ || outcome.cancelled) {
-        // Another document was selected meanwhile, or the window closed: the working copy
-        // is gone and must stay gone.
+        // Another selection came meanwhile (its own result is on the way), or the window closed
+        // (the working copy is gone and must stay gone).
         return;
     }
     pendingScan_ = 0;
     unsetCursor();
     if (!outcome.error.empty()) {
         showDocumentError(outcome.error);
-        return;
     }
     const std::optional<KeptView> view =
         keepView ? std::optional<KeptView>(currentView()) : std::nullopt;
