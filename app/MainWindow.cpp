@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
 
+#include "app/DocumentWatch.h"
 #include "app/FileTypeFilter.h"
 #include "app/ProgramFolder.h"
 #include "app/SingleInstance.h"
@@ -72,6 +73,9 @@ MainWindow::MainWindow(std::string programFolder, QWidget* parent)
                                               : platform::withTrailingSlash(programFolder_) +
                                                     std::string(WorkingCopyName)) {
     createControls();
+    documentWatch_ = new DocumentWatch(this);
+    connect(documentWatch_, &DocumentWatch::changed, this,
+            reportingErrors(this, &MainWindow::measureChangedDocument));
     // An error here is shown, and the window still opens with what was done before it.
     runReportingErrors([this] { initialise(); });
 }

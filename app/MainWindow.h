@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -25,11 +26,16 @@ class QTabWidget;
 class QTextEdit;
 class Bevel;
 class CompareWindow;
+class DocumentWatch;
 class QAction;
 class FileListBox;
 class FileTypeFilter;
 class LinkLabel;
 class PrintProgressDialog;
+
+// How the window's worker reads and measures a document: measureDocument, or a test's stand-in.
+using DocumentMeasureFn =
+    std::function<DocumentMeasurement(const std::string& path, const MeasureOptions& options)>;
 
 // The main window: the document list, the statistics and word lists of the selected document,
 // the line-break option and the link commands. Its components keep their designed places.
@@ -75,13 +81,18 @@ public:
     // What the window keeps between runs, and the measurement of the selected document.
     const Settings& settings() const { return settings_; }
     const DocumentMeasurement& measurement() const { return measurement_; }
+    // Whether the selected document is being read and measured: its classic figures are not
+    // shown yet (or, when it changed on disk, those shown are of the version before).
+    bool measuringDocument() const { return pendingScan_ != 0; }
+    // How the worker measures documents from the next selection on (tests hold it).
+    void setDocumentMeasure(DocumentMeasureFn measure) { documentMeasure_ = std::move(measure); }
     // The standard measurement of the same document once the worker has delivered it.
     const std::optional<ShownStandardFigures>& standardFigures() const { return standard_; }
     // Whether the standard measurement of the selected document is still running.
     bool measuringStandard() const { return pendingStandard_ != 0; }
     // How the worker measures the standard way from the next selection on (tests hold it).
     void setStandardMeasure(StandardMeasureFn measure) { standardMeasure_ = std::move(measure); }
-    // The document last measured (the file system's bytes).
+    // The document whose figures are shown (the file system's bytes).
     const std::string& documentPath() const { return documentPath_; }
     // Where the working copy is written; empty when there is no program folder.
     const std::string& workingCopyPath() const { return workingCopyPath_; }
@@ -162,6 +173,25 @@ private:
     // standard list not measured yet).
     const std::vector<WordCount>& shownWords() const;
     bool showsStandardWords() const { return settings_.wordList == WordListKind::Standard; }
+    // Starts reading and measuring path on a worker; whatever an earlier start delivers after
+    // this one is dropped. keepView: the same document measured again, whose figures stay shown
+    // until the new ones come and whose tab, selected word and scroll positions stay.
+    void startMeasuring(const std::string& path, bool keepView);
+    struct ScanOutcome;
+    void documentMeasured(std::uint64_t scan, bool keepView, ScanOutcome& outcome);
+    // Clears the figures and raises error, to be shown as the error of the command.
+    [[noreturn]] void showDocumentError(const std::string& error);
+    void measureChangedDocument();
+    // What a measurement of the same document keeps: the tab, the word selected in the list
+    // and where the list and the formulas were scrolled to.
+    struct KeptView {
+        QWidget* tab = nullptr;
+        std::optional<std::string> word;
+        int wordListScroll = 0;
+        int formulasScroll = 0;
+    };
+    KeptView currentView() const;
+    void restoreView(const KeptView& view);
     // Starts the standard measurement of measurement_'s block text on a worker; what an earlier
     // start delivers after this one is dropped.
     void startStandardMeasurement();
@@ -181,9 +211,14 @@ private:
     std::optional<ShownStandardFigures> standard_;
     QButtonGroup* wordListKinds_ = nullptr;
     std::uint64_t scans_ = 0;           // the number of the latest scan
+    std::uint64_t pendingScan_ = 0;     // the scan whose document is being measured, or 0
     std::uint64_t pendingStandard_ = 0; // the scan whose standard measurement runs, or 0
+    DocumentMeasureFn documentMeasure_ = measureDocument;
     StandardMeasureFn standardMeasure_ = measureShownStandardFigures;
-    std::stop_source standardStop_; // of the standard measurement running, if any
+    std::stop_source measureStop_; // of the latest scan's workers
+    DocumentWatch* documentWatch_ = nullptr;
+    std::string watchedPath_;          // the document selected last, watched for changes
+    std::optional<KeptView> keptView_; // to restore once the standard figures come
     QPointer<PrintProgressDialog> printProgress_;
     QPointer<CompareWindow> compareWindow_;
     std::deque<std::string> handOvers_; // hand-overs waiting to be opened

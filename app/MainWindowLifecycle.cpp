@@ -55,8 +55,8 @@ void MainWindow::prepareFirstShow() {
 
 void MainWindow::shutDown() {
     destroyed_ = true; // once, even when a step fails
-    // The standard measurement's worker stops on its own; nobody waits for it.
-    standardStop_.request_stop();
+    // The measurement's workers stop on their own; nobody waits for them.
+    measureStop_.request_stop();
     if (programFolder_.empty()) {
         return; // no folder was found at start (and the user was told why): nothing to tidy or keep
     }

@@ -2,31 +2,31 @@
 // Scanning the selected document and showing its figures and word lists.
 #include "app/MainWindow.h"
 
+#include "analysis/MeasurementCancelled.h"
+#include "app/DocumentWatch.h"
+#include "app/WorkerJob.h"
+#include "gui/ErrorHandler.h"
 #include "gui/FileListBox.h"
 #include "gui/LinkLabel.h"
 #include "report/LabelTexts.h"
 #include "report/WordListText.h"
 #include "system/Encoding.h"
+#include "system/FileError.h"
 #include "system/TextFile.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
-namespace {
+#include <cerrno>
+#include <exception>
+#include <stdexcept>
 
-// The hourglass for as long as a scan runs, also when it fails.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+namespace {
 
 // A label shows its lines joined by CR LF, which QLabel shows as one line break each.
 QString labelText(const std::vector<std::string>& lines) {
@@ -67,56 +67,165 @@ void MainWindow::showWordList() {
     viewOccurrencesLink->setEnabled(hasWordList());
 }
 
-void MainWindow::scanSelectedDocument() {
-    const WaitCursor hourglass;
-    // Whatever happens next, nothing of the document before stays behind the cleared view,
-    // and a standard measurement of it still running is of no more use.
-    measurement_ = {};
-    standard_.reset();
-    standardStop_.request_stop();
-    ++scans_;
-    pendingStandard_ = 0;
-    formulasText->clear();
-    pages->setCurrentWidget(documentTab);
-    sortAtoZ->setChecked(true);
-    statisticsLabel->clear();
-    readabilityLabel->clear();
-    documentNote->clear();
-    nameFigures();
-    wordList->clear();
-    setLinks(true, false);
-    statisticsLabel->repaint();
-    readabilityLabel->repaint();
-    QCoreApplication::processEvents();
-    if (destroyed_) {
-        return; // closed meanwhile: the working copy is gone and must stay gone
-    }
+// What the worker hands back: the measurement, or why there is none.
+struct MainWindow::ScanOutcome {
+    DocumentMeasurement measurement;
+    std::string error;
+    bool cancelled = false;
+};
 
-    const std::string path = fileList->fileName();
-    DocumentMeasurement measured = measureDocument(
-        path, {.lineBreaksEndSentences = settings_.lineBreaksEndSentences, .blocks = true});
+void MainWindow::scanSelectedDocument() {
+    startMeasuring(fileList->fileName(), false);
+}
+
+void MainWindow::startMeasuring(const std::string& path, bool keepView) {
+    // Whatever is measured before is of no more use, the standard measurement included.
+    measureStop_.request_stop();
+    measureStop_ = {};
+    const std::uint64_t scan = ++scans_;
+    pendingScan_ = scan;
+    pendingStandard_ = 0;
+    watchedPath_ = path;
+    documentWatch_->watch(path);
+    if (!keepView) {
+        // Nothing of the document before stays behind the cleared view.
+        keptView_.reset();
+        measurement_ = {};
+        standard_.reset();
+        formulasText->setPlainText(QStringLiteral("Measuring\u2026"));
+        pages->setCurrentWidget(documentTab);
+        sortAtoZ->setChecked(true);
+        statisticsLabel->clear();
+        readabilityLabel->clear();
+        documentNote->clear();
+        nameFigures();
+        wordList->clear();
+        setLinks(true, false);
+    }
+    // Over this window only: the window stays usable, and a click elsewhere wins.
+    setCursor(Qt::BusyCursor);
+    MeasureOptions options{.lineBreaksEndSentences = settings_.lineBreaksEndSentences,
+                           .blocks = true,
+                           .stop = measureStop_.get_token()};
+    runOnWorker<ScanOutcome>(
+        this,
+        [measure = documentMeasure_, path, options]() noexcept {
+            ScanOutcome outcome;
+            try {
+                outcome.measurement = measure(path, options);
+            } catch (const MeasurementCancelled&) {
+                outcome.cancelled = true;
+            } catch (const std::exception& failure) {
+                outcome.error = failure.what();
+            } catch (...) {
+                outcome.error = "The document could not be measured.";
+            }
+            return outcome;
+        },
+        [this, scan, keepView](ScanOutcome outcome) {
+            runReportingErrors([&] { documentMeasured(scan, keepView, outcome); });
+        });
+}
+
+void MainWindow::documentMeasured(std::uint64_t scan, bool keepView, ScanOutcome& outcome) {
+    if (scan != scans_ || destroyed_ || outcome.cancelled) {
+        // Another selection came meanwhile (its own result is on the way), or the window closed
+        // (the working copy is gone and must stay gone).
+        return;
+    }
+    pendingScan_ = 0;
+    unsetCursor();
+    if (!outcome.error.empty()) {
+        showDocumentError(outcome.error);
+    }
+    const std::optional<KeptView> view =
+        keepView ? std::optional<KeptView>(currentView()) : std::nullopt;
     if (!workingCopyPath_.empty()) {
         // Kept beside the program for others to read, in the 8-bit text readers of it expect
         // (a character that Windows-1252 lacks is a "?" there only); never read back here. A
         // document that gave nothing leaves it empty.
-        platform::writeText(workingCopyPath_, platform::utf8ToCp1252(measured.text),
+        platform::writeText(workingCopyPath_, platform::utf8ToCp1252(outcome.measurement.text),
                             platform::WriteMode::Scratch);
     }
-    measurement_ = std::move(measured);
-    documentPath_ = path;
+    measurement_ = std::move(outcome.measurement);
+    standard_.reset();
+    documentPath_ = watchedPath_;
     statisticsLabel->setText(labelText(statsLines(measurement_.statistics)));
     readabilityLabel->setText(labelText(readabilityLines(measurement_.statistics)));
+    documentNote->clear();
     if (measurement_.endedAtNul) {
         // The old rule stands, but the user learns that the rest of the file was not counted.
         documentNote->setText(
             QStringLiteral("Text ends at a NUL byte at offset %1.").arg(*measurement_.endedAtNul));
     }
     nameFigures();
-    if (!measurement_.fileTooLarge && !measurement_.wordLists.aToZ.empty()) {
-        setLinks(true, true);
-    }
+    setLinks(true, !measurement_.fileTooLarge && !measurement_.wordLists.aToZ.empty());
     showWordList();
     startStandardMeasurement();
+    keptView_ = view;
+    if (view) {
+        restoreView(*view);
+    }
+}
+
+void MainWindow::showDocumentError(const std::string& error) {
+    // As after a selection: nothing of the document before stays behind the error.
+    keptView_.reset();
+    measurement_ = {};
+    standard_.reset();
+    formulasText->clear();
+    statisticsLabel->clear();
+    readabilityLabel->clear();
+    documentNote->clear();
+    nameFigures();
+    wordList->clear();
+    setLinks(true, false);
+    throw std::runtime_error(error);
+}
+
+void MainWindow::measureChangedDocument() {
+    if (watchedPath_.empty() || destroyed_) {
+        return;
+    }
+    if (!platform::fileExists(watchedPath_)) {
+        // Gone from the folder: said as for a file that cannot be read, once, and measured
+        // again should it come back.
+        measureStop_.request_stop();
+        ++scans_;
+        pendingScan_ = 0;
+        pendingStandard_ = 0;
+        unsetCursor();
+        showDocumentError(platform::FileError::fromErrno("open", watchedPath_, ENOENT).what());
+    } else {
+        startMeasuring(watchedPath_, true);
+    }
+}
+
+MainWindow::KeptView MainWindow::currentView() const {
+    KeptView view{.tab = pages->currentWidget(),
+                  .word = std::nullopt,
+                  .wordListScroll = wordList->verticalScrollBar()->value(),
+                  .formulasScroll = formulasText->verticalScrollBar()->value()};
+    const std::vector<WordCount>& words = shownWords();
+    const int row = wordList->currentRow();
+    if (!measurement_.fileTooLarge && row >= 0 && static_cast<std::size_t>(row) < words.size()) {
+        view.word = words[static_cast<std::size_t>(row)].word;
+    }
+    return view;
+}
+
+void MainWindow::restoreView(const KeptView& view) {
+    pages->setCurrentWidget(view.tab);
+    const std::vector<WordCount>& words = shownWords();
+    for (std::size_t row = 0; view.word && !measurement_.fileTooLarge && row < words.size();
+         ++row) {
+        if (words[row].word == *view.word) {
+            wordList->setCurrentRow(static_cast<int>(row));
+            break;
+        }
+    }
+    wordList->verticalScrollBar()->setValue(view.wordListScroll);
+    formulasText->verticalScrollBar()->setValue(view.formulasScroll);
 }
 
 void MainWindow::changeSortOrder() {

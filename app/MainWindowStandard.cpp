@@ -4,17 +4,16 @@
 // chosen, as the word list.
 #include "app/MainWindow.h"
 
+#include "app/WorkerJob.h"
 #include "gui/ErrorHandler.h"
 #include "report/FormulaTexts.h"
 
-#include <QFutureWatcher>
-#include <QPromise>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <stdexcept>
-#include <thread>
+#include <utility>
 
 namespace {
 
@@ -46,27 +45,15 @@ void MainWindow::startStandardMeasurement() {
     const std::uint64_t scan = scans_;
     pendingStandard_ = scan;
     formulasText->setPlainText(QStringLiteral("Measuring\u2026"));
-    // The watcher belongs to the window: closing the window ends the wait, and the worker's
-    // result, made from a copy of the text, goes nowhere. The worker is a thread of its own that
-    // nobody joins, not one of a pool that the program waits for when it quits: a new
-    // selection or closing asks it to stop, and it ends on its own.
-    auto* watcher = new QFutureWatcher<ShownStandardFigures>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, scan] {
-        watcher->deleteLater();
-        if (watcher->future().resultCount() > 0) {
-            runReportingErrors([&] { standardMeasured(scan, watcher->result()); });
-        }
-    });
-    standardStop_ = {};
-    QPromise<ShownStandardFigures> promise;
-    watcher->setFuture(promise.future());
-    promise.start();
-    std::thread([promise = std::move(promise), measure = standardMeasure_,
-                 text = measurement_.blockText, wordCounts = !measurement_.fileTooLarge,
-                 stop = standardStop_.get_token()]() mutable {
-        promise.addResult(measure(text, wordCounts, stop));
-        promise.finish();
-    }).detach();
+    runOnWorker<ShownStandardFigures>(
+        this,
+        // The window never reads the blocks' text itself: it goes to the worker whole.
+        [measure = standardMeasure_, text = std::move(measurement_.blockText),
+         wordCounts = !measurement_.fileTooLarge,
+         stop = measureStop_.get_token()] { return measure(text, wordCounts, stop); },
+        [this, scan](const ShownStandardFigures& figures) {
+            runReportingErrors([&] { standardMeasured(scan, figures); });
+        });
 }
 
 void MainWindow::standardMeasured(std::uint64_t scan, const ShownStandardFigures& figures) {
@@ -74,6 +61,7 @@ void MainWindow::standardMeasured(std::uint64_t scan, const ShownStandardFigures
         return; // another document was selected meanwhile: its own measurement is on the way
     }
     pendingStandard_ = 0;
+    const std::optional<KeptView> view = std::exchange(keptView_, std::nullopt);
     if (!figures.error.empty()) {
         formulasText->clear();
         throw std::runtime_error(figures.error);
@@ -82,6 +70,9 @@ void MainWindow::standardMeasured(std::uint64_t scan, const ShownStandardFigures
     showFormulas();
     if (showsStandardWords()) {
         showWordList();
+    }
+    if (view) {
+        restoreView(*view); // the standard word list and the formulas are whole only now
     }
 }
 

@@ -178,6 +178,7 @@ TEST_F(CompareTest, NumbersSortByValueAndDoubleClickSelectsTheDocument) {
     QTableWidgetItem* ten = window.table->item(1, CompareWindow::WordsColumn);
     doubleClick(window.table->viewport(), window.table->visualItemRect(ten).center());
     EXPECT_EQ(f.fileList->fileName(), pathOf("ten.txt"));
+    waitForFigures();
     const std::int32_t tenWords = window.rows()[2].statistics.words; // hundred, nine, ten
     EXPECT_EQ(f.documentPath(), pathOf("ten.txt"));
     EXPECT_EQ(f.measurement().statistics.words, tenWords);

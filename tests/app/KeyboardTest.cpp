@@ -56,6 +56,9 @@ protected:
         QWidget* target = focused();
         ASSERT_NE(target, nullptr);
         QTest::keyClick(target, key, modifiers);
+        if (form_) {
+            waitForFigures(); // of a document the key selected
+        }
     }
 
     // A dialog that opened gets the keyboard as it does on a desktop; keys and shortcuts

@@ -46,6 +46,7 @@ TEST_F(OpenPathTest, ADocumentIsListedSelectedAndScannedAndItsFolderKept) {
     EXPECT_EQ(f.fileList->directory(), pathOf("other"));
     EXPECT_EQ(f.fileList->fileName(), pathOf("other/notes.rtf"));
     EXPECT_EQ(f.fileTypeFilter->currentIndex(), 0) << "the first entry that shows it";
+    waitForFigures();
     EXPECT_EQ(f.documentPath(), pathOf("other/notes.rtf"));
     EXPECT_TRUE(f.statisticsLabel->text().contains(QStringLiteral("Words: ")));
     EXPECT_EQ(f.settings().openDir, pathOf("other") + "/");
@@ -69,10 +70,12 @@ TEST_F(OpenPathTest, AHandOverAndADropOpenThePathTheyName) {
     write("b/two.html", "<p>The second document. It is short.</p>");
     MainWindow& f = open();
     f.openHandedOver(pathOf("a/one.txt"));
+    waitForFigures();
     EXPECT_EQ(f.documentPath(), pathOf("a/one.txt"));
     f.openHandedOver(""); // only to the front
     EXPECT_EQ(f.documentPath(), pathOf("a/one.txt"));
     drop(pathOf("b/two.html"));
+    waitForFigures();
     EXPECT_EQ(f.documentPath(), pathOf("b/two.html"));
     EXPECT_EQ(f.fileList->fileName(), pathOf("b/two.html"));
     drop(pathOf("a"));
@@ -111,6 +114,7 @@ TEST_F(OpenPathTest, HandOversThatFailWhileABoxIsOpenShareOneBoxAfterIt) {
     }
     expected += "\nand 15 more.";
     EXPECT_EQ(boxes[1], expected);
+    waitForFigures();
     EXPECT_EQ(f.documentPath(), pathOf("late/found.txt"));
 }
 

@@ -14,6 +14,11 @@ std::vector<std::string> WindowTest::listed() const {
 }
 
 void WindowTest::pick(const std::string& name) {
+    click(name);
+    waitForFigures();
+}
+
+void WindowTest::click(const std::string& name) {
     FileListBox* list = form_->fileList;
     for (int row = 0; row < list->count(); ++row) {
         if (list->nameAt(row) == name) {
@@ -25,6 +30,10 @@ void WindowTest::pick(const std::string& name) {
         }
     }
     ADD_FAILURE() << name << " is not listed";
+}
+
+void WindowTest::waitForFigures() const {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form_->measuringDocument(); }, 30'000));
 }
 
 std::vector<std::string> WindowTest::linesOf(const QListWidget* list) {

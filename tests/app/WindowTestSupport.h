@@ -144,8 +144,13 @@ protected:
     // The names the file list shows, in order.
     std::vector<std::string> listed() const;
 
-    // Picks the entry with this name with the mouse, as a user does.
+    // Picks the entry with this name with the mouse, as a user does, and waits for its classic
+    // figures.
     void pick(const std::string& name);
+    // Picks the entry with this name with the mouse and goes on while it is measured.
+    void click(const std::string& name);
+    // Waits until the document selected last shows its classic figures (or its error).
+    void waitForFigures() const;
 
     // The texts of a list's lines.
     static std::vector<std::string> linesOf(const QListWidget* list);
