@@ -78,7 +78,8 @@ void addFolder(const std::string& folder, std::vector<CorpusEntry>& entries) {
 } // namespace
 
 bool isDocumentName(const std::string& path) {
-    for (const std::string_view ending : {".txt", ".htm", ".html", ".rtf", ".docx", ".odt"}) {
+    for (const std::string_view ending :
+         {".txt", ".htm", ".html", ".rtf", ".docx", ".odt", ".md", ".markdown", ".epub", ".pdf"}) {
         if (endsWithFolded(path, ending)) {
             return true;
         }

@@ -3,7 +3,9 @@
 
 #include "formats/HtmlBlocks.h"
 #include "formats/HtmlText.h"
+#include "formats/MarkdownBlocks.h"
 #include "formats/PackageText.h"
+#include "formats/PdfBlocks.h"
 #include "formats/PlainTextBlocks.h"
 #include "formats/RtfBlocks.h"
 #include "formats/RtfReader.h"
@@ -37,6 +39,15 @@ DocumentKind kindOfPath(std::string_view path) {
     }
     if (ext == ".odt") {
         return DocumentKind::OpenDocumentText;
+    }
+    if (ext == ".md" || ext == ".markdown") {
+        return DocumentKind::Markdown;
+    }
+    if (ext == ".epub") {
+        return DocumentKind::Epub;
+    }
+    if (ext == ".pdf") {
+        return DocumentKind::Pdf;
     }
     return DocumentKind::PlainText;
 }
@@ -76,6 +87,23 @@ std::optional<DocumentRead> readDocument(const std::string& path, std::size_t sp
         read.text = platform::readPackageText(path, platform::PackageKind::OpenDocumentText,
                                               withBlocks ? &read.blocks : nullptr);
         return read;
+    case DocumentKind::Epub:
+        read.text = platform::readPackageText(path, platform::PackageKind::Epub,
+                                              withBlocks ? &read.blocks : nullptr);
+        return read;
+    case DocumentKind::Markdown:
+    case DocumentKind::Pdf: {
+        // Their classic text is their blocks, one line each.
+        DocumentBlocks blocks =
+            kindOfPath(path) == DocumentKind::Pdf
+                ? platform::readPdfBlocks(path)
+                : markdownBlocks(platform::decodeDocumentBytes(platform::readFileBytes(path)));
+        read.text = blockLines(blocks);
+        if (withBlocks) {
+            read.blocks = std::move(blocks);
+        }
+        return read;
+    }
     case DocumentKind::WebPage: {
         std::string bytes = platform::readFileBytes(path);
         read.endedAtNul = platform::firstNulOffset(bytes);

@@ -9,7 +9,16 @@
 
 // From a document file to its text: the one entry point to every reader.
 
-enum class DocumentKind { PlainText, RichText, WebPage, WordDocument, OpenDocumentText };
+enum class DocumentKind {
+    PlainText,
+    RichText,
+    WebPage,
+    WordDocument,
+    OpenDocumentText,
+    Markdown,
+    Epub,
+    Pdf,
+};
 DocumentKind kindOfPath(std::string_view path); // by the extension behind the last "/"
 
 // The document's text as UTF-8, every line followed by CR LF, a web page cut to its body and
