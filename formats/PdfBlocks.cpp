@@ -118,13 +118,13 @@ void dropRunningLines(std::vector<std::vector<Line>>& pages) {
         for (const std::size_t i : edgeLines(lines)) {
             running[i] = pagesWith[runningKey(lines[i].text)] * 2 > pages.size();
         }
-        std::size_t kept = 0;
+        std::vector<Line> kept;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (!running[i]) {
-                lines[kept++] = std::move(lines[i]);
+                kept.push_back(std::move(lines[i]));
             }
         }
-        lines.resize(kept);
+        lines = std::move(kept);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "formats/PlainTextBlocks.h"
 
 #include "../support/TestPackages.h"
-#include "../support/TestPdf.h"
+#include "bench/PdfWriter.h"
 
 #include <cmath>
 #include <string>
@@ -72,11 +72,11 @@ TEST_F(StandardBlocksTest, TheSameTextInEveryFormatMeasuresTheSame) {
               html.substr(html.find("<h1>"), html.find("</body>") - html.find("<h1>")));
     // Printed: a larger heading, paragraphs in a column of 40 characters set apart by a blank
     // line, a list of short lines.
-    TestPdf pdf;
-    pdf.text(TestPdf::Margin, 80, "Lentil Soup", 18);
+    bench::PdfWriter pdf;
+    pdf.text(bench::PdfWriter::Margin, 80, "Lentil Soup", 18);
     double y = pdf.paragraph(110, first, 40) + 14.4;
     for (const std::string& item : items) {
-        pdf.text(TestPdf::Margin, y, "- " + item);
+        pdf.text(bench::PdfWriter::Margin, y, "- " + item);
         y += 14.4;
     }
     pdf.paragraph(y + 14.4, secondStart + " " + secondEnd, 40);

@@ -4,7 +4,7 @@
 
 #include "../support/TempFolder.h"
 #include "../support/TestFiles.h"
-#include "../support/TestPdf.h"
+#include "bench/PdfWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::vector<std::string> texts(const DocumentBlocks& blocks) {
     return out;
 }
 
-std::vector<std::string> readPdf(const TempFolder& folder, const TestPdf& pdf) {
+std::vector<std::string> readPdf(const TempFolder& folder, const bench::PdfWriter& pdf) {
     const std::string path = folder.file("test.pdf");
     writeRaw(path, pdf.bytes());
     return texts(readPdfBlocks(path));
@@ -33,13 +33,13 @@ constexpr double Line = 12 * 1.2;
 
 TEST(ReadPdfBlocks, JoinsLinesIntoParagraphsWhereTheLayoutSaysSo) {
     const TempFolder folder;
-    TestPdf pdf;
+    bench::PdfWriter pdf;
     // A heading in a larger size, straight above the text.
-    pdf.text(TestPdf::Margin, 100, "Lentil Soup", 18);
+    pdf.text(bench::PdfWriter::Margin, 100, "Lentil Soup", 18);
     // Ragged lines of one paragraph, a word hyphenated at a line end, then a gap.
-    pdf.text(TestPdf::Margin, 130, "Soak the lentils for an hour, then");
-    pdf.text(TestPdf::Margin, 130 + Line, "boil them until their read-");
-    pdf.text(TestPdf::Margin, 130 + 2 * Line, "ability is beyond doubt; serve.");
+    pdf.text(bench::PdfWriter::Margin, 130, "Soak the lentils for an hour, then");
+    pdf.text(bench::PdfWriter::Margin, 130 + Line, "boil them until their read-");
+    pdf.text(bench::PdfWriter::Margin, 130 + 2 * Line, "ability is beyond doubt; serve.");
     // Paragraphs with no gap between them, each with its first line indented.
     double y = pdf.paragraph(130 + 4 * Line,
                              "The first indented paragraph runs over three lines, all of "
@@ -47,8 +47,8 @@ TEST(ReadPdfBlocks, JoinsLinesIntoParagraphsWhereTheLayoutSaysSo) {
                              34, 4);
     y = pdf.paragraph(y, "The second one starts right below it and goes on.", 34, 4);
     // Without a gap or an indent: the line before ends short.
-    pdf.text(TestPdf::Margin, y, "A short line.");
-    pdf.text(TestPdf::Margin, y + Line, "Then another paragraph.");
+    pdf.text(bench::PdfWriter::Margin, y, "A short line.");
+    pdf.text(bench::PdfWriter::Margin, y + Line, "Then another paragraph.");
     EXPECT_EQ(readPdf(folder, pdf),
               (std::vector<std::string>{
                   "Lentil Soup",
@@ -66,16 +66,17 @@ TEST(ReadPdfBlocks, LeavesOutRunningLinesAndGoesOnOverPageBreaks) {
         {"Every page carries its title at", "the top and its number at the"},
         {"bottom, and this sentence goes", "on to the next page with a hy-"},
         {"phenated word in it.", "    A new paragraph on the last", "page."}};
-    TestPdf pdf;
+    bench::PdfWriter pdf;
     for (std::size_t page = 0; page < pages.size(); ++page) {
         if (page > 0) {
             pdf.newPage();
         }
-        pdf.text(TestPdf::Margin, 40, "The Soup Book");
+        pdf.text(bench::PdfWriter::Margin, 40, "The Soup Book");
         double y = 100;
         for (const std::string& line : pages[page]) {
             const std::size_t indent = line.find_first_not_of(' ');
-            pdf.text(TestPdf::Margin + 7.2 * static_cast<double>(indent), y, line.substr(indent));
+            pdf.text(bench::PdfWriter::Margin + 7.2 * static_cast<double>(indent), y,
+                     line.substr(indent));
             y += Line;
         }
         pdf.text(300, 760, std::to_string(page + 1));
@@ -95,17 +96,17 @@ struct RefusalCase {
 
 TEST(ReadPdfBlocks, RefusesWhatCannotBeReadNamingFileAndReason) {
     const TempFolder folder;
-    TestPdf locked;
-    locked.text(TestPdf::Margin, 100, "Secret text.");
+    bench::PdfWriter locked;
+    locked.text(bench::PdfWriter::Margin, 100, "Secret text.");
     locked.lock();
-    TestPdf images;
+    bench::PdfWriter images;
     images.image();
     images.newPage();
     images.image();
-    TestPdf manyPages;
+    bench::PdfWriter manyPages;
     manyPages.repeatLastPage(platform::MaxPdfPages + 1);
-    TestPdf sound;
-    sound.text(TestPdf::Margin, 100, "Sound text.");
+    bench::PdfWriter sound;
+    sound.text(bench::PdfWriter::Margin, 100, "Sound text.");
     const std::string soundBytes = sound.bytes();
     const RefusalCase cases[] = {
         {"locked.pdf", locked.bytes(), "password-protected PDF documents cannot be read"},

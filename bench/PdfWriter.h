@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The smallest PDF documents a reader takes, written by the tests themselves: text in Courier,
-// whose every character is 0.6 of the font size wide, so that a test knows where each line
-// ends; an image; a password that no one knows.
+// The PDF documents the PDF benchmarks and tests read, written here: text in Courier, whose
+// every character is 0.6 of the font size wide, so that a caller knows where each line ends;
+// an image; a password that no one knows.
 #include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class TestPdf {
+namespace bench {
+
+class PdfWriter {
 public:
     static constexpr double PageHeight = 792;
     static constexpr double Margin = 72;
@@ -57,6 +59,8 @@ public:
         return y;
     }
 
+    // Page content of the caller's own, operators as they stand.
+    void raw(std::string_view operators) { pages_.back() += operators; }
     void image() { pages_.back() += "q 200 0 0 200 72 400 cm /Im1 Do Q\n"; }
     void newPage() { pages_.emplace_back(); }
     void lock() { locked_ = true; }
@@ -134,3 +138,5 @@ private:
     std::size_t repeat_ = 0;
     bool locked_ = false;
 };
+
+} // namespace bench
