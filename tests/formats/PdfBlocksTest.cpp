@@ -66,26 +66,32 @@ TEST(ReadPdfBlocks, LeavesOutRunningLinesAndGoesOnOverPageBreaks) {
         {"Every page carries its title at", "the top and its number at the"},
         {"bottom, and this sentence goes", "on to the next page with a hy-"},
         {"phenated word in it.", "    A new paragraph on the last", "page."}};
-    bench::PdfWriter pdf;
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        if (page > 0) {
-            pdf.newPage();
+    // With a running header and a page number, and with the page number alone.
+    for (const bool header : {true, false}) {
+        SCOPED_TRACE(header);
+        bench::PdfWriter pdf;
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0) {
+                pdf.newPage();
+            }
+            if (header) {
+                pdf.text(bench::PdfWriter::Margin, 40, "The Soup Book");
+            }
+            double y = 100;
+            for (const std::string& line : pages[page]) {
+                const std::size_t indent = line.find_first_not_of(' ');
+                pdf.text(bench::PdfWriter::Margin + 7.2 * static_cast<double>(indent), y,
+                         line.substr(indent));
+                y += Line;
+            }
+            pdf.text(300, 760, std::to_string(page + 1));
         }
-        pdf.text(bench::PdfWriter::Margin, 40, "The Soup Book");
-        double y = 100;
-        for (const std::string& line : pages[page]) {
-            const std::size_t indent = line.find_first_not_of(' ');
-            pdf.text(bench::PdfWriter::Margin + 7.2 * static_cast<double>(indent), y,
-                     line.substr(indent));
-            y += Line;
-        }
-        pdf.text(300, 760, std::to_string(page + 1));
+        EXPECT_EQ(readPdf(folder, pdf),
+                  (std::vector<std::string>{
+                      "Every page carries its title at the top and its number at the bottom, and "
+                      "this sentence goes on to the next page with a hyphenated word in it.",
+                      "A new paragraph on the last page."}));
     }
-    EXPECT_EQ(readPdf(folder, pdf),
-              (std::vector<std::string>{
-                  "Every page carries its title at the top and its number at the bottom, and "
-                  "this sentence goes on to the next page with a hyphenated word in it.",
-                  "A new paragraph on the last page."}));
 }
 
 struct RefusalCase {
