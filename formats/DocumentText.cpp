@@ -24,6 +24,14 @@ std::string foldedExtension(std::string_view path) {
     return asciiLowered(path.substr(dot));
 }
 
+// For a kind whose classic text is its blocks, one line each.
+void takeBlocks(DocumentRead& read, DocumentBlocks blocks, bool withBlocks) {
+    read.text = blockLines(blocks);
+    if (withBlocks) {
+        read.blocks = std::move(blocks);
+    }
+}
+
 } // namespace
 
 DocumentKind kindOfPath(std::string_view path) {
@@ -92,18 +100,13 @@ std::optional<DocumentRead> readDocument(const std::string& path, std::size_t sp
                                               withBlocks ? &read.blocks : nullptr);
         return read;
     case DocumentKind::Markdown:
-    case DocumentKind::Pdf: {
-        // Their classic text is their blocks, one line each.
-        DocumentBlocks blocks =
-            kindOfPath(path) == DocumentKind::Pdf
-                ? platform::readPdfBlocks(path)
-                : markdownBlocks(platform::decodeDocumentBytes(platform::readFileBytes(path)));
-        read.text = blockLines(blocks);
-        if (withBlocks) {
-            read.blocks = std::move(blocks);
-        }
+        takeBlocks(read,
+                   markdownBlocks(platform::decodeDocumentBytes(platform::readFileBytes(path))),
+                   withBlocks);
         return read;
-    }
+    case DocumentKind::Pdf:
+        takeBlocks(read, platform::readPdfBlocks(path), withBlocks);
+        return read;
     case DocumentKind::WebPage: {
         std::string bytes = platform::readFileBytes(path);
         read.endedAtNul = platform::firstNulOffset(bytes);

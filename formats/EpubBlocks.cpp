@@ -243,6 +243,11 @@ DocumentBlocks readEpubBlocks(const ZipPackage& package, const std::string& path
             throw FileError(path, "its spine names " + shortened(*part) +
                                       ", which the book does not hold");
         }
+        if (budget == 0) {
+            throw FileError(path, "its content documents inflate to more than " +
+                                      std::to_string(MaxPackagePartBytes / (1024 * 1024)) +
+                                      " MiB in all");
+        }
         std::string bytes;
         package.streamPart(*part, budget, [&](std::string_view chunk) { bytes += chunk; });
         budget -= bytes.size();

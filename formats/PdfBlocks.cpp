@@ -209,7 +209,12 @@ DocumentBlocks pdfPageBlocks(const std::vector<PdfPage>& pages) {
 
 DocumentBlocks readPdfBlocks(const std::string& path) {
     // poppler reports the faults it meets on the standard error; the reason given here is ours.
-    poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
+    // Set once, before any document is read, whichever thread reads first.
+    static const bool quiet = [] {
+        poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
+        return true;
+    }();
+    (void)quiet;
     const std::string bytes = readFileBytes(path);
     if (bytes.substr(0, 1024).find("%PDF-") == std::string::npos) {
         throw FileError(path, "not a PDF document: no PDF header");
