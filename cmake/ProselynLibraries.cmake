@@ -46,3 +46,7 @@ proselyn_library(proselyn_zlib MODULES zlib ARCHIVES z)
 proselyn_library(proselyn_expat MODULES expat ARCHIVES expat)
 # The blocks of a web page: gumbo, an HTML5 parser.
 proselyn_library(proselyn_gumbo MODULES gumbo ARCHIVES gumbo)
+# Markdown: md4c, a CommonMark parser of one C file that calls back for each block and span.
+proselyn_library(proselyn_md4c MODULES md4c ARCHIVES md4c)
+# PDF: poppler's C++ interface, the text of each page in reading order.
+proselyn_library(proselyn_poppler MODULES poppler-cpp ARCHIVES poppler-cpp poppler)

@@ -27,6 +27,15 @@ std::string blockText(const DocumentBlocks& blocks) {
     return text;
 }
 
+std::string blockLines(const DocumentBlocks& blocks) {
+    std::string text;
+    for (const DocumentBlock& block : blocks) {
+        text += block.text;
+        text += "\r\n";
+    }
+    return text;
+}
+
 DocumentBlocks lineBlocks(std::string_view text) {
     BlockCollector blocks;
     for (const char c : text) {

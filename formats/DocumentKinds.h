@@ -10,7 +10,16 @@
 // folders, the first folder shown) is made from this table, so a new kind is one row here
 // and its reader in readDocument.
 
-enum class DocumentKind { PlainText, RichText, WebPage, WordDocument, OpenDocumentText };
+enum class DocumentKind {
+    PlainText,
+    RichText,
+    WebPage,
+    WordDocument,
+    OpenDocumentText,
+    Markdown,
+    Epub,
+    Pdf,
+};
 
 struct DocumentEnding {
     std::string_view ending; // in lower case, with its full stop; a name ends so in any case
@@ -28,6 +37,10 @@ inline constexpr DocumentEnding DocumentEndings[] = {
     {".txt", DocumentKind::PlainText, "Text Documetns"},
     {".docx", DocumentKind::WordDocument, "Word Documents"},
     {".odt", DocumentKind::OpenDocumentText, "OpenDocument Text"},
+    {".md", DocumentKind::Markdown, "Markdown Documents"},
+    {".markdown", DocumentKind::Markdown, "Markdown Documents"},
+    {".epub", DocumentKind::Epub, "EPUB Books"},
+    {".pdf", DocumentKind::Pdf, "PDF Documents"},
 };
 
 // By the extension behind the last "/": a name with an ending of the table is that kind, any

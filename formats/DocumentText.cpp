@@ -3,12 +3,26 @@
 
 #include "formats/HtmlBlocks.h"
 #include "formats/HtmlText.h"
+#include "formats/MarkdownBlocks.h"
 #include "formats/PackageText.h"
+#include "formats/PdfBlocks.h"
 #include "formats/PlainTextBlocks.h"
 #include "formats/RtfBlocks.h"
 #include "formats/RtfReader.h"
 #include "system/Encoding.h"
 #include "system/TextFile.h"
+
+namespace {
+
+// For a kind whose classic text is its blocks, one line each.
+void takeBlocks(DocumentRead& read, DocumentBlocks blocks, bool withBlocks) {
+    read.text = blockLines(blocks);
+    if (withBlocks) {
+        read.blocks = std::move(blocks);
+    }
+}
+
+} // namespace
 
 std::optional<std::string> readDocumentText(const std::string& path, std::size_t spareBytes) {
     std::optional<DocumentRead> read = readDocument(path, spareBytes);
@@ -44,6 +58,18 @@ std::optional<DocumentRead> readDocument(const std::string& path, std::size_t sp
     case DocumentKind::OpenDocumentText:
         read.text = platform::readPackageText(path, platform::PackageKind::OpenDocumentText,
                                               withBlocks ? &read.blocks : nullptr);
+        return read;
+    case DocumentKind::Epub:
+        read.text = platform::readPackageText(path, platform::PackageKind::Epub,
+                                              withBlocks ? &read.blocks : nullptr);
+        return read;
+    case DocumentKind::Markdown:
+        takeBlocks(read,
+                   markdownBlocks(platform::decodeDocumentBytes(platform::readFileBytes(path))),
+                   withBlocks);
+        return read;
+    case DocumentKind::Pdf:
+        takeBlocks(read, platform::readPdfBlocks(path), withBlocks);
         return read;
     case DocumentKind::WebPage: {
         std::string bytes = platform::readFileBytes(path);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/PackageText.h"
 
+#include "formats/EpubBlocks.h"
 #include "formats/OpenDocumentText.h"
 #include "formats/PackageRelationships.h"
 #include "formats/WordDocumentText.h"
@@ -28,8 +29,15 @@ constexpr std::string_view OpenDocumentTextType = "application/vnd.oasis.opendoc
 constexpr std::uint64_t MaxSmallPartBytes = 1024 * 1024; // mimetype, manifest
 
 std::string notWhat(PackageKind kind) {
-    return kind == PackageKind::WordDocument ? "not a Word document (.docx)"
-                                             : "not an OpenDocument text (.odt)";
+    switch (kind) {
+    case PackageKind::WordDocument:
+        return "not a Word document (.docx)";
+    case PackageKind::OpenDocumentText:
+        return "not an OpenDocument text (.odt)";
+    case PackageKind::Epub:
+        break;
+    }
+    return "not an EPUB book (.epub)";
 }
 
 // Opens the file and checks what it is before any archive code sees it: only a regular file
@@ -177,8 +185,21 @@ std::string readOpenDocumentText(const std::string& path, const ZipPackage& pack
 
 std::string readPackageText(const std::string& path, PackageKind kind, DocumentBlocks* blocks) {
     const ZipPackage package(openPackageFile(path, kind), path, notWhat(kind));
-    return kind == PackageKind::WordDocument ? readWordDocument(path, package, blocks)
-                                             : readOpenDocumentText(path, package, blocks);
+    switch (kind) {
+    case PackageKind::WordDocument:
+        return readWordDocument(path, package, blocks);
+    case PackageKind::OpenDocumentText:
+        return readOpenDocumentText(path, package, blocks);
+    case PackageKind::Epub:
+        break;
+    }
+    // A book's classic text is its blocks, one line each.
+    DocumentBlocks found = readEpubBlocks(package, path);
+    std::string lines = blockLines(found);
+    if (blocks != nullptr) {
+        *blocks = std::move(found);
+    }
+    return lines;
 }
 
 } // namespace platform

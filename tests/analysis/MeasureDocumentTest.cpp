@@ -19,6 +19,10 @@ TEST(kindOfPath, FollowsTheFoldedExtensionBehindTheLastSlash) {
         {"/docs/page.htm", DocumentKind::WebPage},
         {"/docs/Page.Htm", DocumentKind::WebPage},
         {"/docs/notes.RTF", DocumentKind::RichText},
+        {"/docs/draft.md", DocumentKind::Markdown},
+        {"/docs/draft.Markdown", DocumentKind::Markdown},
+        {"/docs/book.EPUB", DocumentKind::Epub},
+        {"/docs/paper.pdf", DocumentKind::Pdf},
         {"/docs/data.log", DocumentKind::PlainText},
         {"/docs/README", DocumentKind::PlainText},
         {"/docs.rtf/README", DocumentKind::PlainText}, // a full stop in a folder name

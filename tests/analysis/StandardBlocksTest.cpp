@@ -5,6 +5,7 @@
 #include "formats/PlainTextBlocks.h"
 
 #include "../support/TestPackages.h"
+#include "bench/PdfWriter.h"
 
 #include <cmath>
 #include <string>
@@ -62,13 +63,34 @@ TEST_F(StandardBlocksTest, TheSameTextInEveryFormatMeasuresTheSame) {
     odt += "</text:list><text:p>" + secondStart + "<text:line-break/>" + secondEnd + "</text:p>";
     writeWordDocument(pathOf("soup.docx"), docx);
     writeOpenDocumentText(pathOf("soup.odt"), odt);
+    const std::string markdown = "# Lentil Soup\n\nThis soup is *cheap*, filling and\nquick to "
+                                 "make. It keeps for three\ndays in a [cool place](#cool), and "
+                                 "it tastes\nbetter on the second day.\n\n- " +
+                                 items[0] + "\n- " + items[1] + "\n* " + items[2] + "\n\n" +
+                                 secondStart + "\n" + secondEnd + "\n";
+    writeEpub(pathOf("soup.epub"),
+              html.substr(html.find("<h1>"), html.find("</body>") - html.find("<h1>")));
+    // Printed: a larger heading, paragraphs in a column of 40 characters set apart by a blank
+    // line, a list of short lines.
+    bench::PdfWriter pdf;
+    pdf.text(bench::PdfWriter::Margin, 80, "Lentil Soup", 18);
+    double y = pdf.paragraph(110, first, 40) + 14.4;
+    for (const std::string& item : items) {
+        pdf.text(bench::PdfWriter::Margin, y, "- " + item);
+        y += 14.4;
+    }
+    pdf.paragraph(y + 14.4, secondStart + " " + secondEnd, 40);
+    writeFile("soup.pdf", pdf.bytes());
 
     const std::string paths[] = {writeFile("wrapped.txt", wrapped),
                                  writeFile("unwrapped.txt", unwrapped),
                                  writeFile("soup.html", html),
                                  writeFile("soup.rtf", rtf),
                                  pathOf("soup.docx"),
-                                 pathOf("soup.odt")};
+                                 pathOf("soup.odt"),
+                                 writeFile("soup.md", markdown),
+                                 pathOf("soup.epub"),
+                                 pathOf("soup.pdf")};
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         const StandardCounts counts =

@@ -74,23 +74,25 @@ TEST_F(MainWindowTest, TheFirstStartMakesTheSettingsFileAndListsTheProgramFolder
     EXPECT_EQ(links(f), hidden);
     EXPECT_TRUE(f.aboutLink->isVisible());
     EXPECT_TRUE(f.aboutLink->isEnabled());
-    EXPECT_EQ(f.fileTypeFilter->count(), 6);
+    EXPECT_EQ(f.fileTypeFilter->count(), 9);
     EXPECT_EQ(f.fileTypeFilter->currentText(),
-              QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt)"));
+              QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt, *.md, "
+                             "*.markdown, *.epub, *.pdf)"));
     EXPECT_TRUE(dialogs_.errors.empty());
 }
 
 TEST_F(MainWindowTest, TheListFollowsTheChosenFilter) {
-    for (const char* name : {"a.html", "b.htm", "REPORT.TXT", "c.rtf", "d.Txt", "e.md", "fhtml",
-                             ".hidden.txt", ".hidden.rtf", "g.docx", "H.ODT", "i.doc"}) {
+    for (const char* name :
+         {"a.html", "b.htm", "REPORT.TXT", "c.rtf", "d.Txt", "e.md", "fhtml", "k.epub", "l.PDF",
+          ".hidden.txt", ".hidden.rtf", "g.docx", "H.ODT", "i.doc"}) {
         write(name, "x");
     }
     std::filesystem::create_directory(pathOf("folder.txt"));
     std::filesystem::create_symlink(pathOf("c.rtf"), pathOf("link.rtf"));
     std::filesystem::create_symlink(pathOf("gone.txt"), pathOf("dangling.txt"));
     MainWindow& f = open();
-    EXPECT_EQ(listed(), (Names{"a.html", "b.htm", "c.rtf", "d.Txt", "g.docx", "H.ODT", "link.rtf",
-                               "REPORT.TXT"}));
+    EXPECT_EQ(listed(), (Names{"a.html", "b.htm", "c.rtf", "d.Txt", "e.md", "g.docx", "H.ODT",
+                               "k.epub", "l.PDF", "link.rtf", "REPORT.TXT"}));
 
     struct Case {
         QString filter;
@@ -102,8 +104,13 @@ TEST_F(MainWindowTest, TheListFollowsTheChosenFilter) {
         {QStringLiteral("Text Documetns (*.txt)"), {"d.Txt", "REPORT.TXT"}},
         {QStringLiteral("Word Documents (*.docx)"), {"g.docx"}},
         {QStringLiteral("OpenDocument Text (*.odt)"), {"H.ODT"}},
-        {QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt)"),
-         {"a.html", "b.htm", "c.rtf", "d.Txt", "g.docx", "H.ODT", "link.rtf", "REPORT.TXT"}},
+        {QStringLiteral("Markdown Documents (*.md, *.markdown)"), {"e.md"}},
+        {QStringLiteral("EPUB Books (*.epub)"), {"k.epub"}},
+        {QStringLiteral("PDF Documents (*.pdf)"), {"l.PDF"}},
+        {QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt, *.md, "
+                        "*.markdown, *.epub, *.pdf)"),
+         {"a.html", "b.htm", "c.rtf", "d.Txt", "e.md", "g.docx", "H.ODT", "k.epub", "l.PDF",
+          "link.rtf", "REPORT.TXT"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter.toStdString());
@@ -314,7 +321,7 @@ TEST_F(MainWindowTest, BrowseChangesTheFolderOnlyWhenItHoldsDocuments) {
     write("docs/one.rtf", "x");
     write("docs/Two.txt", "x");
     std::filesystem::create_directory(pathOf("empty"));
-    write("empty/readme.md", "x");
+    write("empty/notes.log", "x");
     MainWindow& f = open();
 
     // cancelled: nothing changes
@@ -520,8 +527,8 @@ TEST_F(MainWindowTest, ARightClickOpensTheMenuWithoutMeasuringTheEntryUnderThePo
 
 TEST_F(MainWindowTest, TheFileTypeBoxKeepsItsSizeAndShowsWholeEntriesElsewhere) {
     MainWindow& f = open();
-    const QString all =
-        QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt)");
+    const QString all = QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt, "
+                                       "*.md, *.markdown, *.epub, *.pdf)");
     EXPECT_EQ(f.fileTypeFilter->geometry(), QRect(8, 194, 257, 21));
     EXPECT_EQ(f.fileTypeFilter->toolTip(), all);
     f.fileTypeFilter->setCurrentIndex(2);

@@ -53,7 +53,8 @@ TEST_F(CorpusScanTest, AFolderStandsForItsDocumentsInByteOrder) {
     write("a/z.htm", "<p>" + text + "</p>");
     write("a.txt", text);
     write("\xC3\xA9t\xC3\xA9.TXT", text); // after every ASCII name, whatever the locale
-    write("notes.md", text);              // not a kind the program reads
+    write("notes.log", text);             // not a kind the program reads
+    write("notes.md", text);
     write("other/inside.rtf", "{\\rtf1 " + text + "}");
     std::filesystem::create_directory_symlink("other", pathOf("sub"));   // not followed
     std::filesystem::create_symlink("a.txt", pathOf("c.txt"));           // a link to a file is
@@ -63,10 +64,10 @@ TEST_F(CorpusScanTest, AFolderStandsForItsDocumentsInByteOrder) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               "proselyn-scan: " + pathOf("dangling.txt") + ": No such file or directory\n");
-    EXPECT_EQ(csvPaths(run.out),
-              (std::vector<std::string>{pathOf("B.txt"), pathOf("a/z.htm"), pathOf("a.txt"),
-                                        pathOf("c.txt"), pathOf("other/inside.rtf"),
-                                        pathOf("\xC3\xA9t\xC3\xA9.TXT")}));
+    EXPECT_EQ(csvPaths(run.out), (std::vector<std::string>{
+                                     pathOf("B.txt"), pathOf("a/z.htm"), pathOf("a.txt"),
+                                     pathOf("c.txt"), pathOf("notes.md"),
+                                     pathOf("other/inside.rtf"), pathOf("\xC3\xA9t\xC3\xA9.TXT")}));
 
     // Without -r a folder is still an error, and a file named beside it still scans.
     run = invoke({"--csv", pathOf("a"), pathOf("a.txt")});

@@ -9,13 +9,17 @@ namespace {
 
 TEST(DocumentKinds, FiltersAreTheDesignedTextsWithTheirPatterns) {
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt)",
-         "*.htm;*.html;*.rtf;*.txt;*.docx;*.odt"},
+        {"All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt, *.md, *.markdown, *.epub, "
+         "*.pdf)",
+         "*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.md;*.markdown;*.epub;*.pdf"},
         {"HTML Documents (*.htm, *.html)", "*.htm;*.html"},
         {"Rich Text Format (*.rtf)", "*.rtf"},
         {"Text Documetns (*.txt)", "*.txt"},
         {"Word Documents (*.docx)", "*.docx"},
         {"OpenDocument Text (*.odt)", "*.odt"},
+        {"Markdown Documents (*.md, *.markdown)", "*.md;*.markdown"},
+        {"EPUB Books (*.epub)", "*.epub"},
+        {"PDF Documents (*.pdf)", "*.pdf"},
     };
     std::vector<std::pair<std::string, std::string>> filters;
     for (const DocumentFilter& filter : documentFilters()) {

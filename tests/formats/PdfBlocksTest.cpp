@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/PdfBlocks.h"
+#include "system/FileError.h"
+
+#include "../support/TempFolder.h"
+#include "../support/TestFiles.h"
+#include "bench/PdfWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::readPdfBlocks;
+
+std::vector<std::string> texts(const DocumentBlocks& blocks) {
+    std::vector<std::string> out;
+    for (const DocumentBlock& block : blocks) {
+        out.push_back(block.text);
+    }
+    return out;
+}
+
+std::vector<std::string> readPdf(const TempFolder& folder, const bench::PdfWriter& pdf) {
+    const std::string path = folder.file("test.pdf");
+    writeRaw(path, pdf.bytes());
+    return texts(readPdfBlocks(path));
+}
+
+constexpr double Line = 12 * 1.2;
+
+TEST(ReadPdfBlocks, JoinsLinesIntoParagraphsWhereTheLayoutSaysSo) {
+    const TempFolder folder;
+    bench::PdfWriter pdf;
+    // A heading in a larger size, straight above the text.
+    pdf.text(bench::PdfWriter::Margin, 100, "Lentil Soup", 18);
+    // Ragged lines of one paragraph, a word hyphenated at a line end, then a gap.
+    pdf.text(bench::PdfWriter::Margin, 130, "Soak the lentils for an hour, then");
+    pdf.text(bench::PdfWriter::Margin, 130 + Line, "boil them until their read-");
+    pdf.text(bench::PdfWriter::Margin, 130 + 2 * Line, "ability is beyond doubt; serve.");
+    // Paragraphs with no gap between them, each with its first line indented.
+    double y = pdf.paragraph(130 + 4 * Line,
+                             "The first indented paragraph runs over three lines, all of "
+                             "them as full as the column allows.",
+                             34, 4);
+    y = pdf.paragraph(y, "The second one starts right below it and goes on.", 34, 4);
+    // Without a gap or an indent: the line before ends short.
+    pdf.text(bench::PdfWriter::Margin, y, "A short line.");
+    pdf.text(bench::PdfWriter::Margin, y + Line, "Then another paragraph.");
+    EXPECT_EQ(readPdf(folder, pdf),
+              (std::vector<std::string>{
+                  "Lentil Soup",
+                  "Soak the lentils for an hour, then boil them until their readability is "
+                  "beyond doubt; serve.",
+                  "The first indented paragraph runs over three lines, all of them as full as "
+                  "the column allows.",
+                  "The second one starts right below it and goes on.", "A short line.",
+                  "Then another paragraph."}));
+}
+
+TEST(ReadPdfBlocks, LeavesOutRunningLinesAndGoesOnOverPageBreaks) {
+    const TempFolder folder;
+    const std::vector<std::vector<std::string>> pages = {
+        {"Every page carries its title at", "the top and its number at the"},
+        {"bottom, and this sentence goes", "on to the next page with a hy-"},
+        {"phenated word in it.", "    A new paragraph on the last", "page."}};
+    // With a running header and a page number, and with the page number alone.
+    for (const bool header : {true, false}) {
+        SCOPED_TRACE(header);
+        bench::PdfWriter pdf;
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0) {
+                pdf.newPage();
+            }
+            if (header) {
+                pdf.text(bench::PdfWriter::Margin, 40, "The Soup Book");
+            }
+            double y = 100;
+            for (const std::string& line : pages[page]) {
+                const std::size_t indent = line.find_first_not_of(' ');
+                pdf.text(bench::PdfWriter::Margin + 7.2 * static_cast<double>(indent), y,
+                         line.substr(indent));
+                y += Line;
+            }
+            pdf.text(300, 760, std::to_string(page + 1));
+        }
+        EXPECT_EQ(readPdf(folder, pdf),
+                  (std::vector<std::string>{
+                      "Every page carries its title at the top and its number at the bottom, and "
+                      "this sentence goes on to the next page with a hyphenated word in it.",
+                      "A new paragraph on the last page."}));
+    }
+}
+
+struct RefusalCase {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+};
+
+TEST(ReadPdfBlocks, RefusesWhatCannotBeReadNamingFileAndReason) {
+    const TempFolder folder;
+    bench::PdfWriter locked;
+    locked.text(bench::PdfWriter::Margin, 100, "Secret text.");
+    locked.lock();
+    bench::PdfWriter images;
+    images.image();
+    images.newPage();
+    images.image();
+    bench::PdfWriter manyPages;
+    manyPages.repeatLastPage(platform::MaxPdfPages + 1);
+    bench::PdfWriter sound;
+    sound.text(bench::PdfWriter::Margin, 100, "Sound text.");
+    const std::string soundBytes = sound.bytes();
+    const RefusalCase cases[] = {
+        {"locked.pdf", locked.bytes(), "password-protected PDF documents cannot be read"},
+        {"images.pdf", images.bytes(), "no text layer, the pages are images"},
+        {"pages.pdf", manyPages.bytes(), "more than the 10000"},
+        {"truncated.pdf", soundBytes.substr(0, 40), "damaged"},
+        {"noise.pdf", "%PDF-1.4\n" + std::string(2000, 'x'), "damaged"},
+        {"text.pdf", "Plain text named like a PDF.\n", "not a PDF document"},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.file(c.name);
+        writeRaw(path, c.bytes);
+        try {
+            readPdfBlocks(path);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::FileError& error) {
+            EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+        }
+    }
+}
+
+} // namespace
