@@ -100,7 +100,7 @@ void MainWindow::scanSelectedDocument() {
         // Kept beside the program for others to read, in the 8-bit text readers of it expect
         // (a character that Windows-1252 lacks is a "?" there only); never read back here. A
         // document that gave nothing leaves it empty.
-        platform::writeText(workingCopyPath_, platform::utf8ToCp1252(measured.text),
+        platform::writeText(workingCopyPath_, platform::workingCopyBytes(measured.text),
                             platform::WriteMode::Scratch);
     }
     measurement_ = std::move(measured);
