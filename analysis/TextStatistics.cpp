@@ -203,8 +203,13 @@ TextStatistics computeStatistics(std::string_view text, bool lineBreaksEndSenten
 }
 
 std::size_t classicLength(std::string_view lfText, std::size_t padding) {
-    return lfText.size() +
-           static_cast<std::size_t>(std::count(lfText.begin(), lfText.end(), '\n')) + padding;
+    // Line ends are counted by memchr, which passes over a line many bytes at a time.
+    std::size_t lineEnds = 0;
+    for (std::size_t at = lfText.find('\n'); at != std::string_view::npos;
+         at = lfText.find('\n', at + 1)) {
+        ++lineEnds;
+    }
+    return lfText.size() + lineEnds + padding;
 }
 
 TextStatistics classicStatistics(std::string_view lfText, std::size_t padding,
