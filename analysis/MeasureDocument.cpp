@@ -5,7 +5,6 @@
 #include "analysis/MeasurementCancelled.h"
 #include "formats/DocumentText.h"
 #include "system/Collation.h"
-#include "system/TextFile.h"
 
 #include <optional>
 #include <stdexcept>
@@ -14,9 +13,9 @@
 
 namespace {
 
-// The statistics pass stops eleven characters before the end, so every text but a web page's
-// carries ten blanks behind its last line break.
-constexpr std::string_view BlankTail = "          ";
+// The first readers left ten blanks behind every text but a web page's, and the classic
+// figures and the limit on a document's size count them: they stay inside the statistics pass.
+constexpr std::size_t ClassicPadding = 10;
 
 } // namespace
 
@@ -39,11 +38,9 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     if (options.standard) {
         measurement.standard.emplace(); // the zero record's, until there is text to measure
     }
-    // Room for the blank tail and for the line end it gets below, so that neither moves a long
-    // plain text.
-    std::optional<DocumentRead> read =
-        readDocument(path, BlankTail.size() + 2,
-                     options.standard || options.blocks ? BlockReading::Read : BlockReading::Skip);
+    // Room for the line end the last line may get below, so that it never moves a long text.
+    std::optional<DocumentRead> read = readDocument(
+        path, 1, options.standard || options.blocks ? BlockReading::Read : BlockReading::Skip);
     throwIfStopped(options.stop);
     if (!read) {
         return measurement;
@@ -52,25 +49,30 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     measurement.endedAtNul = read->endedAtNul;
     std::string& text = read->text;
     const DocumentKind kind = kindOfPath(path);
-    // Rich text gets its tail even when it shows nothing: its figures are then a text of blanks,
-    // not a document without lines.
-    if (kind != DocumentKind::WebPage && (!text.empty() || kind == DocumentKind::RichText)) {
-        text += BlankTail;
-    }
+    // Rich text gets its padding even when it shows nothing: its figures are then a text of
+    // blanks, not a document without lines.
+    const std::size_t padding =
+        kind != DocumentKind::WebPage && (!text.empty() || kind == DocumentKind::RichText)
+            ? ClassicPadding
+            : 0;
     // The statistics count characters as the classic rules see them, one byte each; the word
     // lists and the occurrences look at ASCII words only, so they find the same in the UTF-8
     // text, which is what is shown.
     std::string converted;
     const std::string_view classic = classicView(text, converted);
-    measurement.fileTooLarge = classic.size() > MaxDocumentChars;
-    if (classic.size() <= 3) {
+    const std::size_t classicChars = classicLength(classic, padding);
+    measurement.fileTooLarge = classicChars > MaxDocumentChars;
+    if (classicChars <= 3) {
         return measurement; // too short for the statistics pass
     }
-    measurement.statistics = computeStatistics(classic, options.lineBreaksEndSentences);
+    measurement.statistics = classicStatistics(classic, padding, options.lineBreaksEndSentences);
     throwIfStopped(options.stop);
-    // The lists and the occurrences see the text's lines, each ended by CR LF (a text already in
-    // that form is moved, not copied).
-    measurement.text = platform::normalizeLineEnds(std::move(text));
+    // Rich text and a web page may end without a line end, which the statistics pass counted
+    // so; every line of the text kept ends in LF.
+    if (!text.empty() && text.back() != '\n') {
+        text += '\n';
+    }
+    measurement.text = std::move(text);
     const bool lists = options.wordLists && !measurement.fileTooLarge;
     if (lists) {
         measurement.wordLists = computeWordLists(measurement.text);

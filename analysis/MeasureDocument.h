@@ -59,7 +59,7 @@ struct DocumentMeasurement {
     // it is measured.
     std::optional<std::size_t> endedAtNul;
     WordLists wordLists;
-    // The document's text as UTF-8, every line followed by CR LF, from which the lists were
+    // The document's text as UTF-8, every line followed by LF, from which the lists were
     // built and the occurrences are found; empty when the document held nothing or a text too
     // short to measure. It is what the window shows and keeps as its working copy.
     std::string text;

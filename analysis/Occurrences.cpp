@@ -47,10 +47,10 @@ std::vector<OccurrenceLine> findOccurrences(std::string_view joinedText, std::st
     std::int32_t lineNumber = 0;
     std::string spaced;
     while (!joinedText.empty()) {
-        const std::size_t end = joinedText.find("\r\n");
+        const std::size_t end = joinedText.find('\n');
         const std::string_view line = joinedText.substr(0, end);
         joinedText =
-            end == std::string_view::npos ? std::string_view() : joinedText.substr(end + 2);
+            end == std::string_view::npos ? std::string_view() : joinedText.substr(end + 1);
         ++lineNumber;
         // The leading blank gives a word at the start of the line a non-word character in front
         // (and a word that begins with a blank a place to match there).

@@ -21,7 +21,7 @@ struct OccurrenceLine {
     bool operator==(const OccurrenceLine&) const = default;
 };
 
-// The first limit lines of joinedText (UTF-8, every line followed by CR LF) that hold word as a
+// The first limit lines of joinedText (UTF-8, every line followed by LF) that hold word as a
 // whole word, ASCII case ignored: a word character (WordLists.h) neither just before nor just
 // after. Every byte of a character beyond ASCII is no word character, as the classic rules see
 // such a character, and a word beyond ASCII is found only where the text has it byte for byte.

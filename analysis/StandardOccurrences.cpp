@@ -59,10 +59,10 @@ std::vector<OccurrenceLine> findStandardOccurrences(std::string_view joinedText,
     std::unordered_map<std::u16string, bool> matches;
     std::int32_t lineNumber = 0;
     while (!joinedText.empty()) {
-        const std::size_t end = joinedText.find("\r\n");
+        const std::size_t end = joinedText.find('\n');
         const std::string_view line = joinedText.substr(0, end);
         joinedText =
-            end == std::string_view::npos ? std::string_view() : joinedText.substr(end + 2);
+            end == std::string_view::npos ? std::string_view() : joinedText.substr(end + 1);
         ++lineNumber;
 
         const Utf16Line unicode = utf16Line(line);

@@ -7,7 +7,7 @@
 
 #include "analysis/Occurrences.h"
 
-// The lines of joinedText (UTF-8, every line followed by CR LF) that hold word as a standard
+// The lines of joinedText (UTF-8, every line followed by LF) that hold word as a standard
 // word: a word segment of the standard measurement whose key (wordKey: case folded, NFC,
 // typographic apostrophe as the straight one) is word, as the standard word counts list it. So
 // "don't" finds "don’t" and "Don't", and "cat" is not found in "cat's" or "concatenate". Each

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <unordered_map>
 
+#include <unicode/coll.h>
 #include <unicode/unistr.h>
 
 namespace {

@@ -7,7 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include <unicode/coll.h>
+// ICU's namespace only: the collator is named here, never used.
+#include <unicode/uversion.h>
+U_NAMESPACE_BEGIN
+class Collator;
+U_NAMESPACE_END
 
 // The standard word counts: every word of the text (as the standard measurement finds words),
 // lower-cased by Unicode case folding, the typographic apostrophe as the straight one, in

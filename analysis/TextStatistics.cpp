@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/TextStatistics.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -120,55 +121,134 @@ void addAverages(TextStatistics& r) {
 
 } // namespace
 
-TextStatistics computeStatistics(std::string_view text, bool lineBreaksEndSentences) {
-    TextStatistics r;
-    if (text.size() < ShortestScannedText) {
-        return r;
-    }
-    const std::size_t n = text.size() > UnvisitedTail ? text.size() - UnvisitedTail : 0;
-    // Each character is looked at as the pass sees it after the rewrites of the steps before:
-    // a blanked mark is a blank from the moment it is the next character, and the previous
-    // character is the current one of the step before, rewrites and all. Carrying them in
-    // registers leaves the text as it is; and every test is added up as a 0 or 1 instead of
-    // branched on, since the letters of prose follow no pattern a processor could predict.
-    const auto& classOf = Classes.classOf;
-    const auto& seenAs = Classes.seenAs;
-    const auto& currentAs = Classes.currentAs[lineBreaksEndSentences ? 1 : 0];
-    const auto index = [](char c) { return static_cast<unsigned char>(c); };
-    const auto has = [](unsigned flags, unsigned flag) {
-        return static_cast<unsigned>((flags & flag) != 0);
-    };
-    unsigned chars = 0;
-    unsigned words = 0;
-    unsigned sentences = 0;
-    unsigned syllables = 0; // never below zero: a vowel takes back at most the one it adds
-    unsigned previousIsL = 0;
-    char next = seenAs[index(text[0])];
-    for (std::size_t i = 0; i < n; ++i) {
-        char current = currentAs[index(next)];
-        next = seenAs[index(text[i + 1])];
-        const unsigned nextIsBlank = static_cast<unsigned>(next == ' ');
+namespace {
+
+// The pass itself, fed one character at a time: each character is looked at as the pass sees
+// it after the rewrites of the steps before: a blanked mark is a blank from the moment it is
+// the next character, and the previous character is the current one of the step before,
+// rewrites and all. Carrying them in registers leaves the text as it is; and every test is
+// added up as a 0 or 1 instead of branched on, since the letters of prose follow no pattern a
+// processor could predict.
+class StatisticsPass {
+public:
+    StatisticsPass(char first, bool lineBreaksEndSentences)
+        : currentAs_(Classes.currentAs[lineBreaksEndSentences ? 1 : 0]),
+          next_(Classes.seenAs[index(first)]) {}
+
+    // One step: the character that was next becomes current, c the next one.
+    void step(char c) {
+        const auto& classOf = Classes.classOf;
+        char current = currentAs_[index(next_)];
+        next_ = Classes.seenAs[index(c)];
+        const unsigned nextIsBlank = static_cast<unsigned>(next_ == ' ');
         // A full stop that something other than a blank follows is a blank.
         current = static_cast<char>(
             current ^ (static_cast<unsigned>(current == '.') & (nextIsBlank ^ 1U)) * ('.' ^ ' '));
         const unsigned cur = classOf[index(current)];
-        const unsigned nxt = classOf[index(next)];
-        sentences +=
+        const unsigned nxt = classOf[index(next_)];
+        sentences_ +=
             (has(cur, SentenceMark) & nextIsBlank) + static_cast<unsigned>(current == '\n');
-        words += static_cast<unsigned>(current == ' ') & (nextIsBlank ^ 1U);
+        words_ += static_cast<unsigned>(current == ' ') & (nextIsBlank ^ 1U);
         // A vowel before a non-vowel starts a syllable; a final "es", "ed" or "e" (but "le")
         // takes one back.
-        syllables += has(cur, Vowel) & (has(nxt, Vowel) ^ 1U);
-        syllables -=
-            has(cur, LetterE) * (has(nxt, LetterS | LetterD) + (nextIsBlank & (previousIsL ^ 1U)));
-        syllables += cur & DigitSyllables;
-        chars += static_cast<unsigned>(current != ' ');
-        previousIsL = has(cur, LetterL);
+        syllables_ += has(cur, Vowel) & (has(nxt, Vowel) ^ 1U);
+        syllables_ -=
+            has(cur, LetterE) * (has(nxt, LetterS | LetterD) + (nextIsBlank & (previousIsL_ ^ 1U)));
+        syllables_ += cur & DigitSyllables;
+        chars_ += static_cast<unsigned>(current != ' ');
+        previousIsL_ = has(cur, LetterL);
     }
-    r.chars = static_cast<std::int32_t>(chars);
-    r.words = static_cast<std::int32_t>(words);
-    r.sentences = static_cast<std::int32_t>(sentences);
-    r.syllables = static_cast<std::int32_t>(syllables);
-    addAverages(r);
-    return r;
+
+    void steps(std::string_view text) {
+        for (const char c : text) {
+            step(c);
+        }
+    }
+
+    TextStatistics figures() const {
+        TextStatistics r;
+        r.chars = static_cast<std::int32_t>(chars_);
+        r.words = static_cast<std::int32_t>(words_);
+        r.sentences = static_cast<std::int32_t>(sentences_);
+        r.syllables = static_cast<std::int32_t>(syllables_);
+        addAverages(r);
+        return r;
+    }
+
+private:
+    static std::size_t index(char c) { return static_cast<unsigned char>(c); }
+    static unsigned has(unsigned flags, unsigned flag) {
+        return static_cast<unsigned>((flags & flag) != 0);
+    }
+
+    const std::array<char, 256>& currentAs_;
+    char next_;
+    unsigned chars_ = 0;
+    unsigned words_ = 0;
+    unsigned sentences_ = 0;
+    unsigned syllables_ = 0; // never below zero: a vowel takes back at most the one it adds
+    unsigned previousIsL_ = 0;
+};
+
+} // namespace
+
+TextStatistics computeStatistics(std::string_view text, bool lineBreaksEndSentences) {
+    if (text.size() < ShortestScannedText) {
+        return {};
+    }
+    const std::size_t n = text.size() > UnvisitedTail ? text.size() - UnvisitedTail : 0;
+    StatisticsPass pass(text[0], lineBreaksEndSentences);
+    pass.steps(text.substr(1, n));
+    return pass.figures();
+}
+
+std::size_t classicLength(std::string_view lfText, std::size_t padding) {
+    // Line ends are counted by memchr, which passes over a line many bytes at a time.
+    std::size_t lineEnds = 0;
+    for (std::size_t at = lfText.find('\n'); at != std::string_view::npos;
+         at = lfText.find('\n', at + 1)) {
+        ++lineEnds;
+    }
+    return lfText.size() + lineEnds + padding;
+}
+
+TextStatistics classicStatistics(std::string_view lfText, std::size_t padding,
+                                 bool lineBreaksEndSentences) {
+    const std::size_t length = classicLength(lfText, padding);
+    if (length < ShortestScannedText) {
+        return {};
+    }
+    // The characters of the text as the classic rules saw it, from the second on, each the next
+    // character of one step, up to the last one that is ever next.
+    std::size_t remaining = length > UnvisitedTail ? length - UnvisitedTail : 0;
+    const bool startsWithLineEnd = !lfText.empty() && lfText.front() == '\n';
+    StatisticsPass pass(lfText.empty() ? ' ' : (startsWithLineEnd ? '\r' : lfText.front()),
+                        lineBreaksEndSentences);
+    std::size_t i = startsWithLineEnd ? 0 : 1; // the next character of the text to step to
+    if (startsWithLineEnd && remaining > 0) {
+        pass.step('\n');
+        --remaining;
+        i = 1;
+    }
+    while (remaining > 0 && i < lfText.size()) {
+        const std::size_t lineEnd = std::min(lfText.find('\n', i), lfText.size());
+        const std::size_t run = std::min(lineEnd - i, remaining);
+        pass.steps(lfText.substr(i, run));
+        remaining -= run;
+        i += run;
+        if (remaining == 0 || i == lfText.size()) {
+            break;
+        }
+        pass.step('\r');
+        --remaining;
+        if (remaining > 0) {
+            pass.step('\n');
+            --remaining;
+        }
+        ++i;
+    }
+    for (; remaining > 0; --remaining) {
+        pass.step(' '); // the padding
+    }
+    return pass.figures();
 }

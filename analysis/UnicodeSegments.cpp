@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/UnicodeSegments.h"
+#include "analysis/UnicodeSegmentsInternal.h"
 
 #include <algorithm>
 #include <array>
@@ -242,22 +242,18 @@ std::vector<std::string_view> paragraphParts(std::string_view text, std::size_t 
     return parts;
 }
 
-std::unique_ptr<icu::BreakIterator> makeWordBreaker() {
+IcuWordBreaker::IcuWordBreaker() {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> breaker(
-        icu::BreakIterator::createWordInstance(icu::Locale::getEnglish(), status));
+    breaker_.reset(icu::BreakIterator::createWordInstance(icu::Locale::getEnglish(), status));
     check(status, "word boundaries");
-    return breaker;
 }
 
-WordSegmenter::WordSegmenter() : breaker_(makeWordBreaker()) {}
-
-WordSegmenter::~WordSegmenter() {
+IcuWordBreaker::~IcuWordBreaker() {
     utext_close(handle_);
 }
 
-void WordSegmenter::addIcuWords(std::u16string_view text, int32_t offset,
-                                std::vector<WordSpan>& spans) {
+void IcuWordBreaker::addWords(std::u16string_view text, int32_t offset,
+                              std::vector<WordSpan>& spans) {
     UErrorCode status = U_ZERO_ERROR;
     handle_ = utext_openUChars(handle_, text.data(), static_cast<int64_t>(text.size()), &status);
     breaker_->setText(handle_, status);
@@ -272,11 +268,15 @@ void WordSegmenter::addIcuWords(std::u16string_view text, int32_t offset,
     }
 }
 
-std::vector<WordSpan> WordSegmenter::icuWords(std::u16string_view text) {
+std::vector<WordSpan> IcuWordBreaker::words(std::u16string_view text) {
     std::vector<WordSpan> spans;
-    addIcuWords(text, 0, spans);
+    addWords(text, 0, spans);
     return spans;
 }
+
+WordSegmenter::WordSegmenter() : icu_(std::make_unique<IcuWordBreaker>()) {}
+
+WordSegmenter::~WordSegmenter() = default;
 
 std::vector<WordSpan> WordSegmenter::words(std::u16string_view text) {
     std::vector<WordSpan> spans;
@@ -291,7 +291,7 @@ std::vector<WordSpan> WordSegmenter::words(std::u16string_view text) {
             while (to < text.size() && !isLineEnd(text[to])) {
                 ++to;
             }
-            addIcuWords(text.substr(from, to - from), static_cast<int32_t>(from), spans);
+            icu_->addWords(text.substr(from, to - from), static_cast<int32_t>(from), spans);
         }
         from = to + 1;
     }

@@ -7,9 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include <unicode/brkiter.h>
-#include <unicode/utext.h>
-
 // What the standard measurement and the standard word counts share: the text as UTF-16 and
 // ICU's English word boundaries over it.
 
@@ -22,9 +19,6 @@ std::u16string utf16FromUtf8(std::string_view text);
 // little memory.
 std::vector<std::string_view> paragraphParts(std::string_view text,
                                              std::size_t partBytes = 1024 * 1024);
-
-// ICU's word boundaries for English. Throws std::runtime_error when ICU's data cannot be had.
-std::unique_ptr<icu::BreakIterator> makeWordBreaker();
 
 // A segment of the text between two word boundaries that holds a letter or a digit.
 struct WordSpan {
@@ -39,6 +33,8 @@ struct WordSpan {
 // a scanner of UAX #29's rules for those characters, which gives ICU's boundaries several
 // times faster; any other paragraph goes to ICU. Line ends are boundaries on both sides in
 // either, so a paragraph can be cut on its own.
+class IcuWordBreaker;
+
 class WordSegmenter {
 public:
     WordSegmenter(); // throws std::runtime_error when ICU's data cannot be had
@@ -47,14 +43,9 @@ public:
     WordSegmenter& operator=(const WordSegmenter&) = delete;
 
     std::vector<WordSpan> words(std::u16string_view text);
-    // ICU's iterator over the whole text: what words() must give.
-    std::vector<WordSpan> icuWords(std::u16string_view text);
 
 private:
-    void addIcuWords(std::u16string_view text, int32_t offset, std::vector<WordSpan>& spans);
-
-    std::unique_ptr<icu::BreakIterator> breaker_;
-    UText* handle_ = nullptr;
+    std::unique_ptr<IcuWordBreaker> icu_; // ICU's own iterator (UnicodeSegmentsInternal.h)
 };
 
 // Line ends, where every paragraph and so every sentence ends.

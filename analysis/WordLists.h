@@ -23,5 +23,5 @@ struct WordLists {
     std::vector<WordCount> aToZ;        // by word
     std::vector<WordCount> byFrequency; // most frequent first
 };
-// Word lists of a joined text (every line followed by CR LF).
+// Word lists of a joined text (every line followed by LF).
 WordLists computeWordLists(std::string_view joinedText);

@@ -144,7 +144,7 @@ void MainWindow::documentMeasured(std::uint64_t scan, bool keepView, ScanOutcome
         // Kept beside the program for others to read, in the 8-bit text readers of it expect
         // (a character that Windows-1252 lacks is a "?" there only); never read back here. A
         // document that gave nothing leaves it empty.
-        platform::writeText(workingCopyPath_, platform::utf8ToCp1252(outcome.measurement.text),
+        platform::writeText(workingCopyPath_, platform::workingCopyBytes(outcome.measurement.text),
                             platform::WriteMode::Scratch);
     }
     measurement_ = std::move(outcome.measurement);

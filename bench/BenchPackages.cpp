@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Extraction of one generated document of about 2,000,000 characters as .docx, as .odt and as
-// plain text (readFileBytes + decodeDocumentBytes + normalizeLineEnds): the time of a read and
+// plain text (readFileBytes + decodeDocumentBytes + lfLineEnds): the time of a read and
 // the peak memory of a process that does nothing else.
 //
 //   bench_packages [FOLDER] [RUNS]     default: a temporary folder, 5 runs per format
@@ -111,8 +111,7 @@ void writeDocuments(const std::string& folder) {
 }
 
 std::string readPlain(const std::string& path) {
-    return platform::normalizeLineEnds(
-        platform::decodeDocumentBytes(platform::readFileBytes(path)));
+    return platform::lfLineEnds(platform::decodeDocumentBytes(platform::readFileBytes(path)));
 }
 
 struct Measure {

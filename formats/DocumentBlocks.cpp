@@ -31,7 +31,7 @@ std::string blockLines(const DocumentBlocks& blocks) {
     std::string text;
     for (const DocumentBlock& block : blocks) {
         text += block.text;
-        text += "\r\n";
+        text += '\n';
     }
     return text;
 }

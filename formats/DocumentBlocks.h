@@ -26,7 +26,7 @@ using DocumentBlocks = std::vector<DocumentBlock>;
 // The blocks' texts joined by "\n": one block a line, the form the standard measurement reads.
 std::string blockText(const DocumentBlocks& blocks);
 
-// The blocks' texts each followed by CR LF: the classic text of a document whose reader finds
+// The blocks' texts each followed by LF: the classic text of a document whose reader finds
 // blocks alone.
 std::string blockLines(const DocumentBlocks& blocks);
 

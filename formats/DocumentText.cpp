@@ -74,7 +74,7 @@ std::optional<DocumentRead> readDocument(const std::string& path, std::size_t sp
     case DocumentKind::WebPage: {
         std::string bytes = platform::readFileBytes(path);
         read.endedAtNul = platform::firstNulOffset(bytes);
-        read.text = platform::normalizeLineEnds(platform::decodeDocumentBytes(std::move(bytes)));
+        read.text = platform::lfLineEnds(platform::decodeDocumentBytes(std::move(bytes)));
         std::optional<DocumentBlocks> blocks;
         if (withBlocks) {
             blocks = htmlBlocks(read.text);
@@ -90,12 +90,12 @@ std::optional<DocumentRead> readDocument(const std::string& path, std::size_t sp
     case DocumentKind::PlainText:
         break;
     }
-    // The lines of the document joined with CR LF, built without a string per line: a long
-    // document is held as few times as possible, and the caller's spare bytes are reserved
+    // The lines of the document, each ended by LF, made in the buffer the file was read into: a
+    // long document is held as few times as possible, and the caller's spare bytes are reserved
     // at once.
     std::string bytes = platform::readFileBytes(path, spareBytes);
     read.endedAtNul = platform::firstNulOffset(bytes);
-    read.text = platform::normalizeLineEnds(platform::decodeDocumentBytes(std::move(bytes)));
+    read.text = platform::lfLineEnds(platform::decodeDocumentBytes(std::move(bytes)));
     if (withBlocks) {
         read.blocks = plainTextBlocks(read.text);
     }

@@ -9,8 +9,9 @@
 
 // From a document file to its text: the one entry point to every reader.
 
-// The document's text as UTF-8, every line followed by CR LF, a web page cut to its body and
-// stripped of its markup; an empty text when the document holds no lines; nothing when there
+// The document's text as UTF-8, lines ended by LF (every line but perhaps the last of rich text
+// and of a web page, which is cut to its body and stripped of its markup); an empty text when
+// the document holds no lines; nothing when there
 // is nothing at the path. A path that cannot be read raises platform::FileError naming it.
 // The text is valid UTF-8 whatever the file holds.
 std::optional<std::string> readDocumentText(const std::string& path, std::size_t spareBytes = 0);

@@ -36,10 +36,10 @@ struct BlockTag {
     std::string_view lineBreaks;
 };
 constexpr std::array<BlockTag, 4> BlockTags{{
-    {"</tr>", "\r\n"},
-    {"<br>", "\r\n"},
-    {"</table>", "\r\n"},
-    {"<p>", "\r\n\r\n"},
+    {"</tr>", "\n"},
+    {"<br>", "\n"},
+    {"</table>", "\n"},
+    {"<p>", "\n\n"},
 }};
 
 // In characters, not bytes: a letter beyond ASCII takes two to four bytes of UTF-8, and must
@@ -105,7 +105,7 @@ void readEntity(std::string_view src, std::size_t p, std::string_view& piece,
 }
 
 bool isBlankOrLineEnd(char c) {
-    return c == ' ' || c == '\r' || c == '\n';
+    return c == ' ' || c == '\n';
 }
 
 } // namespace
@@ -126,17 +126,14 @@ void stripHtml(std::string& text) {
         std::size_t tokenLength = 1;
         std::string_view piece = src.substr(p, 1);
 
+        // A line end of the page is a blank, unless a line end or a tag stands before it.
         if (c == '\n') {
-            piece = {};
-        }
-        if (c == '\r') {
-            piece = (before == '\r' || before == '\n' || before == '>') ? std::string_view{}
-                                                                        : std::string_view{" "};
+            piece = (before == '\n' || before == '>') ? std::string_view{} : std::string_view{" "};
         }
         if (c == '<') {
             inTag = readTag(firstChars(src.substr(p), TagLookAhead), piece, tokenLength);
         }
-        if (c == ' ' && (before == ' ' || before == '\r' || before == '\n')) {
+        if (c == ' ' && (before == ' ' || before == '\n')) {
             piece = {};
         }
         if (c == '&' && !inTag) {

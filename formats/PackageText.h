@@ -17,9 +17,9 @@ enum class PackageKind { WordDocument, OpenDocumentText, Epub };
 inline constexpr std::uint64_t MaxPackagePartBytes = 4 * MaxDocumentFileBytes;
 inline constexpr std::uint64_t MaxPackageTextBytes = MaxDocumentFileBytes;
 
-// The body text of a .docx, .odt or .epub file (see EpubBlocks.h) as UTF-8 lines, each followed by
-// CR LF (the same form as NormalizeLineEnds gives for a plain-text document). Raises FileError
-// naming the file and saying what it is not, for anything that is not such a package: plain text, a
+// The body text of a .docx, .odt or .epub file (see EpubBlocks.h) as UTF-8 lines, each followed
+// by LF (the same form as a plain-text document's text). Raises FileError naming the file and
+// saying what it is not, for anything that is not such a package: plain text, a
 // zip of something else, a password-protected (compound) file, a damaged or truncated
 // archive, a part that fails its CRC or passes the limits, XML that is not well formed, that
 // declares a document type or entities, or that nests elements deeper than MaxElementDepth.

@@ -65,7 +65,7 @@ std::string ParagraphLines::finish() {
     }
     // A line break character inside a text run (a literal CR or LF) still cuts the line, as in
     // any plain document; the text cannot hold a NUL, which XML does not allow.
-    return normalizeLineEnds(std::move(text_));
+    return lfLineEnds(std::move(text_));
 }
 
 // The limit is on characters, as it was when each character took one byte: a character has
@@ -83,9 +83,9 @@ void ParagraphLines::endLine() {
     for (const char c : line_) {
         textChars_ += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0; // not a continuation
     }
-    textChars_ += 2;
+    textChars_ += 2; // the line end, CR LF as the limit has always counted it
     text_ += line_;
-    text_ += "\r\n";
+    text_ += '\n';
     line_.clear();
 }
 

@@ -11,7 +11,7 @@
 namespace platform {
 
 // Collects the body text of a word-processing document as lines, one per paragraph, and gives
-// it back as UTF-8 text with CR LF after every line.
+// it back as UTF-8 text with LF after every line.
 //
 // Paragraphs can nest: a text box anchored inside a paragraph holds paragraphs of its own.
 // Each paragraph's text is its own line and the text box's lines stand where it is anchored:
@@ -55,7 +55,7 @@ private:
     std::uint64_t maxTextBytes_;
     std::vector<Paragraph> open_;
     std::string line_;            // UTF-8
-    std::string text_;            // UTF-8 lines with CR LF
+    std::string text_;            // UTF-8 lines, each ended by LF
     std::uint64_t textChars_ = 0; // the characters of text_
     BlockCollector* blocks_ = nullptr;
 };

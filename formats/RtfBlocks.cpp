@@ -12,11 +12,11 @@ DocumentBlocks rtfBlocks(std::string_view text, const RtfBreaks& breaks) {
     std::size_t start = 0;
     // Each looked for again only once passed, so that a text without tabs is not searched
     // to its end at every line.
-    std::size_t nextLineEnd = text.find("\r\n");
+    std::size_t nextLineEnd = text.find('\n');
     std::size_t nextTab = text.find('\t');
     while (start < text.size()) {
         if (nextLineEnd < start) {
-            nextLineEnd = text.find("\r\n", start);
+            nextLineEnd = text.find('\n', start);
         }
         if (nextTab < start) {
             nextTab = text.find('\t', start);
@@ -47,7 +47,7 @@ DocumentBlocks rtfBlocks(std::string_view text, const RtfBreaks& breaks) {
         } else {
             blocks.cut(BlockKind::Paragraph);
         }
-        start = stop + 2;
+        start = stop + 1;
     }
     return blocks.finish();
 }

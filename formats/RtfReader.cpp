@@ -323,13 +323,22 @@ private:
     void emit(std::string_view text) {
         out_ += text;
         afterHighSurrogate_ = false;
+        afterCr_ = false;
     }
 
+    // A CR the document writes as a character (\'0d, \u13) ends a line like any line end, and
+    // the LF of a CR LF written so adds none.
     void emit(char32_t c) {
-        if (c != 0) {
-            appendUtf8(out_, c);
-            afterHighSurrogate_ = false;
+        if (c == 0) {
+            return;
         }
+        afterHighSurrogate_ = false;
+        if (c == U'\n' && afterCr_) {
+            afterCr_ = false;
+            return;
+        }
+        afterCr_ = c == U'\r';
+        appendUtf8(out_, afterCr_ ? U'\n' : c);
     }
 
     // A character of the document: dropped in a skipped group or as the fallback of a \uN.
@@ -392,7 +401,7 @@ private:
         case '\r':
         case '\n':
             if (!state_.skip) {
-                emit("\r\n");
+                emit("\n");
             }
             break;
         default:
@@ -475,13 +484,13 @@ private:
         }
         switch (word.action) {
         case Action::Break:
-            emit("\r\n");
+            emit("\n");
             break;
         case Action::SoftBreak:
             if (breaks_ != nullptr) {
                 breaks_->softBreaks.push_back(out_.size());
             }
-            emit("\r\n");
+            emit("\n");
             break;
         case Action::Tab:
             emit(U'\t');
@@ -575,6 +584,7 @@ private:
     GroupState state_;
     std::int64_t pendingFallback_ = 0;
     bool afterHighSurrogate_ = false; // the text ends in the U+FFFD of this high surrogate
+    bool afterCr_ = false;            // the text ends in the LF of a CR character
     char32_t highSurrogate_ = 0;
     std::array<char32_t, 256> bytes_; // the document's code page to Unicode
     std::unordered_map<int, std::optional<std::array<char32_t, 256>>> codePages_;
@@ -587,8 +597,8 @@ private:
 
 std::string rtfToText(std::string_view rtf, RtfBreaks* breaks) {
     if (!rtf.starts_with("{\\rtf")) {
-        // Not rich text: taken in as a plain document, with the same CR LF line ends.
-        return normalizeLineEnds(decodeDocumentBytes(rtf));
+        // Not rich text: taken in as a plain document, with the same line ends.
+        return lfLineEnds(decodeDocumentBytes(rtf));
     }
     return RtfText(rtf, breaks).run();
 }

@@ -14,14 +14,51 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace platform {
+
+// What the archive reads through: the descriptor, its size when opened, the position the
+// last seek set, and a window of the file read ahead, since minizip reads its headers two
+// and four bytes at a time. The archive holds its address, so it lives as long as the
+// package and never moves.
+struct ZipSource {
+    explicit ZipSource(FileDescriptor file) noexcept : file(std::move(file)) {}
+    FileDescriptor file;
+    std::uint64_t size = 0;
+    std::uint64_t offset = 0;
+    int error = 0; // errno of the last read that failed
+    std::array<char, 4096> window;
+    std::uint64_t windowStart = 0;
+    std::size_t windowBytes = 0;
+};
+
+class ZipPackage::Archive {
+public:
+    Archive(FileDescriptor file, const std::string& path, const std::string& notWhat);
+
+    bool locate(const std::string& name) const;
+    void streamPart(const std::string& name, std::uint64_t maxBytes,
+                    const std::function<void(std::string_view)>& sink) const;
+
+private:
+    struct Close {
+        void operator()(void* archive) const { unzClose(archive); }
+    };
+    void* archive() const { return archive_.get(); }
+
+    ZipSource source_; // first: it owns the descriptor from the start, whatever throws later
+    std::string path_;
+    std::string notWhat_;
+    std::unique_ptr<void, Close> archive_; // last: closed before the descriptor
+};
 
 // minizip reads the archive through these, with the package's Source as the opaque pointer and
 // as the stream: every read starts where the last seek put it, served by pread, so the package
 // never opens the file a second time and never depends on the descriptor's own offset.
 struct SourceCalls {
-    using Source = ZipPackage::Source;
+    using Source = ZipSource;
 
     static Source& of(voidpf opaque) { return *static_cast<Source*>(opaque); }
 
@@ -183,11 +220,22 @@ private:
 
 } // namespace
 
-void ZipPackage::Close::operator()(void* archive) const {
-    unzClose(archive);
+ZipPackage::ZipPackage(FileDescriptor file, const std::string& path, const std::string& notWhat)
+    : archive_(std::make_unique<Archive>(std::move(file), path, notWhat)) {}
+
+ZipPackage::~ZipPackage() = default;
+
+bool ZipPackage::hasPart(const std::string& name) const {
+    return archive_->locate(name);
 }
 
-ZipPackage::ZipPackage(FileDescriptor file, const std::string& path, const std::string& notWhat)
+void ZipPackage::streamPart(const std::string& name, std::uint64_t maxBytes,
+                            const std::function<void(std::string_view)>& sink) const {
+    archive_->streamPart(name, maxBytes, sink);
+}
+
+ZipPackage::Archive::Archive(FileDescriptor file, const std::string& path,
+                             const std::string& notWhat)
     : source_(std::move(file)), path_(path), notWhat_(notWhat) {
     zlib_filefunc64_def calls{};
     calls.zopen64_file = &SourceCalls::open;
@@ -214,7 +262,8 @@ ZipPackage::ZipPackage(FileDescriptor file, const std::string& path, const std::
         char head[4] = {};
         const bool empty = ::pread(source_.file.get(), head, sizeof head, 0) == sizeof head &&
                            std::memcmp(head, "PK\x05\x06", sizeof head) == 0;
-        throw FileError(path_, notWhat_ + std::string(empty ? ": the zip package is empty" : Damaged));
+        throw FileError(path_,
+                        notWhat_ + std::string(empty ? ": the zip package is empty" : Damaged));
     }
     // Opening went to the first entry already; a directory that lists entries yet cannot
     // give the first one is damaged, not merely without the parts asked for.
@@ -225,9 +274,7 @@ ZipPackage::ZipPackage(FileDescriptor file, const std::string& path, const std::
     }
 }
 
-ZipPackage::~ZipPackage() = default;
-
-bool ZipPackage::locate(const std::string& name) const {
+bool ZipPackage::Archive::locate(const std::string& name) const {
     const int found = unzLocateFile(archive(), name.c_str(), CaseSensitive);
     if (found == UNZ_OK) {
         return true;
@@ -244,12 +291,8 @@ bool ZipPackage::locate(const std::string& name) const {
     throw FileError(path_, notWhat_ + std::string(Damaged));
 }
 
-bool ZipPackage::hasPart(const std::string& name) const {
-    return locate(name);
-}
-
-void ZipPackage::streamPart(const std::string& name, std::uint64_t maxBytes,
-                            const std::function<void(std::string_view)>& sink) const {
+void ZipPackage::Archive::streamPart(const std::string& name, std::uint64_t maxBytes,
+                                     const std::function<void(std::string_view)>& sink) const {
     const std::string where = "part " + name;
     const auto cannotRead = [&](const std::string& reason) {
         if (source_.error != 0) {

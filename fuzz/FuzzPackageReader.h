@@ -29,7 +29,7 @@ inline int fuzzPackageReader(const std::uint8_t* data, std::size_t size, std::st
         FUZZ_CHECK(!error.reason().empty());
         return 0;
     }
-    FUZZ_CHECK(platform::hasNormalizedLineEnds(text));
+    FUZZ_CHECK(text.find('\r') == std::string::npos && (text.empty() || text.back() == '\n'));
     FUZZ_CHECK(platform::isValidUtf8(text));
     std::uint64_t characters = 0;
     for (const char c : text) {

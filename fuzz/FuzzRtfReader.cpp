@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = platform::rtfToText(bytes);
     FUZZ_CHECK(platform::isValidUtf8(text));
     if (!bytes.starts_with("{\\rtf")) {
-        // Anything else is a plain document with CR LF line ends.
-        FUZZ_CHECK(text == platform::normalizeLineEnds(platform::decodeDocumentBytes(bytes)));
+        // Anything else is a plain document with LF line ends.
+        FUZZ_CHECK(text == platform::lfLineEnds(platform::decodeDocumentBytes(bytes)));
     }
     return 0;
 }

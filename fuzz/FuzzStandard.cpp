@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "analysis/StandardMeasurement.h"
-#include "analysis/UnicodeSegments.h"
+#include "analysis/UnicodeSegmentsInternal.h"
 #include "analysis/WordSyllables.h"
 
 #include <cmath>
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WordSegmenter segmenter;
     const std::u16string utf16 = utf16FromUtf8(text);
     const std::vector<WordSpan> words = segmenter.words(utf16);
-    FUZZ_CHECK(words == segmenter.icuWords(utf16));
+    FUZZ_CHECK(words == IcuWordBreaker().words(utf16));
     for (const WordSpan& word : words) {
         FUZZ_CHECK(word.start < word.end);
         const WordSyllables syllables = wordSyllables(

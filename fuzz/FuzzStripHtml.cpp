@@ -9,10 +9,12 @@
 #include "formats/HtmlText.h"
 #include "formats/PlainTextBlocks.h"
 #include "system/Encoding.h"
+#include "system/TextFile.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -38,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     checkBlocks(plainTextBlocks(text), wasUtf8);
+    // The reader hands the cleaner the page's lines ended by LF.
+    text = platform::lfLineEnds(std::move(text));
     stripHtml(text);
     // Tags and entities are cut at whole characters: UTF-8 stays UTF-8.
     FUZZ_CHECK(!wasUtf8 || platform::isValidUtf8(text));

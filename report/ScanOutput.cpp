@@ -152,7 +152,7 @@ std::string jsonReport(const ScanResult& result) {
 }
 
 std::string plainTextReport(const ScanResult& result) {
-    return lfLines(result.measurement.text);
+    return result.measurement.text;
 }
 
 std::string scanCsvHeader(bool standard) {

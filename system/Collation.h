@@ -7,7 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include <unicode/coll.h>
+// ICU's namespace only: the collator is named here, never used.
+#include <unicode/uversion.h>
+U_NAMESPACE_BEGIN
+class Collator;
+U_NAMESPACE_END
 
 // The one locale-aware comparison "without regard to case" of the program, over ICU: locale
 // from LC_ALL / LC_COLLATE / LANG (C or POSIX means the root collation), strength secondary,

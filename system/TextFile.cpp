@@ -251,6 +251,44 @@ std::string normalizeLineEnds(std::string&& text) {
     return normalizeLineEnds(std::string_view(text));
 }
 
+std::string lfLineEnds(std::string&& text, LastLine last) {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    // The common case, a text of LF lines, is looked at and left as it is.
+    while (n - i >= sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (hasByte(word, '\r') || hasByte(word, '\0')) {
+            break;
+        }
+        i += sizeof word;
+    }
+    std::size_t out = i;
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (c == '\0') {
+            break;
+        }
+        if (c == '\r') {
+            text[out++] = '\n';
+            if (i + 1 < n && text[i + 1] == '\n') {
+                ++i;
+            }
+            continue;
+        }
+        text[out++] = c;
+    }
+    text.resize(out);
+    if (last == LastLine::Ended && !text.empty() && text.back() != '\n') {
+        text += '\n';
+    }
+    return std::move(text);
+}
+
+std::string workingCopyBytes(std::string_view utf8) {
+    return normalizeLineEnds(std::string_view(utf8ToCp1252(utf8)));
+}
+
 namespace {
 
 // Gives a fresh buffer its memory pages in one call instead of one fault per page as it is

@@ -29,6 +29,17 @@ std::string normalizeLineEnds(std::string_view text);
 std::string normalizeLineEnds(std::string&& text);
 bool hasNormalizedLineEnds(std::string_view text);
 
+// The form a document's text takes in memory: cut at its first NUL, every CR LF and every lone
+// CR made an LF, in the text's own buffer (the text only ever shrinks, so a long document is
+// never copied); with endLastLine the last line gets its LF too. A text without CR or NUL is
+// passed over eight bytes at a time.
+enum class LastLine { AsItIs, Ended };
+std::string lfLineEnds(std::string&& text, LastLine last = LastLine::Ended);
+
+// The bytes of the working copy from a text in memory: Windows-1252 as its readers expect
+// ("?" for a character that code page lacks), every line followed by CR LF.
+std::string workingCopyBytes(std::string_view utf8);
+
 // The refusal of a file of size bytes, more than maxBytes: it names both sizes.
 FileError fileTooLarge(const std::string& path, std::int64_t size,
                        std::int64_t maxBytes = MaxDocumentFileBytes);

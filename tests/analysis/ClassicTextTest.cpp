@@ -76,7 +76,7 @@ void expectSameMeasurement(const UnicodeCase& c) {
         EXPECT_EQ(unicode.statistics, eightBit.statistics) << c.utf8;
         EXPECT_EQ(unicode.wordLists.aToZ, eightBit.wordLists.aToZ);
         EXPECT_EQ(unicode.wordLists.byFrequency, eightBit.wordLists.byFrequency);
-        EXPECT_EQ(unicode.text, c.utf8 + "\r\n          \r\n");
+        EXPECT_EQ(unicode.text, c.utf8 + "\n");
         for (const std::string_view word : {"is", "big", "cafe", "done", "e", "naive", "it"}) {
             const auto a = findOccurrences(unicode.text, word, 10);
             const auto b = findOccurrences(eightBit.text, word, 10);
@@ -148,12 +148,12 @@ TEST(readDocumentText, GivesTheCharactersOfEveryFormatAsUtf8) {
     for (const Document& d : documents) {
         writeRaw(folder.file(d.name), d.bytes);
     }
-    EXPECT_EQ(readDocumentText(folder.file("utf8.txt")), beyond + "\r\n");
-    EXPECT_EQ(readDocumentText(folder.file("bom.txt")), beyond + "\r\n");
-    EXPECT_EQ(readDocumentText(folder.file("page.html")), "\r\n\r\n" + beyond + "\r\n&");
-    EXPECT_EQ(readDocumentText(folder.file("text.rtf")), rtfBeyond + "\r\n");
-    EXPECT_EQ(readDocumentText(fixturePath("packages/docx-unicode.docx")), beyond + "\r\n");
-    EXPECT_EQ(readDocumentText(fixturePath("packages/odt-unicode.odt")), beyond + "\r\n");
+    EXPECT_EQ(readDocumentText(folder.file("utf8.txt")), beyond + "\n");
+    EXPECT_EQ(readDocumentText(folder.file("bom.txt")), beyond + "\n");
+    EXPECT_EQ(readDocumentText(folder.file("page.html")), "\n\n" + beyond + "\n&");
+    EXPECT_EQ(readDocumentText(folder.file("text.rtf")), rtfBeyond + "\n");
+    EXPECT_EQ(readDocumentText(fixturePath("packages/docx-unicode.docx")), beyond + "\n");
+    EXPECT_EQ(readDocumentText(fixturePath("packages/odt-unicode.odt")), beyond + "\n");
     EXPECT_EQ(readDocumentText(folder.file("none.txt")), std::nullopt);
 
     // The statistics count the classic view: one byte for each character.

@@ -18,27 +18,26 @@ struct StripCase {
 TEST(stripHtml, CleansByTheTable) {
     const StripCase cases[] = {
         // the four block tags, in any case; every other tag leaves nothing
-        {"Hello<br>World", "Hello\r\nWorld"},
-        {"A<P>B", "A\r\n\r\nB"},
-        {"x<BR>y", "x\r\ny"},
-        {"<table><tr><td>1</td></tr></table>end", "1\r\n\r\nend"},
+        {"Hello<br>World", "Hello\nWorld"},
+        {"A<P>B", "A\n\nB"},
+        {"x<BR>y", "x\ny"},
+        {"<table><tr><td>1</td></tr></table>end", "1\n\nend"},
         {"one<br/>two", "onetwo"},
         {"one<br />two", "onetwo"},
         {"<p class=x>a</p>b", "ab"},
         {"<td>a</td><td>b</td>", "ab"},
         {"<a href=\"x.html\">link</a> text", "link text"},
         // source line breaks and blanks
-        {"<p>\r\nNext", "\r\n\r\nNext"},
-        {"word\r\nnext", "word next"},
-        {"word\r\n\r\nnext", "word next"},
-        {"word\r\n  next", "word next"},
-        {"word\nnext", "wordnext"},
-        {"<b>bold</b>\r\nnext", "boldnext"},
+        {"<p>\nNext", "\n\nNext"},
+        {"word\nnext", "word next"},
+        {"word\n\nnext", "word next"},
+        {"word\n  next", "word next"},
+        {"<b>bold</b>\nnext", "boldnext"},
         {"a    b", "a b"},
         {"   lead", " lead"},
         {"", ""},
-        {" \r\n  \r\n ", ""},
-        {"tail \r\n<br>  ", "tail"},
+        {" \n  \n ", ""},
+        {"tail \n<br>  ", "tail"},
         // entities
         {"a &amp; b", "a & b"},
         {"AT&amp;T", "AT&T"},
@@ -60,7 +59,7 @@ TEST(stripHtml, CleansByTheTable) {
         {"x &<b>; y", "x &<b>; y"},
         {"&abcdefghijklmn; x", "&abcdefghijklmn; x"}, // no ";" within twelve: a plain "&"
         {"<a title=\"&amp;\">z</a>", "z"},            // no entities inside a tag
-        {"a&gt;\r\nb", "a> b"},                       // the ">" of an entity is no tag end
+        {"a&gt;\nb", "a> b"},                         // the ">" of an entity is no tag end
         // text that only looks like markup
         {"if a < b then x > y", "if a  y"},
         {"if a < b then", "if a"},
@@ -69,10 +68,10 @@ TEST(stripHtml, CleansByTheTable) {
         {"<script>var x = 1;</script>", "var x = 1;"},
         {"<style>p {}</style>Body", "p {}Body"},
         {"<verylongtagname>x", "x"},
-        {"<aaaaaaaaa<br>b", "\r\nb"},
+        {"<aaaaaaaaa<br>b", "\nb"},
         // the look-aheads count characters, however many bytes of UTF-8 each takes
         {"<\u00E9\u00E9\u00E9\u00E9<br>b", "b"},
-        {"<\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9<br>b", "\r\nb"},
+        {"<\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9<br>b", "\nb"},
         {"&\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9  \u00E9; x",
          "&\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9  \u00E9; x"},
         {"&\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"

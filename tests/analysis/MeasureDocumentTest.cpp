@@ -10,8 +10,6 @@
 
 namespace {
 
-const std::string Tail = "          \r\n"; // the ten-blank tail as a line of the text
-
 TEST(kindOfPath, FollowsTheFoldedExtensionBehindTheLastSlash) {
     const std::pair<std::string_view, DocumentKind> cases[] = {
         {"/docs/REPORT.TXT", DocumentKind::PlainText},
@@ -45,12 +43,12 @@ TEST_F(MeasureDocumentTest, ReadsEachKindByItsExtension) {
         std::string text;
     };
     const Case cases[] = {
-        {"REPORT.TXT", "<body>Hi there.</body>", "<body>Hi there.</body>\r\n" + Tail},
-        {"page.HTML", "<body>Hi there.</body>", "Hi there.\r\n"},
-        {"notes.RTF", "{\\rtf1\\ansi Hi there.\\par}", "Hi there.\r\n" + Tail},
-        {"data.log", "<body>Hi there.</body>", "<body>Hi there.</body>\r\n" + Tail},
-        {"README", "Hi there.", "Hi there.\r\n" + Tail},
-        {"plain.rtf", "Hi there.", "Hi there.\r\n" + Tail}, // not rich text: a plain document
+        {"REPORT.TXT", "<body>Hi there.</body>", "<body>Hi there.</body>\n"},
+        {"page.HTML", "<body>Hi there.</body>", "Hi there.\n"},
+        {"notes.RTF", "{\\rtf1\\ansi Hi there.\\par}", "Hi there.\n"},
+        {"data.log", "<body>Hi there.</body>", "<body>Hi there.</body>\n"},
+        {"README", "Hi there.", "Hi there.\n"},
+        {"plain.rtf", "Hi there.", "Hi there.\n"}, // not rich text: a plain document
     };
     for (const Case& c : cases) {
         const DocumentMeasurement measurement = measure(writeFile(c.name, c.bytes));
@@ -59,18 +57,18 @@ TEST_F(MeasureDocumentTest, ReadsEachKindByItsExtension) {
     }
 }
 
-TEST_F(MeasureDocumentTest, LineEndsBecomeCrLfAndANulEndsTheText) {
+TEST_F(MeasureDocumentTest, LineEndsBecomeLfAndANulEndsTheText) {
     struct Case {
         std::string_view bytes;
         std::string text;
     };
     const Case cases[] = {
-        {"one\ntwo\n", "one\r\ntwo\r\n" + Tail},
-        {"one\rtwo\r", "one\r\ntwo\r\n" + Tail},
-        {"one\r\ntwo", "one\r\ntwo\r\n" + Tail},
-        {"one\n\ntwo", "one\r\n\r\ntwo\r\n" + Tail},
-        {std::string_view("abc\0def\nghi", 11), "abc\r\n" + Tail},
-        {std::string_view("one\ntwo\0three", 13), "one\r\ntwo\r\n" + Tail},
+        {"one\ntwo\n", "one\ntwo\n"},
+        {"one\rtwo\r", "one\ntwo\n"},
+        {"one\r\ntwo", "one\ntwo\n"},
+        {"one\n\ntwo", "one\n\ntwo\n"},
+        {std::string_view("abc\0def\nghi", 11), "abc\n"},
+        {std::string_view("one\ntwo\0three", 13), "one\ntwo\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(measure(writeFile("doc.txt", c.bytes)).text, c.text);
@@ -86,13 +84,12 @@ TEST_F(MeasureDocumentTest, DecodesUtf8AndUtf16ElseWindows1252IntoUtf8) {
         {"caf\xC3\xA9 \xE2\x82\xAC"
          "5",
          "caf\xC3\xA9 \xE2\x82\xAC"
-         "5\r\n" +
-             Tail},                                                   // UTF-8
-        {"\xEF\xBB\xBFHi", "Hi\r\n" + Tail},                          // UTF-8 byte-order mark
-        {"\xE4\xB8\xAD x", "\xE4\xB8\xAD x\r\n" + Tail},              // not in Windows-1252
-        {"caf\xE9 ok", "caf\xC3\xA9 ok\r\n" + Tail},                  // Windows-1252
-        {std::string_view("\xFF\xFEH\0i\0\n\0", 8), "Hi\r\n" + Tail}, // UTF-16 LE
-        {std::string_view("\xFE\xFF\0H\0i", 6), "Hi\r\n" + Tail},     // UTF-16 BE
+         "5\n"},                                             // UTF-8
+        {"\xEF\xBB\xBFHi", "Hi\n"},                          // UTF-8 byte-order mark
+        {"\xE4\xB8\xAD x", "\xE4\xB8\xAD x\n"},              // not in Windows-1252
+        {"caf\xE9 ok", "caf\xC3\xA9 ok\n"},                  // Windows-1252
+        {std::string_view("\xFF\xFEH\0i\0\n\0", 8), "Hi\n"}, // UTF-16 LE
+        {std::string_view("\xFE\xFF\0H\0i", 6), "Hi\n"},     // UTF-16 BE
     };
     for (const Case& c : cases) {
         EXPECT_EQ(measure(writeFile("doc.txt", c.bytes)).text, c.text);
@@ -119,11 +116,11 @@ TEST_F(MeasureDocumentTest, CutsAWebPageToItsBody) {
         std::string text;
     };
     const Case cases[] = {
-        {"x<body bgcolor=white>Hi there.</body>y", "Hi there.\r\n"},
-        {"<HTML><BODY>Hi there.</BODY></HTML>", "Hi there.\r\n"},
-        {"<html><title>Title</title>Hello</body>", "TitleHello\r\n"}, // no "<body"
-        {"Intro words</body", "Intro words\r\n"},                     // nor any ">"
-        {"Intro <body</body", "Intro\r\n"},                           // "<body" without ">"
+        {"x<body bgcolor=white>Hi there.</body>y", "Hi there.\n"},
+        {"<HTML><BODY>Hi there.</BODY></HTML>", "Hi there.\n"},
+        {"<html><title>Title</title>Hello</body>", "TitleHello\n"}, // no "<body"
+        {"Intro words</body", "Intro words\n"},                     // nor any ">"
+        {"Intro <body</body", "Intro\n"},                           // "<body" without ">"
         {"<body>no end of the body", ""},
         {"</body> then <body>text", ""},
         {"<body>Hi</body>", ""}, // too short for the statistics
@@ -136,7 +133,7 @@ TEST_F(MeasureDocumentTest, CutsAWebPageToItsBody) {
 TEST_F(MeasureDocumentTest, AShortWebPageTextIsMeasuredAsZeros) {
     const DocumentMeasurement measurement = measure(writeFile("page.htm", "<body>Hi there</body>"));
     EXPECT_EQ(measurement.statistics, TextStatistics{});
-    EXPECT_EQ(measurement.text, "Hi there\r\n");
+    EXPECT_EQ(measurement.text, "Hi there\n");
 }
 
 // Nothing at the path, an empty document, a NUL first or a text too short to measure: the zero
@@ -265,19 +262,19 @@ TEST_F(MeasureDocumentTest, AFiftyMegabyteTextIsMeasuredInFull) {
     EXPECT_EQ(measurement.statistics.words, 3 * n);
     EXPECT_EQ(measurement.statistics.sentences, n - 1);
     EXPECT_EQ(measurement.statistics.syllables, 3 * n);
-    EXPECT_EQ(measurement.text.size(), lines * 10 + Tail.size());
+    EXPECT_EQ(measurement.text.size(), lines * 9); // the padding stays inside the statistics pass
 }
 
 TEST_F(MeasureDocumentTest, AWebPageWithATagOpenForMegabytesEnds) {
     std::string page = "<body>Lead text here. <a title=\"";
     page.append(5'000'000, 'x');
     page += "</body>";
-    EXPECT_EQ(measure(writeFile("open.html", page)).text, "Lead text here.\r\n");
+    EXPECT_EQ(measure(writeFile("open.html", page)).text, "Lead text here.\n");
 
     page = "<body><a title=\"";
     page.append(5'000'000, 'x');
     page += "\">Closed at last.</body>";
-    EXPECT_EQ(measure(writeFile("closed.html", page)).text, "Closed at last.\r\n");
+    EXPECT_EQ(measure(writeFile("closed.html", page)).text, "Closed at last.\n");
 }
 
 TEST_F(MeasureDocumentTest, WritesNothing) {

@@ -19,7 +19,7 @@ struct OccurrenceCase {
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
-        text += line + "\r\n";
+        text += line + "\n";
     }
     return text;
 }
@@ -64,7 +64,7 @@ TEST(findOccurrences, ListsWholeWordLinesByTheTable) {
 // Where the word stands whole in each listed line: the window highlights these, and only these.
 TEST(findOccurrences, GivesTheLineNumbersAndEveryWholeWordPosition) {
     const std::vector<OccurrenceLine> found =
-        findOccurrences("Then the cat sat.\r\nThe end, the-end, the\r\n\r\nbathe\r\nthe", "the", 5);
+        findOccurrences("Then the cat sat.\nThe end, the-end, the\n\nbathe\nthe", "the", 5);
     const std::vector<OccurrenceLine> expected = {
         {1, "the cat sat.", {0}, {}},
         {2, "The end, the-end, the", {0, 18}, {}},
@@ -75,8 +75,7 @@ TEST(findOccurrences, GivesTheLineNumbersAndEveryWholeWordPosition) {
 
 // A word that begins with a blank matches at the start of a line, as if a blank stood there.
 TEST(findOccurrences, ALeadingBlankOfTheWordMatchesAtTheStartOfALine) {
-    const std::vector<OccurrenceLine> found =
-        findOccurrences("the cat\r\nsaw the, the\r\n", " the", 5);
+    const std::vector<OccurrenceLine> found = findOccurrences("the cat\nsaw the, the\n", " the", 5);
     const std::vector<OccurrenceLine> expected = {{1, " the cat", {0}, {}}, {2, " the", {0}, {}}};
     EXPECT_EQ(found, expected);
 }

@@ -20,7 +20,7 @@ struct Case {
 TEST(StandardOccurrences, FindsEverySpellingOfTheWordAndNothingInsideLongerWords) {
     const Case cases[] = {
         {"apostrophes and case",
-         "Don\u2019t stop. don't\r\nnothing here\r\nI DON'T know\r\n",
+         "Don\u2019t stop. don't\nnothing here\nI DON'T know\n",
          "don't",
          {{.lineNumber = 1,
            .text = "Don\u2019t stop. don't",
@@ -28,28 +28,28 @@ TEST(StandardOccurrences, FindsEverySpellingOfTheWordAndNothingInsideLongerWords
            .wordLengths = {7, 5}},
           {.lineNumber = 3, .text = "DON'T know", .wordStarts = {0}, .wordLengths = {5}}}},
         {"accented word, composed or not; the unaccented word is another",
-         "Caf\u00e9 au lait, CAF\u00c9, cafe, cafe\u0301\r\n",
+         "Caf\u00e9 au lait, CAF\u00c9, cafe, cafe\u0301\n",
          "caf\u00e9",
          {{.lineNumber = 1,
            .text = "Caf\u00e9 au lait, CAF\u00c9, cafe, cafe\u0301",
            .wordStarts = {0, 15, 28},
            .wordLengths = {5, 5, 6}}}},
         {"a word inside a longer word is not the word",
-         "concatenate the cats\r\nthe cat's bowl\r\nscat, cat.\r\n",
+         "concatenate the cats\nthe cat's bowl\nscat, cat.\n",
          "cat",
          {{.lineNumber = 3, .text = "cat.", .wordStarts = {0}, .wordLengths = {3}}}},
         {"a hyphenated compound is a word for each part, as the counts have it",
-         "a well-known fact\r\n",
+         "a well-known fact\n",
          "well",
          {{.lineNumber = 1, .text = "well-known fact", .wordStarts = {0}, .wordLengths = {4}}}},
         {"full case folding, on a text without a final line end",
-         "x\r\nno Stra\u00dfe, STRASSE",
+         "x\nno Stra\u00dfe, STRASSE",
          "strasse",
          {{.lineNumber = 2,
            .text = "Stra\u00dfe, STRASSE",
            .wordStarts = {0, 9},
            .wordLengths = {7, 7}}}},
-        {"no such word", "the cat sat\r\n", "dog", {}},
+        {"no such word", "the cat sat\n", "dog", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(findStandardOccurrences(c.text, c.word, 100), c.expected) << c.name;
@@ -57,7 +57,7 @@ TEST(StandardOccurrences, FindsEverySpellingOfTheWordAndNothingInsideLongerWords
 }
 
 TEST(StandardOccurrences, StopsAtTheLimit) {
-    const std::string text = "one\r\ntwo one\r\none\r\n";
+    const std::string text = "one\ntwo one\none\n";
     const Lines found = findStandardOccurrences(text, "one", 2);
     ASSERT_EQ(found.size(), 2U);
     EXPECT_EQ(found[1].lineNumber, 2);

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "AnalysisTestFolder.h"
 #include "analysis/TextStatistics.h"
@@ -135,6 +138,45 @@ TEST(computeStatistics, SeesEachCharacterAsTheStepsBeforeLeftIt) {
     }
     EXPECT_EQ(computeStatistics("a.b", true), TextStatistics{});
     EXPECT_EQ(computeStatistics("Hello there", true), TextStatistics{});
+}
+
+// A text in memory (LF line ends, no padding) has the figures of the text the classic rules
+// were made for: the same lines ended by CR LF, with the padding behind them.
+TEST(classicStatistics, EqualsThePassOverTheCrLfTextAndItsPadding) {
+    std::vector<std::string> texts = {"",
+                                      "a",
+                                      "Hi.",
+                                      "Hi.\n",
+                                      "\n",
+                                      "\n\nGo.\n",
+                                      "\nHello world.\nSecond line!\n",
+                                      "No line end at the end",
+                                      "The apple dies. Idle tables\n\nare made; all ended\n",
+                                      "1997 and 2007, 70.5 and 0.7\n"};
+    std::mt19937 random(5);
+    const std::string_view alphabet = "aelsdy .!;,\n07";
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(random() % 30, 'x');
+        for (char& c : text) {
+            c = alphabet[random() % alphabet.size()];
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        std::string crLf;
+        for (const char c : text) {
+            crLf += c == '\n' ? "\r\n" : std::string(1, c);
+        }
+        for (const std::size_t padding : {std::size_t{0}, std::size_t{10}}) {
+            const std::string classic = crLf + std::string(padding, ' ');
+            EXPECT_EQ(classicLength(text, padding), classic.size()) << text;
+            for (const bool lineBreaks : {true, false}) {
+                ASSERT_EQ(classicStatistics(text, padding, lineBreaks),
+                          computeStatistics(classic, lineBreaks))
+                    << "text: " << text << " padding " << padding << " " << lineBreaks;
+            }
+        }
+    }
 }
 
 TEST(categoryOf, TheLastBandThatHoldsDecides) {

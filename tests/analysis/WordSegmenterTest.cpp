@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/UnicodeSegments.h"
+#include "analysis/UnicodeSegmentsInternal.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +45,7 @@ TEST(WordSegmenter, GivesIcusWordsOnEveryMixOfCharacters) {
                                 U"\r\n\u000B\u0085\u2028" // line ends and Newline
                                 U"/-!#\u00A0\u00AB\u00D7\u2014\u201C\u2026"; // others
     WordSegmenter segmenter;
+    IcuWordBreaker icu;
     std::uint64_t state = 12345;
     auto draw = [&](std::size_t n) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -56,7 +57,7 @@ TEST(WordSegmenter, GivesIcusWordsOnEveryMixOfCharacters) {
         for (std::size_t i = 0; i < length; ++i) {
             appendUtf16(text, draw(3) == 0 ? rare[draw(rare.size())] : common[draw(common.size())]);
         }
-        ASSERT_EQ(segmenter.words(text), segmenter.icuWords(text))
+        ASSERT_EQ(segmenter.words(text), icu.words(text))
             << "round " << round << ", text of " << text.size() << " units";
     }
 }
@@ -77,10 +78,11 @@ TEST(WordSegmenter, GivesIcusWordsOnRealDocuments) {
     }
     ASSERT_GT(documents.size(), 5U);
     WordSegmenter segmenter;
+    IcuWordBreaker icu;
     for (const std::filesystem::path& path : documents) {
         const std::u16string text = readUtf16(path);
         ASSERT_FALSE(text.empty()) << path;
-        EXPECT_EQ(segmenter.words(text), segmenter.icuWords(text)) << path;
+        EXPECT_EQ(segmenter.words(text), icu.words(text)) << path;
     }
 }
 

@@ -181,8 +181,7 @@ TEST_F(OccurrencesTest, CharactersBeyondWindows1252ShowAsThemselves) {
     EXPECT_EQ(platform::readFileBytes(pathOf("rawdoc.txt")), "?\xF3"
                                                              "d? and the city. ? the ? end\r\n"
                                                              " the ?\xF3"
-                                                             "d? the\r\n"
-                                                             "          \r\n");
+                                                             "d? the\r\n");
 }
 
 TEST_F(OccurrencesTest, EscapeClosesTheWindowWhenItIsReleased) {

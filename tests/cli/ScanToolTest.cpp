@@ -221,9 +221,9 @@ TEST_F(ScanToolTest, TextPrintsTheExtractedTextAsUtf8) {
     };
     const Case cases[] = {
         {fixture("hours.html"), " Opening & hours\n\nWe open at nine.\nWe close at five.\n"},
-        {fixture("go-home.txt"), "Go home.\nWe ran.\n          \n"},
+        {fixture("go-home.txt"), "Go home.\nWe ran.\n"},
         {writeFile("latin.txt", "caf\xE9 \x93quoted\x94\r\n"),
-         "caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\x9D\n          \n"},
+         "caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\x9D\n"},
     };
     for (const Case& c : cases) {
         const ToolRun run = invoke({"--text", c.path});
@@ -535,7 +535,7 @@ TEST_F(ScanToolTest, WordAndOpenDocumentFilesAreReadLikeTheOtherKinds) {
     const std::string packages = Fixtures + "/../../formats/fixtures/packages/";
     const ToolRun text = invoke({"--text", packages + "docx-table.docx"});
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.out, "Before\nA1\nB1\nA2\nB2 one\nB2 two\nAfter\n          \n");
+    EXPECT_EQ(text.out, "Before\nA1\nB1\nA2\nB2 one\nB2 two\nAfter\n");
 
     const ToolRun figures = invoke({packages + "odt-paragraphs.odt"});
     EXPECT_EQ(figures.status, 0);

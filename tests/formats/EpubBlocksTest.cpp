@@ -57,7 +57,7 @@ TEST(EpubBlocks, ReadsTheSpineInOrderLeavingOutNavigationAndAsides) {
     bench::writeZip(path, parts);
     DocumentBlocks blocks;
     EXPECT_EQ(readPackageText(path, PackageKind::Epub, &blocks),
-              "One\r\nFirst chapter.\r\nSecond\r\nEnd.\r\n");
+              "One\nFirst chapter.\nSecond\nEnd.\n");
     EXPECT_EQ(blocks, (DocumentBlocks{{BlockKind::Heading, "One"},
                                       {BlockKind::Paragraph, "First chapter."},
                                       {BlockKind::ListItem, "Second"},

@@ -92,7 +92,7 @@ TEST(MarkdownBlocks, ClassicTextIsOneLinePerBlock) {
     writeRaw(path, "# Notes\n\nOne [paragraph](x.html)\nwrapped.\n\n```\ncode\n```\n");
     const std::optional<DocumentRead> read = readDocument(path, 0, BlockReading::Read);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->text, "Notes\r\nOne paragraph wrapped.\r\n");
+    EXPECT_EQ(read->text, "Notes\nOne paragraph wrapped.\n");
     EXPECT_EQ(read->blocks, (DocumentBlocks{H("Notes"), P("One paragraph wrapped.")}));
 }
 

@@ -26,44 +26,44 @@ struct TextCase {
 };
 
 TEST(ReadPackageText, ExtractsTheBodyTextByEachRule) {
-    const std::string accents = "caf\u00E9 \u2014 \u201Cquoted\u201D \u20AC5 \u03B1\u03B2\r\n";
+    const std::string accents = "caf\u00E9 \u2014 \u201Cquoted\u201D \u20AC5 \u03B1\u03B2\n";
     const TextCase cases[] = {
         // Paragraphs, empty ones too; runs joined; the characters as they stand.
         {"docx-paragraphs.docx", PackageKind::WordDocument,
-         "First paragraph.\r\n\r\nSplit across runs.\r\n" + accents},
+         "First paragraph.\n\nSplit across runs.\n" + accents},
         // Tab stops are no text; page and line breaks end a line; hyphens.
-        {"docx-tabs-breaks.docx", PackageKind::WordDocument, "a\tb\r\nc\r\nd\r\ne-fg\r\n"},
+        {"docx-tabs-breaks.docx", PackageKind::WordDocument, "a\tb\nc\nd\ne-fg\n"},
         {"docx-table.docx", PackageKind::WordDocument,
-         "Before\r\nA1\r\nB1\r\nA2\r\nB2 one\r\nB2 two\r\nAfter\r\n"},
+         "Before\nA1\nB1\nA2\nB2 one\nB2 two\nAfter\n"},
         // One branch of each alternate content; the box's lines where it is anchored.
         {"docx-textbox.docx", PackageKind::WordDocument,
-         "Before \r\nInside the box\r\nafter\r\nOnly a fallback\r\nLast\r\n"},
+         "Before \nInside the box\nafter\nOnly a fallback\nLast\n"},
         // Insertions count, deletions and the source of a move do not.
-        {"docx-tracked.docx", PackageKind::WordDocument, "Kept inserted end.\r\n\r\nmoved\r\n"},
+        {"docx-tracked.docx", PackageKind::WordDocument, "Kept inserted end.\n\nmoved\n"},
         // Notes, comments and headers live in other parts.
-        {"docx-footnote.docx", PackageKind::WordDocument, "Body text goes on.\r\n"},
+        {"docx-footnote.docx", PackageKind::WordDocument, "Body text goes on.\n"},
         // Field results count, field codes do not.
-        {"docx-field.docx", PackageKind::WordDocument, "Page 7 of 9\r\n"},
-        {"docx-list.docx", PackageKind::WordDocument, "First item\r\nSecond item\r\n"},
+        {"docx-field.docx", PackageKind::WordDocument, "Page 7 of 9\n"},
+        {"docx-list.docx", PackageKind::WordDocument, "First item\nSecond item\n"},
         // A header that overstates the size of an intact part (its CRC checks out).
-        {"docx-wrong-size.docx", PackageKind::WordDocument, "Shorter than it says.\r\n"},
+        {"docx-wrong-size.docx", PackageKind::WordDocument, "Shorter than it says.\n"},
         // The main part through the relationships; elements by namespace, not by prefix.
-        {"docx-elsewhere.docx", PackageKind::WordDocument, "Found by relationship\r\n"},
+        {"docx-elsewhere.docx", PackageKind::WordDocument, "Found by relationship\n"},
 
         // Declarations skipped; white space collapsed; text:s, text:tab, text:line-break.
         {"odt-paragraphs.odt", PackageKind::OpenDocumentText,
-         "A heading\r\nBlanks collapse, spans and links are transparent.\r\n\r\n"
-         "a b   c\td\r\ne\r\nf\r\n" +
+         "A heading\nBlanks collapse, spans and links are transparent.\n\n"
+         "a b   c\td\ne\nf\n" +
              accents},
         {"odt-table.odt", PackageKind::OpenDocumentText,
-         "Before\r\nA1\r\nB1\r\nA2\r\nB2 one\r\nB2 two\r\nAfter\r\n"},
+         "Before\nA1\nB1\nA2\nB2 one\nB2 two\nAfter\n"},
         // A frame's text box counts where it is anchored; its title and description do not.
         {"odt-frame.odt", PackageKind::OpenDocumentText,
-         "Before\r\nInside the box\r\nafter\r\nOnly a box\r\nLast\r\n"},
-        {"odt-tracked.odt", PackageKind::OpenDocumentText, "Kept inserted end.\r\n"},
-        {"odt-note.odt", PackageKind::OpenDocumentText, "Body text goes on.\r\n"},
-        {"odt-field.odt", PackageKind::OpenDocumentText, "Page 7 of 9, table 1.\r\n"},
-        {"odt-list.odt", PackageKind::OpenDocumentText, "First item\r\nSecond item\r\n"},
+         "Before\nInside the box\nafter\nOnly a box\nLast\n"},
+        {"odt-tracked.odt", PackageKind::OpenDocumentText, "Kept inserted end.\n"},
+        {"odt-note.odt", PackageKind::OpenDocumentText, "Body text goes on.\n"},
+        {"odt-field.odt", PackageKind::OpenDocumentText, "Page 7 of 9, table 1.\n"},
+        {"odt-list.odt", PackageKind::OpenDocumentText, "First item\nSecond item\n"},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.fixture);

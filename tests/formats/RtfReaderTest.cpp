@@ -30,13 +30,14 @@ void expectTexts(const RtfCase* begin, const RtfCase* end) {
 
 TEST(rtfToText, BreaksTabsAndSymbols) {
     const RtfCase cases[] = {
-        {R"({\rtf1 Hello\par World\par})", "Hello\r\nWorld\r\n"},
-        {R"({\rtf1 Hello\par World})", "Hello\r\nWorld"},
+        {R"({\rtf1 Hello\par World\par})", "Hello\nWorld\n"},
+        {R"({\rtf1 Hello\par World})", "Hello\nWorld"},
         {R"({\rtf1 a\tab b})", "a\tb"},
-        {R"({\rtf1 a\line b\sect c\page d})", "a\r\nb\r\nc\r\nd"},
-        {R"({\rtf1 a\cell b\cell\row c})", "a\tb\t\r\nc"},
-        {"{\\rtf1 a\r\nb\\par\r\nc}", "ab\r\nc"}, // line ends in the file are not text
-        {"{\\rtf1 a\\\nb}", "a\r\nb"},            // backslash before a line end is \par
+        {R"({\rtf1 a\line b\sect c\page d})", "a\nb\nc\nd"},
+        {R"({\rtf1 a\cell b\cell\row c})", "a\tb\t\nc"},
+        {"{\\rtf1 a\r\nb\\par\r\nc}", "ab\nc"},             // line ends in the file are not text
+        {"{\\rtf1 a\\\nb}", "a\nb"},                        // backslash before a line end is \par
+        {R"({\rtf1 a\'0d\'0ab\'0dc\u10?d})", "a\nb\nc\nd"}, // line ends written as characters
         {R"({\rtf1 a\~b\-c\_d\\e\{f\}})", "a\u00A0bc-d\\e{f}"},
         {R"({\rtf1 \lquote x\rquote \ldblquote y\rdblquote \bullet \endash \emdash})",
          "\u2018x\u2019\u201Cy\u201D\u2022\u2013\u2014"},
@@ -98,7 +99,7 @@ TEST(rtfToText, SkipsDestinationsWithoutVisibleText) {
         {R"({\rtf1 a{\*\shppict{\pict\bin3 }{x}}b})", "ab"}, // raw bytes are not braces
         {R"({\rtf1 a{\pict\bin999999999999 })", "a"},
         {R"({\rtf1{\header H}{\footerl F}{\headerf G}a{\footnote N}b})", "ab"},
-        {R"({\rtf1{\listtext 1.\tab}Item\par})", "Item\r\n"},
+        {R"({\rtf1{\listtext 1.\tab}Item\par})", "Item\n"},
         {R"({\rtf1{\upr{a}{\*\ud{b}}}})", "a"},
         {R"({\rtf1{\object{\*\objdata 0102}{\result shown}}})", "shown"},
         {R"({\rtf1{\*\themedata 50}{\*\latentstyles x}{\*\rsidtbl \rsid1}{\*\generator W;}ok})",
@@ -110,14 +111,14 @@ TEST(rtfToText, SkipsDestinationsWithoutVisibleText) {
 TEST(rtfToText, TakesOtherInputAsAPlainDocument) {
     const RtfCase cases[] = {
         {"", ""},
-        {"plain\ntext", "plain\r\ntext\r\n"},
-        {"a\rb\r\n", "a\r\nb\r\n"},
-        {"caf\xC3\xA9", "caf\u00E9\r\n"},
-        {"caf\xE9", "caf\u00E9\r\n"},
-        {"}}}}", "}}}}\r\n"},
-        {" {\\rtf1 not at the start}", " {\\rtf1 not at the start}\r\n"},
-        {"{\\RTF1 x}", "{\\RTF1 x}\r\n"},
-        {"before\0after"s, "before\r\n"},
+        {"plain\ntext", "plain\ntext\n"},
+        {"a\rb\r\n", "a\nb\n"},
+        {"caf\xC3\xA9", "caf\u00E9\n"},
+        {"caf\xE9", "caf\u00E9\n"},
+        {"}}}}", "}}}}\n"},
+        {" {\\rtf1 not at the start}", " {\\rtf1 not at the start}\n"},
+        {"{\\RTF1 x}", "{\\RTF1 x}\n"},
+        {"before\0after"s, "before\n"},
     };
     expectTexts(std::begin(cases), std::end(cases));
 }
@@ -138,7 +139,7 @@ TEST(rtfToText, MalformedInputStillGivesItsText) {
         {"{\\rtf1 " + deepOpen + R"(a{\*\x hidden}b{\fonttbl c}d)" + deepClose + "e}", "abde"},
         {"{\\rtf1 " + deepOpen + R"(\uc0 \u233 x{\uc2 \u233 yz}w)" + deepClose + "}",
          "\u00E9x\u00E9w"},
-        {fonts, "Text\r\n"},
+        {fonts, "Text\n"},
         {R"({\rtf1 {{{)", ""},
         {R"({\rtf1 a}}}}b)", "a"}, // nothing after the document's group
         {R"({\rtf1 a\bin999999999999 xyz})", "a"},
@@ -211,20 +212,20 @@ TEST(rtfToText, EndlessOpeningBracesStayInBoundedMemory) {
 TEST(readRtfFile, GivesTheVisibleTextOfAWordProcessorDocument) {
     // Saved by a word processor: heading, paragraph, bulleted list, table, closing line.
     EXPECT_EQ(platform::readRtfFile(fixturePath("writer.rtf")),
-              "Seed Order\r\n"
+              "Seed Order\n"
               "Order early \u2014 the best varieties sell out, and that\u2019s a lesson learned "
-              "twice.\r\n"
-              "Runner beans\r\n"
-              "Caf\u00E9 au lait dahlias\r\n"
-              "Peas\t2 packets\t\r\n"
-              "Leeks\t1 packet\t\r\n"
-              "Total: 3 packets, about \u20AC9.\r\n");
+              "twice.\n"
+              "Runner beans\n"
+              "Caf\u00E9 au lait dahlias\n"
+              "Peas\t2 packets\t\n"
+              "Leeks\t1 packet\t\n"
+              "Total: 3 packets, about \u20AC9.\n");
 }
 
 TEST(readRtfFile, ReadsTheFileAndNamesItWhenItCannot) {
     TempFolder dir;
     writeRaw(dir.file("a.rtf"), R"({\rtf1 one\par two})");
-    EXPECT_EQ(platform::readRtfFile(dir.file("a.rtf")), "one\r\ntwo");
+    EXPECT_EQ(platform::readRtfFile(dir.file("a.rtf")), "one\ntwo");
     try {
         platform::readRtfFile(dir.file("none.rtf"));
         FAIL() << "a missing file was read";

@@ -250,12 +250,12 @@ TEST_F(DocumentMatrixTest, AFullDiskIsNamedAndKeepsTheWorkingCopy) {
               "Cannot write \"" + workingCopyPath() + "\": No space left on device");
     expectNothingLost("full disk");
 
-    // Once there is room again, the same document scans: every LF became CR LF, and the
-    // ten-blank tail is the last line.
+    // Once there is room again, the same document scans: every LF became CR LF, and nothing
+    // follows the last line.
     disk.unfill();
     EXPECT_FALSE(click(big).failed);
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    EXPECT_EQ(std::filesystem::file_size(workingCopyPath()), text.size() + lines + 12);
+    EXPECT_EQ(std::filesystem::file_size(workingCopyPath()), text.size() + lines);
 }
 
 } // namespace

@@ -78,6 +78,37 @@ TEST(normalizeLineEnds, AgreesOnLongTextsWithBreaksAnywhere) {
     }
 }
 
+// A text in memory has the same lines as the CR LF form, each ended by LF; the last one keeps
+// its lack of an end when asked to.
+TEST(lfLineEnds, GivesTheLinesOfTheCrLfFormEndedByLf) {
+    std::mt19937 random(11);
+    const std::string_view alphabet = "abcdefgh\r\n\r\n \0"sv;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(random() % 40, 'x');
+        for (char& c : text) {
+            c = random() % 3 == 0 ? alphabet[random() % alphabet.size()] : 'w';
+        }
+        std::string expected;
+        for (const std::string& line : platform::splitLines(text)) {
+            expected += line + "\n";
+        }
+        ASSERT_EQ(platform::lfLineEnds(std::string(text)), expected) << "text: " << text;
+        const std::string beforeNul = text.substr(0, text.find('\0'));
+        if (!beforeNul.empty() && beforeNul.back() != '\r' && beforeNul.back() != '\n') {
+            expected.pop_back();
+        }
+        ASSERT_EQ(platform::lfLineEnds(std::string(text), platform::LastLine::AsItIs), expected)
+            << "text: " << text;
+    }
+}
+
+TEST(workingCopyBytes, IsWindows1252WithCrLfLineEnds) {
+    EXPECT_EQ(platform::workingCopyBytes(""), "");
+    EXPECT_EQ(platform::workingCopyBytes("caf\u00E9 \u20AC5\n\u03B1 x\n\nend"),
+              "caf\xE9 \x80"
+              "5\r\n? x\r\n\r\nend\r\n");
+}
+
 TEST(splitLines, HandlesLongTextsWithManyShortLines) {
     // Two million breaks of mixed kinds: the cut must still be exact for each.
     std::string text;
