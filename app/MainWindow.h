@@ -180,6 +180,7 @@ private:
     struct ScanOutcome;
     void documentMeasured(std::uint64_t scan, bool keepView, ScanOutcome& outcome);
     // Clears the figures and raises error, to be shown as the error of the command.
+    void clearFigures(); // nothing of the document before stays behind
     [[noreturn]] void showDocumentError(const std::string& error);
     void measureChangedDocument();
     // What a measurement of the same document keeps: the tab, the word selected in the list

@@ -89,18 +89,10 @@ void MainWindow::startMeasuring(const std::string& path, bool keepView) {
     documentWatch_->watch(path);
     if (!keepView) {
         // Nothing of the document before stays behind the cleared view.
-        keptView_.reset();
-        measurement_ = {};
-        standard_.reset();
+        clearFigures();
         formulasText->setPlainText(QStringLiteral("Measuring\u2026"));
         pages->setCurrentWidget(documentTab);
         sortAtoZ->setChecked(true);
-        statisticsLabel->clear();
-        readabilityLabel->clear();
-        documentNote->clear();
-        nameFigures();
-        wordList->clear();
-        setLinks(true, false);
     }
     // Over this window only: the window stays usable, and a click elsewhere wins.
     setCursor(Qt::BusyCursor);
@@ -168,18 +160,22 @@ void MainWindow::documentMeasured(std::uint64_t scan, bool keepView, ScanOutcome
     }
 }
 
-void MainWindow::showDocumentError(const std::string& error) {
-    // As after a selection: nothing of the document before stays behind the error.
+void MainWindow::clearFigures() {
     keptView_.reset();
     measurement_ = {};
     standard_.reset();
-    formulasText->clear();
     statisticsLabel->clear();
     readabilityLabel->clear();
     documentNote->clear();
     nameFigures();
     wordList->clear();
     setLinks(true, false);
+}
+
+void MainWindow::showDocumentError(const std::string& error) {
+    // As after a selection: nothing of the document before stays behind the error.
+    clearFigures();
+    formulasText->clear();
     throw std::runtime_error(error);
 }
 

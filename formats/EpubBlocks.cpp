@@ -6,6 +6,7 @@
 #include "formats/PackageText.h"
 #include "formats/XmlStreamParser.h"
 #include "formats/ZipPackage.h"
+#include "system/AsciiCase.h"
 #include "system/Encoding.h"
 #include "system/FileError.h"
 #include "system/TextFile.h"
@@ -123,19 +124,6 @@ private:
     const std::string& path_;
 };
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // The part an address in the package document names: relative to the folder of the package
 // document, its fragment dropped, percent escapes decoded, "." and ".." resolved. An address
 // that leaves the package (absolute, with a scheme, or climbing above its root) gives nothing.
@@ -146,9 +134,10 @@ std::optional<std::string> partOfAddress(std::string_view folder, std::string_vi
     }
     std::string decoded;
     for (std::size_t i = 0; i < address.size(); ++i) {
-        if (address[i] == '%' && i + 2 < address.size() && hexValue(address[i + 1]) >= 0 &&
-            hexValue(address[i + 2]) >= 0) {
-            decoded += static_cast<char>(hexValue(address[i + 1]) * 16 + hexValue(address[i + 2]));
+        if (address[i] == '%' && i + 2 < address.size() && asciiHexValue(address[i + 1]) >= 0 &&
+            asciiHexValue(address[i + 2]) >= 0) {
+            decoded += static_cast<char>(asciiHexValue(address[i + 1]) * 16 +
+                                         asciiHexValue(address[i + 2]));
             i += 2;
         } else {
             decoded += address[i];

@@ -2,6 +2,7 @@
 #include "formats/RtfReader.h"
 
 #include "formats/RtfCodePage.h"
+#include "system/AsciiCase.h"
 #include "system/Encoding.h"
 #include "system/TextFile.h"
 
@@ -247,19 +248,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c) {
-    if (isDigit(c)) {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 struct GroupState {
     bool skip = false;         // inside a destination with no visible text
     std::int64_t fallback = 1; // \ucN: characters that stand in for each \uN
@@ -371,8 +359,8 @@ private:
         if (c == '\'') {
             int value = 0;
             int digits = 0;
-            while (digits < 2 && pos_ < in_.size() && hexValue(in_[pos_]) >= 0) {
-                value = value * 16 + hexValue(in_[pos_++]);
+            while (digits < 2 && pos_ < in_.size() && asciiHexValue(in_[pos_]) >= 0) {
+                value = value * 16 + asciiHexValue(in_[pos_++]);
                 ++digits;
             }
             if (digits == 2) {
