@@ -131,7 +131,16 @@ enum Kind : std::uint8_t {
     BlankOnceCurrent, // a CR, or an LF that ends no sentence
     SentenceBreak,    // an LF that ends a sentence
     FullStop,
-    KindCount = 16, // the flags of the remaining bytes pick the others, all below 16
+    Other, // no flags: most letters, tabs, bytes beyond ASCII
+    OtherSentenceMark,
+    OtherVowel,
+    VowelE,
+    LetterSKind,
+    LetterDKind,
+    LetterLKind,
+    OneSyllableDigit,
+    TwoSyllableDigit,
+    KindCount = 16, // the tables' size: four bits a kind
 };
 
 constexpr std::uint8_t kindOf(char c, const std::array<char, 256>& currentAs) {
@@ -151,23 +160,23 @@ constexpr std::uint8_t kindOf(char c, const std::array<char, 256>& currentAs) {
     }
     switch (Classes.classOf[static_cast<unsigned char>(seen)]) {
     case 0:
-        return 4;
+        return Other;
     case SentenceMark:
-        return 5;
+        return OtherSentenceMark;
     case Vowel:
-        return 6;
+        return OtherVowel;
     case Vowel | LetterE:
-        return 7;
+        return VowelE;
     case LetterS:
-        return 8;
+        return LetterSKind;
     case LetterD:
-        return 9;
+        return LetterDKind;
     case LetterL:
-        return 10;
+        return LetterLKind;
     case 1:
-        return 11;
+        return OneSyllableDigit;
     case 2:
-        return 12;
+        return TwoSyllableDigit;
     default:
         return KindCount; // a byte of a kind no table holds: makeDeltas rejects it
     }
@@ -274,7 +283,7 @@ public:
     StatisticsPass(char first, bool lineBreaksEndSentences)
         : kindOf_(Kinds.kindOf[lineBreaksEndSentences ? 1 : 0]),
           // Nothing before the first character: an "other" kind, which is no L.
-          key_(4U << 4 | kindOf_[index(first)]) {}
+          key_(Other << 4U | kindOf_[index(first)]) {}
 
     // One step: the character that was next becomes current, c the next one.
     void step(char c) {
