@@ -123,71 +123,222 @@ void addAverages(TextStatistics& r) {
 
 namespace {
 
-// The pass itself, fed one character at a time: each character is looked at as the pass sees
-// it after the rewrites of the steps before: a blanked mark is a blank from the moment it is
-// the next character, and the previous character is the current one of the step before,
-// rewrites and all. Carrying them in registers leaves the text as it is; and every test is
-// added up as a 0 or 1 instead of branched on, since the letters of prose follow no pattern a
-// processor could predict.
+// The behaviour of a byte in the pass, as current and as next character, depends only on
+// whether it is a blank then, a full stop, a line break that ends a sentence, and its flags:
+// every byte falls into one of these kinds.
+enum Kind : std::uint8_t {
+    Blank,            // a blank, or a mark that separates words but ends no sentence
+    BlankOnceCurrent, // a CR, or an LF that ends no sentence
+    SentenceBreak,    // an LF that ends a sentence
+    FullStop,
+    Other, // no flags: most letters, tabs, bytes beyond ASCII
+    OtherSentenceMark,
+    OtherVowel,
+    VowelE,
+    LetterSKind,
+    LetterDKind,
+    LetterLKind,
+    OneSyllableDigit,
+    TwoSyllableDigit,
+    KindCount = 16, // the tables' size: four bits a kind
+};
+
+constexpr std::uint8_t kindOf(char c, const std::array<char, 256>& currentAs) {
+    const char seen = Classes.seenAs[static_cast<unsigned char>(c)];
+    if (seen == ' ') {
+        return Blank;
+    }
+    const char current = currentAs[static_cast<unsigned char>(seen)];
+    if (current == ' ') {
+        return BlankOnceCurrent;
+    }
+    if (current == '\n') {
+        return SentenceBreak;
+    }
+    if (current == '.') {
+        return FullStop;
+    }
+    switch (Classes.classOf[static_cast<unsigned char>(seen)]) {
+    case 0:
+        return Other;
+    case SentenceMark:
+        return OtherSentenceMark;
+    case Vowel:
+        return OtherVowel;
+    case Vowel | LetterE:
+        return VowelE;
+    case LetterS:
+        return LetterSKind;
+    case LetterD:
+        return LetterDKind;
+    case LetterL:
+        return LetterLKind;
+    case 1:
+        return OneSyllableDigit;
+    case 2:
+        return TwoSyllableDigit;
+    default:
+        return KindCount; // a byte of a kind no table holds: makeDeltas rejects it
+    }
+}
+
+struct KindTables {
+    std::array<std::array<std::uint8_t, 256>, 2> kindOf{}; // by the line-break option
+    std::array<char, KindCount> byteOf{};                  // one byte of each kind
+};
+
+constexpr KindTables makeKindTables() {
+    KindTables tables;
+    for (std::size_t option = 0; option < 2; ++option) {
+        for (int c = 0; c < 256; ++c) {
+            const std::uint8_t kind = kindOf(static_cast<char>(c), Classes.currentAs[option]);
+            tables.kindOf[option][static_cast<std::size_t>(c)] = kind;
+            if (option == 1 && kind < KindCount) {
+                tables.byteOf[kind] = static_cast<char>(c);
+            }
+        }
+    }
+    return tables;
+}
+
+constexpr KindTables Kinds = makeKindTables();
+
+// The four counts of one step, each in its own 16 bits, so that one addition adds them all.
+constexpr int FieldBits = 16;
+constexpr unsigned MaxStepCount = 3;
+// Steps that fit the fields before they are carried into the full counts.
+constexpr std::size_t StepsPerFlush = ((std::size_t{1} << FieldBits) - 1) / MaxStepCount;
+
+constexpr unsigned has(unsigned flags, unsigned flag) {
+    return static_cast<unsigned>((flags & flag) != 0);
+}
+
+// One step of the classic rules: the character before the current one (only whether it is an
+// L counts), the current one and the next, each as it came from the text. Each character is
+// seen as the steps before left it: a blanked mark is a blank from the moment it is the next
+// character, and a full stop that something other than a blank follows is a blank.
+constexpr std::uint64_t stepCounts(char before, char currentByte, char nextByte) {
+    const auto& classOf = Classes.classOf;
+    const auto& currentAs = Classes.currentAs[1];
+    const auto index = [](char c) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(c));
+    };
+    const unsigned previousIsL = has(classOf[index(Classes.seenAs[index(before)])], LetterL);
+    char current = currentAs[index(Classes.seenAs[index(currentByte)])];
+    const char next = Classes.seenAs[index(nextByte)];
+    const unsigned nextIsBlank = static_cast<unsigned>(next == ' ');
+    if (current == '.' && nextIsBlank == 0) {
+        current = ' ';
+    }
+    const unsigned cur = classOf[index(current)];
+    const unsigned nxt = classOf[index(next)];
+    const unsigned sentences =
+        (has(cur, SentenceMark) & nextIsBlank) + static_cast<unsigned>(current == '\n');
+    const unsigned words = static_cast<unsigned>(current == ' ') & (nextIsBlank ^ 1U);
+    // A vowel before a non-vowel starts a syllable; a final "es", "ed" or "e" (but "le") takes
+    // one back, which is the one its own vowel added: the step never takes away.
+    const unsigned syllables =
+        (has(cur, Vowel) & (has(nxt, Vowel) ^ 1U)) + (cur & DigitSyllables) -
+        has(cur, LetterE) * (has(nxt, LetterS | LetterD) + (nextIsBlank & (previousIsL ^ 1U)));
+    const unsigned chars = static_cast<unsigned>(current != ' ');
+    return std::uint64_t{chars} | std::uint64_t{words} << FieldBits |
+           std::uint64_t{sentences} << 2 * FieldBits | std::uint64_t{syllables} << 3 * FieldBits;
+}
+
+// The counts of a step by the kinds of the three characters: four bits each, the one before
+// the current one highest.
+using DeltaTable = std::array<std::uint64_t, KindCount * KindCount * KindCount>;
+
+constexpr DeltaTable makeDeltas() {
+    DeltaTable deltas{};
+    for (std::size_t before = 0; before < KindCount; ++before) {
+        for (std::size_t current = 0; current < KindCount; ++current) {
+            for (std::size_t next = 0; next < KindCount; ++next) {
+                const std::uint64_t counts =
+                    stepCounts(Kinds.byteOf[before], Kinds.byteOf[current], Kinds.byteOf[next]);
+                for (int field = 0; field < 4; ++field) {
+                    if (((counts >> field * FieldBits) & 0xFFFF) > MaxStepCount) {
+                        throw "a step counts more than a field holds"; // stops the compile
+                    }
+                }
+                deltas[(before * KindCount + current) * KindCount + next] = counts;
+            }
+        }
+    }
+    for (const std::uint8_t kind : Kinds.kindOf[1]) {
+        if (kind >= KindCount) {
+            throw "a byte of no kind"; // stops the compile
+        }
+    }
+    return deltas;
+}
+
+constexpr DeltaTable Deltas = makeDeltas();
+
+// The pass itself, fed one character at a time. Prose follows no pattern a processor could
+// predict, so a step branches on nothing: it looks up the kind of the new character, and the
+// counts of the step by the kinds of the last three, and adds them all at once.
 class StatisticsPass {
 public:
     StatisticsPass(char first, bool lineBreaksEndSentences)
-        : currentAs_(Classes.currentAs[lineBreaksEndSentences ? 1 : 0]),
-          next_(Classes.seenAs[index(first)]) {}
+        : kindOf_(Kinds.kindOf[lineBreaksEndSentences ? 1 : 0]),
+          // Nothing before the first character: an "other" kind, which is no L.
+          key_(Other << 4U | kindOf_[index(first)]) {}
 
     // One step: the character that was next becomes current, c the next one.
     void step(char c) {
-        const auto& classOf = Classes.classOf;
-        char current = currentAs_[index(next_)];
-        next_ = Classes.seenAs[index(c)];
-        const unsigned nextIsBlank = static_cast<unsigned>(next_ == ' ');
-        // A full stop that something other than a blank follows is a blank.
-        current = static_cast<char>(
-            current ^ (static_cast<unsigned>(current == '.') & (nextIsBlank ^ 1U)) * ('.' ^ ' '));
-        const unsigned cur = classOf[index(current)];
-        const unsigned nxt = classOf[index(next_)];
-        sentences_ +=
-            (has(cur, SentenceMark) & nextIsBlank) + static_cast<unsigned>(current == '\n');
-        words_ += static_cast<unsigned>(current == ' ') & (nextIsBlank ^ 1U);
-        // A vowel before a non-vowel starts a syllable; a final "es", "ed" or "e" (but "le")
-        // takes one back.
-        syllables_ += has(cur, Vowel) & (has(nxt, Vowel) ^ 1U);
-        syllables_ -=
-            has(cur, LetterE) * (has(nxt, LetterS | LetterD) + (nextIsBlank & (previousIsL_ ^ 1U)));
-        syllables_ += cur & DigitSyllables;
-        chars_ += static_cast<unsigned>(current != ' ');
-        previousIsL_ = has(cur, LetterL);
-    }
-
-    void steps(std::string_view text) {
-        for (const char c : text) {
-            step(c);
+        advance(c);
+        if (++sinceFlush_ == StepsPerFlush) {
+            flush();
         }
     }
 
-    TextStatistics figures() const {
+    void steps(std::string_view text) {
+        while (!text.empty()) {
+            const std::size_t run = std::min(text.size(), StepsPerFlush - sinceFlush_);
+            for (const char c : text.substr(0, run)) {
+                advance(c);
+            }
+            text.remove_prefix(run);
+            sinceFlush_ += run;
+            if (sinceFlush_ == StepsPerFlush) {
+                flush();
+            }
+        }
+    }
+
+    TextStatistics figures() {
+        flush();
         TextStatistics r;
-        r.chars = static_cast<std::int32_t>(chars_);
-        r.words = static_cast<std::int32_t>(words_);
-        r.sentences = static_cast<std::int32_t>(sentences_);
-        r.syllables = static_cast<std::int32_t>(syllables_);
+        r.chars = static_cast<std::int32_t>(totals_[0]);
+        r.words = static_cast<std::int32_t>(totals_[1]);
+        r.sentences = static_cast<std::int32_t>(totals_[2]);
+        r.syllables = static_cast<std::int32_t>(totals_[3]);
         addAverages(r);
         return r;
     }
 
 private:
     static std::size_t index(char c) { return static_cast<unsigned char>(c); }
-    static unsigned has(unsigned flags, unsigned flag) {
-        return static_cast<unsigned>((flags & flag) != 0);
+
+    void advance(char c) {
+        key_ = (key_ << 4 | kindOf_[index(c)]) & (KindCount * KindCount * KindCount - 1);
+        fields_ += Deltas[key_];
     }
 
-    const std::array<char, 256>& currentAs_;
-    char next_;
-    unsigned chars_ = 0;
-    unsigned words_ = 0;
-    unsigned sentences_ = 0;
-    unsigned syllables_ = 0; // never below zero: a vowel takes back at most the one it adds
-    unsigned previousIsL_ = 0;
+    void flush() {
+        for (std::size_t field = 0; field < totals_.size(); ++field) {
+            totals_[field] += (fields_ >> field * FieldBits) & 0xFFFF;
+        }
+        fields_ = 0;
+        sinceFlush_ = 0;
+    }
+
+    const std::array<std::uint8_t, 256>& kindOf_;
+    std::size_t key_;
+    std::uint64_t fields_ = 0;
+    std::size_t sinceFlush_ = 0;
+    std::array<std::uint64_t, 4> totals_{}; // chars, words, sentences, syllables
 };
 
 } // namespace

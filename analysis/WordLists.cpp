@@ -11,12 +11,33 @@
 
 namespace {
 
+constexpr bool isWordByte(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           c == '\'' || c == '-' || c == '`';
+}
+
 // Characters that may stand right behind a counted word: blanks, line ends and punctuation.
 // A word followed by anything else (a bracket, a tab, an accented letter) is left out whole.
 constexpr std::string_view WordTerminators = " \r\n!\",.:;?";
 
-bool isWordTerminator(char c) {
-    return WordTerminators.find(c) != std::string_view::npos;
+// What the word scan asks of a byte, from one look-up.
+enum ByteRole : std::uint8_t { WordByte = 1, Terminator = 2 };
+
+constexpr std::array<std::uint8_t, 256> makeRoles() {
+    std::array<std::uint8_t, 256> roles{};
+    for (int c = 0; c < 256; ++c) {
+        const auto byte = static_cast<unsigned char>(c);
+        roles[byte] =
+            (isWordByte(byte) ? WordByte : 0) |
+            (WordTerminators.find(static_cast<char>(c)) != std::string_view::npos ? Terminator : 0);
+    }
+    return roles;
+}
+
+constexpr std::array<std::uint8_t, 256> Roles = makeRoles();
+
+bool has(char c, ByteRole role) {
+    return (Roles[static_cast<unsigned char>(c)] & role) != 0;
 }
 
 std::string decimal(std::int64_t value) {
@@ -115,15 +136,15 @@ std::vector<Counted> countWords(std::string_view lowered) {
     const std::size_t size = lowered.size();
     std::size_t i = 0;
     while (i < size) {
-        if (!isWordChar(static_cast<unsigned char>(lowered[i]))) {
+        if (!has(lowered[i], WordByte)) {
             ++i;
             continue;
         }
         const std::size_t start = i;
-        while (i < size && isWordChar(static_cast<unsigned char>(lowered[i]))) {
+        while (i < size && has(lowered[i], WordByte)) {
             ++i;
         }
-        if (start > 0 && lowered[start - 1] == ' ' && i < size && isWordTerminator(lowered[i])) {
+        if (start > 0 && lowered[start - 1] == ' ' && i < size && has(lowered[i], Terminator)) {
             counter.add(start, i - start);
         }
     }
@@ -148,8 +169,7 @@ std::string frequencyKey(const Counted& wc) {
 } // namespace
 
 bool isWordChar(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '\'' || c == '-' || c == '`';
+    return isWordByte(c);
 }
 
 WordLists computeWordLists(std::string_view joinedText) {

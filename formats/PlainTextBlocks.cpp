@@ -124,7 +124,9 @@ std::optional<std::size_t> listItemStart(std::string_view line) {
     if (marker == 0 && !rest.empty()) {
         const bool opened = rest[0] == '(';
         const std::size_t labelStart = opened ? 1 : 0;
-        const std::size_t close = rest.find_first_of(".)", labelStart);
+        // A label is at most six characters: the search stops there, not at the end of the
+        // line.
+        const std::size_t close = rest.substr(0, labelStart + 7).find_first_of(".)");
         if (close != std::string_view::npos && close <= labelStart + 6 &&
             !(opened && rest[close] != ')') &&
             isLabel(rest.substr(labelStart, close - labelStart), rest[close])) {
@@ -147,9 +149,9 @@ std::optional<std::size_t> listItemStart(std::string_view line) {
 DocumentBlocks plainTextBlocks(std::string_view text) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            end = text.size();
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
+            ++end;
         }
         lines.push_back(text.substr(start, end - start));
         start = end;

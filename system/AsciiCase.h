@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,8 +28,23 @@ constexpr int asciiHexValue(char c) {
 
 inline std::string asciiLowered(std::string_view text) {
     std::string lowered(text);
-    for (char& c : lowered) {
-        c = asciiLower(c);
+    // Eight bytes at a time: in each byte below 128 that lies from 'A' to 'Z', the 0x20 bit is
+    // set. A document's whole text passes through here.
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Highs = 0x80 * Ones;
+    std::size_t i = 0;
+    for (; lowered.size() - i >= sizeof(std::uint64_t); i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, lowered.data() + i, sizeof word);
+        const std::uint64_t low7 = word & ~Highs;
+        const std::uint64_t fromA = low7 + (0x80 - 'A') * Ones; // high bit: at least 'A'
+        const std::uint64_t pastZ = low7 + (0x7F - 'Z') * Ones; // high bit: beyond 'Z'
+        const std::uint64_t capitals = fromA & ~pastZ & ~word & Highs;
+        word |= capitals >> 2;
+        std::memcpy(lowered.data() + i, &word, sizeof word);
+    }
+    for (; i < lowered.size(); ++i) {
+        lowered[i] = asciiLower(lowered[i]);
     }
     return lowered;
 }

@@ -254,29 +254,33 @@ std::string normalizeLineEnds(std::string&& text) {
 std::string lfLineEnds(std::string&& text, LastLine last) {
     const std::size_t n = text.size();
     std::size_t i = 0;
-    // The common case, a text of LF lines, is looked at and left as it is.
-    while (n - i >= sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + i, sizeof word);
-        if (hasByte(word, '\r') || hasByte(word, '\0')) {
-            break;
-        }
-        i += sizeof word;
-    }
-    std::size_t out = i;
-    for (; i < n; ++i) {
-        const char c = text[i];
-        if (c == '\0') {
-            break;
-        }
-        if (c == '\r') {
-            text[out++] = '\n';
-            if (i + 1 < n && text[i + 1] == '\n') {
-                ++i;
+    std::size_t out = 0;
+    while (i < n) {
+        // The bytes up to the next CR or NUL stay as they are: passed over eight at a time
+        // and moved down in one piece, so that a text of LF lines is not copied at all and one
+        // of CR LF lines costs a move per line.
+        std::size_t clean = i;
+        while (n - clean >= sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + clean, sizeof word);
+            if (hasByte(word, '\r') || hasByte(word, '\0')) {
+                break;
             }
-            continue;
+            clean += sizeof word;
         }
-        text[out++] = c;
+        while (clean < n && text[clean] != '\r' && text[clean] != '\0') {
+            ++clean;
+        }
+        if (out != i) {
+            std::memmove(text.data() + out, text.data() + i, clean - i);
+        }
+        out += clean - i;
+        i = clean;
+        if (i == n || text[i] == '\0') {
+            break;
+        }
+        text[out++] = '\n'; // the CR, and the LF behind it if there is one
+        i += i + 1 < n && text[i + 1] == '\n' ? 2 : 1;
     }
     text.resize(out);
     if (last == LastLine::Ended && !text.empty() && text.back() != '\n') {

@@ -179,6 +179,68 @@ TEST(classicStatistics, EqualsThePassOverTheCrLfTextAndItsPadding) {
     }
 }
 
+// The rules written out plainly, one character at a time, to hold the fast pass against.
+TextStatistics plainStatistics(std::string text, bool lineBreaksEndSentences) {
+    TextStatistics r;
+    if (text.size() < 4) {
+        return r;
+    }
+    const std::string_view splitters = ",/{[]|\\=+)(*^~#@\"";
+    const auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
+    const auto isVowel = [&](char c) {
+        return std::string_view("aeiouy").find(lower(c)) != std::string_view::npos;
+    };
+    if (splitters.find(text[0]) != std::string_view::npos) {
+        text[0] = ' ';
+    }
+    bool previousIsL = false;
+    for (std::size_t i = 0; i + 12 <= text.size(); ++i) {
+        if (splitters.find(text[i + 1]) != std::string_view::npos) {
+            text[i + 1] = ' ';
+        }
+        char& c = text[i];
+        const char next = text[i + 1];
+        if (c == '\r' || (c == '\n' && !lineBreaksEndSentences) || (c == '.' && next != ' ')) {
+            c = ' ';
+        }
+        if ((std::string_view(".!?;:").find(c) != std::string_view::npos && next == ' ') ||
+            c == '\n') {
+            ++r.sentences;
+        }
+        r.words += c == ' ' && next != ' ' ? 1 : 0;
+        r.chars += c != ' ' ? 1 : 0;
+        r.syllables += isVowel(c) && !isVowel(next) ? 1 : 0;
+        if (lower(c) == 'e' &&
+            (lower(next) == 's' || lower(next) == 'd' || (next == ' ' && !previousIsL))) {
+            --r.syllables;
+        }
+        r.syllables += c == '0' || c == '7' ? 2 : (c >= '1' && c <= '9' ? 1 : 0);
+        previousIsL = lower(c) == 'l';
+    }
+    return r;
+}
+
+// Every byte value, in texts long enough to cross the points where the pass carries its
+// counts over, gives the counts of the rules written out plainly.
+TEST(computeStatistics, CountsEveryByteAsThePlainRules) {
+    std::mt19937 random(11);
+    const std::string_view common = "ae lsdy.!?;:,\r\n07(\"E";
+    for (int round = 0; round < 40; ++round) {
+        std::string text(random() % 70000, 'x');
+        for (char& c : text) {
+            c = random() % 2 == 0 ? common[random() % common.size()] : static_cast<char>(random());
+        }
+        for (const bool lineBreaks : {true, false}) {
+            const TextStatistics expected = plainStatistics(text, lineBreaks);
+            const TextStatistics r = computeStatistics(text, lineBreaks);
+            ASSERT_EQ(r.chars, expected.chars) << round;
+            ASSERT_EQ(r.words, expected.words) << round;
+            ASSERT_EQ(r.sentences, expected.sentences) << round;
+            ASSERT_EQ(r.syllables, expected.syllables) << round;
+        }
+    }
+}
+
 TEST(categoryOf, TheLastBandThatHoldsDecides) {
     const std::pair<double, std::string_view> cases[] = {
         {-3.0, "Primer"},
