@@ -49,7 +49,7 @@ TEST_F(AboutBoxTest, ShowsTheProductTextsInOrder) {
     clickOn(f.aboutLink);
     ASSERT_TRUE(modal.ran());
     EXPECT_EQ(caption, QString());
-    EXPECT_EQ(title, QStringLiteral("Proselyn 4.1"));
+    EXPECT_EQ(title, QStringLiteral("Proselyn 4.2"));
     EXPECT_EQ(text.split(u'\n'),
               QStringList({QStringLiteral("Scan html/text/rtf files for proselyn, readability, "
                                           "and word frequency."),
