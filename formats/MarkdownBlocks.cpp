@@ -3,6 +3,7 @@
 
 #include "formats/HtmlBlocks.h"
 #include "formats/PlainTextBlocks.h"
+#include "system/Encoding.h"
 
 #include <md4c.h>
 
@@ -22,21 +23,7 @@ std::string utf8Of(std::uint32_t code) {
         return std::string(ReplacementCharacter);
     }
     std::string out;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    platform::appendUtf8(out, static_cast<char32_t>(code));
     return out;
 }
 
