@@ -3,6 +3,7 @@
 
 #include "formats/HtmlBlocks.h"
 #include "formats/HtmlText.h"
+#include "formats/PackagePartInternal.h"
 #include "formats/PackageText.h"
 #include "formats/XmlStreamParser.h"
 #include "formats/ZipPackage.h"
@@ -28,23 +29,6 @@ constexpr std::uint64_t MaxPackageDocumentBytes = 16 * 1024 * 1024;
 constexpr std::string_view PackageNamespace = "http://www.idpf.org/2007/opf";
 constexpr std::string_view ContainerNamespace = "urn:oasis:names:tc:opendocument:xmlns:container";
 constexpr std::string_view EncryptionNamespace = "http://www.w3.org/2001/04/xmlenc#";
-
-std::string shortened(std::string_view name) {
-    return name.size() > 120 ? std::string(name.substr(0, 120)) + "..." : std::string(name);
-}
-
-void parsePart(const ZipPackage& package, const std::string& path, const std::string& part,
-               std::uint64_t maxBytes, XmlContentHandler& handler) {
-    try {
-        XmlStreamParser parser(handler);
-        package.streamPart(part, maxBytes, [&](std::string_view chunk) { parser.feed(chunk); });
-        parser.finish();
-    } catch (const FileError&) {
-        throw;
-    } catch (const std::runtime_error& fault) {
-        throw FileError(path, "part " + shortened(part) + ": " + fault.what());
-    }
-}
 
 class ContainerRootFile : public XmlContentHandler {
 public:
@@ -179,22 +163,23 @@ DocumentBlocks readEpubBlocks(const ZipPackage& package, const std::string& path
         throw FileError(path, notEpub + ": no " + container);
     }
     ContainerRootFile root;
-    parsePart(package, path, container, MaxSmallPartBytes, root);
+    parsePackagePart(package, path, container, MaxSmallPartBytes, root, PackageKind::Epub);
     if (root.rootFile.empty()) {
         throw FileError(path, notEpub + ": its container names no package document");
     }
     const std::optional<std::string> packagePart = partOfAddress("", root.rootFile);
     if (!packagePart || !package.hasPart(*packagePart)) {
-        throw FileError(path, "the package document " + shortened(root.rootFile) + " is missing");
+        throw FileError(path,
+                        "the package document " + shortPartName(root.rootFile) + " is missing");
     }
     PackageDocument book(path);
-    parsePart(package, path, *packagePart, MaxPackageDocumentBytes, book);
+    parsePackagePart(package, path, *packagePart, MaxPackageDocumentBytes, book, PackageKind::Epub);
 
     std::set<std::string> encrypted;
     const std::string encryption = "META-INF/encryption.xml";
     if (package.hasPart(encryption)) {
         EncryptedParts found;
-        parsePart(package, path, encryption, MaxSmallPartBytes, found);
+        parsePackagePart(package, path, encryption, MaxSmallPartBytes, found, PackageKind::Epub);
         for (const std::string& reference : found.parts) {
             if (std::optional<std::string> part = partOfAddress("", reference)) {
                 encrypted.insert(std::move(*part));
@@ -212,7 +197,7 @@ DocumentBlocks readEpubBlocks(const ZipPackage& package, const std::string& path
     for (const std::string& id : book.spine) {
         const auto item = book.manifest.find(id);
         if (item == book.manifest.end()) {
-            throw FileError(path, "its spine names \"" + shortened(id) +
+            throw FileError(path, "its spine names \"" + shortPartName(id) +
                                       "\", which the manifest does not list");
         }
         const ManifestItem& entry = item->second;
@@ -221,15 +206,15 @@ DocumentBlocks readEpubBlocks(const ZipPackage& package, const std::string& path
         }
         const std::optional<std::string> part = partOfAddress(folder, entry.href);
         if (!part) {
-            throw FileError(path, "its spine names " + shortened(entry.href) +
+            throw FileError(path, "its spine names " + shortPartName(entry.href) +
                                       ", which lies outside the book");
         }
         if (encrypted.contains(*part)) {
-            throw FileError(path, "DRM-protected EPUB books cannot be read: " + shortened(*part) +
-                                      " is encrypted");
+            throw FileError(path, "DRM-protected EPUB books cannot be read: " +
+                                      shortPartName(*part) + " is encrypted");
         }
         if (!package.hasPart(*part)) {
-            throw FileError(path, "its spine names " + shortened(*part) +
+            throw FileError(path, "its spine names " + shortPartName(*part) +
                                       ", which the book does not hold");
         }
         if (budget == 0) {

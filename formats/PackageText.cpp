@@ -3,6 +3,7 @@
 
 #include "formats/EpubBlocks.h"
 #include "formats/OpenDocumentText.h"
+#include "formats/PackagePartInternal.h"
 #include "formats/PackageRelationships.h"
 #include "formats/WordDocumentText.h"
 #include "formats/XmlStreamParser.h"
@@ -79,23 +80,6 @@ FileDescriptor openPackageFile(const std::string& path, PackageKind kind) {
     return file;
 }
 
-// Streams one XML part through the handler. Faults of the XML or of the handler become a
-// FileError naming the file, the part and the reason.
-void parsePart(const ZipPackage& package, const std::string& path, const std::string& part,
-               std::uint64_t maxBytes, XmlContentHandler& handler, PackageKind kind) {
-    try {
-        XmlStreamParser parser(handler);
-        package.streamPart(part, maxBytes, [&](std::string_view chunk) { parser.feed(chunk); });
-        parser.finish();
-    } catch (const FileError&) {
-        throw;
-    } catch (const WrongDocumentKind& wrong) {
-        throw FileError(path, notWhat(kind) + ": " + wrong.what());
-    } catch (const std::runtime_error& fault) {
-        throw FileError(path, "part " + part + ": " + fault.what());
-    }
-}
-
 std::string readWordDocument(const std::string& path, const ZipPackage& package,
                              DocumentBlocks* blocks) {
     const PackageKind kind = PackageKind::WordDocument;
@@ -104,7 +88,7 @@ std::string readWordDocument(const std::string& path, const ZipPackage& package,
         throw FileError(path, notWhat(kind) + ": no package relationships (" + relationships + ")");
     }
     PackageRelationships found;
-    parsePart(package, path, relationships, MaxSmallPartBytes, found, kind);
+    parsePackagePart(package, path, relationships, MaxSmallPartBytes, found, kind);
     const std::string& main = found.mainDocumentPart();
     if (main.empty()) {
         throw FileError(path, notWhat(kind) + ": the package names no main document");
@@ -117,7 +101,7 @@ std::string readWordDocument(const std::string& path, const ZipPackage& package,
     if (blocks != nullptr) {
         text.collectBlocks(collector);
     }
-    parsePart(package, path, main, MaxPackagePartBytes, text, kind);
+    parsePackagePart(package, path, main, MaxPackagePartBytes, text, kind);
     std::string lines = text.finish();
     if (blocks != nullptr) {
         *blocks = collector.finish();
@@ -156,7 +140,7 @@ std::string readOpenDocumentText(const std::string& path, const ZipPackage& pack
     const std::string manifest = "META-INF/manifest.xml";
     if (package.hasPart(manifest)) {
         EncryptionMark mark;
-        parsePart(package, path, manifest, MaxSmallPartBytes, mark, kind);
+        parsePackagePart(package, path, manifest, MaxSmallPartBytes, mark, kind);
         if (mark.encrypted()) {
             throw FileError(path, "password-protected OpenDocument files cannot be read");
         }
@@ -170,7 +154,7 @@ std::string readOpenDocumentText(const std::string& path, const ZipPackage& pack
     if (blocks != nullptr) {
         text.collectBlocks(collector);
     }
-    parsePart(package, path, content, MaxPackagePartBytes, text, kind);
+    parsePackagePart(package, path, content, MaxPackagePartBytes, text, kind);
     if (!text.sawTextBody()) {
         throw FileError(path, notWhat(kind) + ": it holds no text body");
     }
@@ -182,6 +166,25 @@ std::string readOpenDocumentText(const std::string& path, const ZipPackage& pack
 }
 
 } // namespace
+
+std::string shortPartName(std::string_view name) {
+    return name.size() > 120 ? std::string(name.substr(0, 120)) + "..." : std::string(name);
+}
+
+void parsePackagePart(const ZipPackage& package, const std::string& path, const std::string& part,
+                      std::uint64_t maxBytes, XmlContentHandler& handler, PackageKind kind) {
+    try {
+        XmlStreamParser parser(handler);
+        package.streamPart(part, maxBytes, [&](std::string_view chunk) { parser.feed(chunk); });
+        parser.finish();
+    } catch (const FileError&) {
+        throw;
+    } catch (const WrongDocumentKind& wrong) {
+        throw FileError(path, notWhat(kind) + ": " + wrong.what());
+    } catch (const std::runtime_error& fault) {
+        throw FileError(path, "part " + shortPartName(part) + ": " + fault.what());
+    }
+}
 
 std::string readPackageText(const std::string& path, PackageKind kind, DocumentBlocks* blocks) {
     const ZipPackage package(openPackageFile(path, kind), path, notWhat(kind));

@@ -5,6 +5,8 @@
 #include "formats/PlainTextBlocks.h"
 #include "formats/RtfBlocks.h"
 
+#include "BlockValues.h"
+
 #include "../support/TempFolder.h"
 #include "../support/TestFiles.h"
 #include "../support/TestPackages.h"
@@ -22,19 +24,6 @@ void PrintTo(const DocumentBlock& block, std::ostream* out) {
 }
 
 namespace {
-
-DocumentBlock P(std::string text) {
-    return {BlockKind::Paragraph, std::move(text)};
-}
-DocumentBlock H(std::string text) {
-    return {BlockKind::Heading, std::move(text)};
-}
-DocumentBlock L(std::string text) {
-    return {BlockKind::ListItem, std::move(text)};
-}
-DocumentBlock C(std::string text) {
-    return {BlockKind::TableCell, std::move(text)};
-}
 
 struct BlocksCase {
     const char* name;

@@ -3,6 +3,8 @@
 #include "formats/PackageText.h"
 #include "system/FileError.h"
 
+#include "BlockValues.h"
+
 #include "../support/TempFolder.h"
 #include "../support/TestPackages.h"
 
@@ -11,8 +13,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-void PrintTo(const DocumentBlock& block, std::ostream* out); // DocumentBlocksTest.cpp
 
 namespace {
 

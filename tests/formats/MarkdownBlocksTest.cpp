@@ -3,6 +3,8 @@
 #include "formats/DocumentBlocks.h"
 #include "formats/DocumentText.h"
 
+#include "BlockValues.h"
+
 #include "../support/TempFolder.h"
 #include "../support/TestFiles.h"
 
@@ -11,22 +13,7 @@
 #include <ostream>
 #include <string>
 
-void PrintTo(const DocumentBlock& block, std::ostream* out); // DocumentBlocksTest.cpp
-
 namespace {
-
-DocumentBlock P(std::string text) {
-    return {BlockKind::Paragraph, std::move(text)};
-}
-DocumentBlock H(std::string text) {
-    return {BlockKind::Heading, std::move(text)};
-}
-DocumentBlock L(std::string text) {
-    return {BlockKind::ListItem, std::move(text)};
-}
-DocumentBlock C(std::string text) {
-    return {BlockKind::TableCell, std::move(text)};
-}
 
 struct MarkdownCase {
     const char* name;
