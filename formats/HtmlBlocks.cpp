@@ -3,6 +3,7 @@
 
 #include "formats/PlainTextBlocks.h"
 #include "system/AsciiCase.h"
+#include "system/Encoding.h"
 
 #include <gumbo.h>
 
@@ -10,9 +11,30 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
+
+// A text node as the parser gives it. A numeric reference far beyond Unicode can come out of
+// the parser as bytes that are no UTF-8; each such sequence becomes U+FFFD, as in every other
+// reader.
+std::string nodeText(const GumboNode* node) {
+    const std::string_view text = node->v.text.text;
+    if (platform::isValidUtf8(text)) {
+        return std::string(text);
+    }
+    std::string valid;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        if (platform::nextUtf8(text, i)) {
+            valid.append(text.substr(start, i - start));
+        } else {
+            valid += "\xEF\xBF\xBD";
+        }
+    }
+    return valid;
+}
 
 struct OutputDeleter {
     void operator()(GumboOutput* output) const {
@@ -102,7 +124,7 @@ void appendPreText(const GumboNode* pre, std::string& text) {
         stack.pop_back();
         if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE ||
             node->type == GUMBO_NODE_CDATA) {
-            text += node->v.text.text;
+            text += nodeText(node);
         } else if (node->type == GUMBO_NODE_ELEMENT) {
             if (node->v.element.tag == GUMBO_TAG_BR) {
                 text += '\n';
@@ -214,7 +236,7 @@ std::optional<DocumentBlocks> htmlBlocks(std::string_view page) {
         case GUMBO_NODE_TEXT:
         case GUMBO_NODE_WHITESPACE:
         case GUMBO_NODE_CDATA:
-            blocks.append(child->v.text.text);
+            blocks.append(nodeText(child));
             break;
         case GUMBO_NODE_ELEMENT:
         case GUMBO_NODE_TEMPLATE: {

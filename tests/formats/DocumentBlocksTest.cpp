@@ -4,6 +4,7 @@
 #include "formats/HtmlBlocks.h"
 #include "formats/PlainTextBlocks.h"
 #include "formats/RtfBlocks.h"
+#include "system/Encoding.h"
 
 #include "BlockValues.h"
 
@@ -120,6 +121,13 @@ TEST(HtmlBlocks, FollowTheBrowsersLayout) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(htmlBlocks(c.input), std::optional(c.blocks));
     }
+    // A numeric reference far beyond Unicode, which the parser can give as bytes that are no
+    // UTF-8: the block stays UTF-8.
+    const auto beyond =
+        htmlBlocks("<p>Before &#8230555555555555555555555555555555555555; after</p>");
+    ASSERT_TRUE(beyond && beyond->size() == 1);
+    EXPECT_TRUE(platform::isValidUtf8(beyond->front().text)) << beyond->front().text;
+    EXPECT_TRUE(beyond->front().text.starts_with("Before ")) << beyond->front().text;
 }
 
 // The parser's time grows with the square of the nesting: a page nested past the bound is
