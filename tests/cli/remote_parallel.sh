@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Spreads a small corpus over a real ssh login with GNU parallel, as README's "More than one
-# machine" does over several machines: each document is copied over (--transferfile) and
-# measured there, its JSON coming back on standard output and its CSV as a result file copied
-# back (--return); the merged JSON and CSV must be what one direct run prints. The "machine" is
-# a private sshd on a free loopback port with its own host key, trusting only a key made here.
+# Spreads a small corpus over a real ssh login with GNU parallel, as the manual's "More than one
+# machine" (docs/manual/scan.md) does over several machines: each document is copied over
+# (--transferfile) and measured there, its JSON coming back on standard output and its CSV as a
+# result file copied back (--return); the merged JSON and CSV must be what one direct run
+# prints. The "machine" is a private sshd on a free loopback port with its own host key,
+# trusting only a key made here.
 # Nothing outside this test's temp folder is changed, except the privilege-separation folder
 # sshd needs when started as root (made empty when missing, as the system's ssh service does,
 # and removed again). The remote side works in a folder of its own, so that a document the
@@ -164,7 +165,7 @@ xargs -d '\n' "$scan" --json -j 1 <"$work/files" >"$work/direct.jsonl" 2>"$work/
     direct=$?
 [[ -s $work/direct.jsonl ]] || fail "the direct run printed nothing"
 
-# JSON as README shows it: documents go over, results come back on standard output.
+# JSON as the manual shows it: documents go over, results come back on standard output.
 spread=0
 "${remote[@]}" --transferfile {} --cleanup "$quoted_scan" --json -j 1 {} <"$work/files" \
     >"$work/spread.jsonl" 2>"$work/spread.err" || spread=$?
