@@ -11,9 +11,11 @@ import re
 import sys
 from pathlib import Path
 
-# Documents that are test input or samples, not documentation, and what a build makes.
-SKIPPED_FOLDERS = {"fuzz", "samples", "tests", "dist"}
-# [text](target) and ![alt](target); a target ends at a blank or the closing parenthesis.
+# Documents that are test input or samples, not documentation; what a build makes; and
+# docs/incoming, drafts that are checked once they are part of the manual.
+SKIPPED_FOLDERS = {"fuzz", "samples", "tests", "dist", "incoming"}
+# [text](target) and ![alt](target), the text over one or more lines; a target ends at a blank
+# or the closing parenthesis.
 LINK = re.compile(r"!?\[[^\]]*\]\(([^)\s]+)\)")
 FENCE = re.compile(r"^(```|~~~)")
 
@@ -26,15 +28,16 @@ def markdown_files(root):
         yield from (Path(folder) / name for name in sorted(files) if name.endswith(".md"))
 
 
-def prose_lines(path):
-    """The numbered lines outside fenced code blocks."""
+def prose(path):
+    """The file's text with fenced code blocks blanked out, lines kept where they were."""
     fenced = False
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
-        if FENCE.match(line.strip()):
+    lines = []
+    for line in path.read_text(encoding="utf-8").splitlines():
+        fence = FENCE.match(line.strip())
+        if fence:
             fenced = not fenced
-            continue
-        if not fenced:
-            yield number, line
+        lines.append("" if fenced or fence else line)
+    return "\n".join(lines)
 
 
 def anchor_of(heading):
@@ -45,25 +48,27 @@ def anchor_of(heading):
 
 
 def anchors(path):
-    found = set()
-    for _, line in prose_lines(path):
-        heading = re.match(r"^#{1,6}\s+(.*)$", line)
-        if heading:
-            found.add(anchor_of(heading.group(1)))
-    return found
+    return {anchor_of(h) for h in re.findall(r"^#{1,6}\s+(.*)$", prose(path), re.MULTILINE)}
+
+
+def without_inline_code(text):
+    """Inline code blanked out, its line breaks kept, since a link written there is no link."""
+    return re.sub(r"`[^`]*`", lambda code: re.sub(r"[^\n]", " ", code.group()), text)
 
 
 def faults_of(path):
-    for number, line in prose_lines(path):
-        for target in LINK.findall(re.sub(r"`[^`]*`", "", line)):
-            if re.match(r"^[a-z][a-z0-9+.-]*:", target):
-                continue  # an address on the web or mail: not ours to check
-            file_part, _, anchor = target.partition("#")
-            linked = (path.parent / file_part).resolve() if file_part else path
-            if not linked.exists():
-                yield f"{path}:{number}: {target}: no such file"
-            elif anchor and linked.suffix == ".md" and anchor not in anchors(linked):
-                yield f"{path}:{number}: {target}: no heading #{anchor} in {linked.name}"
+    text = without_inline_code(prose(path))
+    for link in LINK.finditer(text):
+        target = link.group(1)
+        number = text.count("\n", 0, link.start()) + 1
+        if re.match(r"^[a-z][a-z0-9+.-]*:", target):
+            continue  # an address on the web or mail: not ours to check
+        file_part, _, anchor = target.partition("#")
+        linked = (path.parent / file_part).resolve() if file_part else path
+        if not linked.exists():
+            yield f"{path}:{number}: {target}: no such file"
+        elif anchor and linked.suffix == ".md" and anchor not in anchors(linked):
+            yield f"{path}:{number}: {target}: no heading #{anchor} in {linked.name}"
 
 
 def main():
