@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The manual's Dask example (docs/manual/scan.md), examples/dask-scan.py, with a local cluster of worker processes:
-# its merged JSON and CSV must be what one direct run prints, with the same errors and a
-# failing status when a document fails. Exits 77 (a CTest skip) where Dask's distributed
+# The manual's Dask example (docs/manual/scan.md), examples/dask-scan.py, with a local cluster
+# of worker processes: its merged JSON and CSV must be what one direct run prints, with the
+# same errors and a failing status when a document fails. Exits 77 (a CTest skip) where Dask's distributed
 # scheduler is not installed.
 #
 # usage: dask_round_trip.sh PROSELYN_SCAN EXAMPLE FILE...
