@@ -207,7 +207,7 @@ DocumentBlocks pdfPageBlocks(const std::vector<PdfPage>& pages) {
     return blocks.finish();
 }
 
-DocumentBlocks readPdfBlocks(const std::string& path) {
+DocumentBlocks readPdfBlocksHere(const std::string& path) {
     // poppler reports the faults it meets on the standard error; the reason given here is ours.
     // Set once, before any document is read, whichever thread reads first.
     static const bool quiet = [] {
@@ -232,7 +232,6 @@ DocumentBlocks readPdfBlocks(const std::string& path) {
         throw FileError(path, "it has " + std::to_string(pageCount) + " pages, more than the " +
                                   std::to_string(MaxPdfPages) + " a PDF may have here");
     }
-    const auto start = std::chrono::steady_clock::now();
     std::vector<PdfPage> pages;
     std::uint64_t textBytes = 0;
     bool anyText = false;
@@ -252,10 +251,6 @@ DocumentBlocks readPdfBlocks(const std::string& path) {
         anyText = anyText || !words.empty();
         if (textBytes > static_cast<std::uint64_t>(MaxDocumentFileBytes)) {
             throw FileError(path, "its text is larger than a document may be");
-        }
-        if (std::chrono::steady_clock::now() - start > MaxPdfReadingTime) {
-            throw FileError(path, "reading its text took longer than " +
-                                      std::to_string(MaxPdfReadingTime.count()) + " s");
         }
     }
     if (pageCount > 0 && !anyText) {

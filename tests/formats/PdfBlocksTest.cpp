@@ -136,4 +136,53 @@ TEST(ReadPdfBlocks, RefusesWhatCannotBeReadNamingFileAndReason) {
     }
 }
 
+TEST(ReadPdfBlocks, StopsAReadingThatPassesItsLimitsNamingFileAndLimit) {
+    using namespace std::chrono_literals;
+    const TempFolder folder;
+    // Every one of a hundred thousand text objects costs poppler memory of its own.
+    bench::PdfWriter crowded;
+    std::string objects;
+    for (int i = 0; i < 100'000; ++i) {
+        objects += "BT /F1 8 Tf 72 700 Td (x) Tj ET\n";
+    }
+    crowded.raw(objects);
+    // Ten gigabytes of content from a page that names one stream of blanks over and over.
+    bench::PdfWriter endless;
+    endless.text(bench::PdfWriter::Margin, 100, "Hello.");
+    endless.raw(std::string(100'000, ' ') + "\n");
+    endless.repeatContents(100'000);
+    bench::PdfWriter sound;
+    sound.text(bench::PdfWriter::Margin, 100, "Sound text.");
+    const struct {
+        const char* name;
+        std::string bytes;
+        platform::PdfLimits limits;
+        const char* reason;
+    } cases[] = {
+        {"crowded.pdf", crowded.bytes(), {30s, 64}, "reading it needs more than 64 MB of memory"},
+        {"endless.pdf", endless.bytes(), {1500ms, 1024}, "reading it took longer than 1.5 seconds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+#if defined(__SANITIZE_ADDRESS__)
+        // The reader program sets no memory limit under AddressSanitizer (see its main).
+        if (c.limits.memoryMiB < 1024) {
+            continue;
+        }
+#endif
+        const std::string path = folder.file(c.name);
+        writeRaw(path, c.bytes);
+        try {
+            readPdfBlocks(path, c.limits);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::FileError& error) {
+            EXPECT_EQ(error.path(), path);
+            EXPECT_EQ(error.reason(), c.reason);
+        }
+        // Within the same limits a page of ordinary text is read.
+        writeRaw(path, sound.bytes());
+        EXPECT_EQ(texts(readPdfBlocks(path, c.limits)), std::vector<std::string>{"Sound text."});
+    }
+}
+
 } // namespace
