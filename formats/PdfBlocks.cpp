@@ -228,10 +228,10 @@ DocumentBlocks pdfPageBlocks(const std::vector<PdfPage>& pages) {
         const double pitch = median(pitches);
         // Its right edge is where its text lines end: a heading wider than the column (a title
         // over two columns) does not count.
-        const double height = median(heights);
+        const double textHeight = median(heights);
         double right = 0;
         for (const Line& line : column) {
-            if (std::abs(line.height() - height) <= height / 5) {
+            if (std::abs(line.height() - textHeight) <= textHeight / 5) {
                 right = std::max(right, line.right);
             }
         }

@@ -36,10 +36,12 @@ using PdfPage = std::vector<PdfWord>; // in reading order
 // make a paragraph until one of them says otherwise: a gap above it (a distance from the baseline
 // above of more than 1.3 times the page's usual one), a line of another size, a line that starts
 // further right than the one before (an indent), or a line before it that ends so short that the
-// line's first word would have fitted there. A paragraph goes on over a page break unless the
-// indent or the short line ends it. A word hyphenated at a line end is joined again. Lines at the
-// top or the bottom of a page that repeat on more than half of the pages (of three or more), their
-// numbers aside, are running headers, footers and page numbers, and are left out.
+// line's first word would have fitted there. A page's columns are read one after the other,
+// each with its own edges, and a paragraph goes on over a column or page break unless the indent
+// or the short line ends it. A word hyphenated at a line end is joined again. Lines at the top or
+// the bottom of a page that repeat on more than half of the pages (of three or more), their
+// numbers aside, are running headers, footers and page numbers, and are left out, and so is a
+// number alone at the very top or bottom of any page.
 DocumentBlocks pdfPageBlocks(const std::vector<PdfPage>& pages);
 
 // The blocks of a PDF file, read by the reader program within the limits. Raises FileError
