@@ -4,7 +4,8 @@
 // memory of a process that does nothing else. A hostile document is refused or read within
 // the bounds; the row says which.
 //
-//   bench_books [RUNS]     default: 3 runs a document, the median time
+//   bench_books [RUNS [NAME...]]     default: 3 runs a document, the median time; every
+//                                    document, or those named
 #include "bench/BenchFolder.h"
 #include "bench/PdfWriter.h"
 #include "bench/TextGenerator.h"
@@ -16,6 +17,7 @@
 
 #include <zlib.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +25,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -154,13 +155,17 @@ std::string pdfOf(const std::vector<std::string>& objects) {
            " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
 }
 
-// A content stream that inflates to 1 GiB of blanks and a little text.
-std::string streamBombPdf() {
-    const std::string blanks =
-        deflated(std::string(1u << 30, ' ') + "BT /F1 12 Tf 72 700 Td (Boom) Tj ET");
+// A content stream that inflates to 1 GiB of blanks and a little text, named times over as the
+// page's contents.
+std::string streamBombPdf(const std::string& blanks, int times) {
+    std::string contents = "[";
+    for (int i = 0; i < times; ++i) {
+        contents += "4 0 R ";
+    }
     return pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
                   "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << "
-                  "/F1 5 0 R >> >> /Contents 4 0 R >>",
+                  "/F1 5 0 R >> >> /Contents " +
+                      contents + "] >>",
                   "<< /Length " + std::to_string(blanks.size()) +
                       " /Filter /FlateDecode >>\nstream\n" + blanks + "\nendstream",
                   "<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>"});
@@ -188,15 +193,29 @@ long peakResidentKiB() {
     return kib;
 }
 
-// The measuring process: the median time of the reads, the peak memory, and what the read gave
-// (blocks) or the reason it was refused.
+// The processor time of this process and of the PDF reader processes it waited for, in ms.
+double cpuMs() {
+    double ms = 0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        ::getrusage(who, &usage);
+        for (const timeval& time : {usage.ru_utime, usage.ru_stime}) {
+            ms += 1000.0 * static_cast<double>(time.tv_sec) + time.tv_usec / 1000.0;
+        }
+    }
+    return ms;
+}
+
+// The measuring process: the median time of the reads, the peak memory of this process and of
+// the largest PDF reader process it started, and what the read gave (blocks) or the reason it
+// was refused.
 int measureHere(const std::string& path, int runs) {
     std::vector<double> times;
     std::vector<double> cpuTimes;
     std::string outcome;
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        const std::clock_t cpuStart = std::clock();
+        const double cpuStart = cpuMs();
         try {
             const auto read = readDocument(path, 0, BlockReading::Read);
             outcome = std::to_string(read ? read->blocks.size() : 0) + " blocks";
@@ -207,13 +226,16 @@ int measureHere(const std::string& path, int runs) {
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
-        cpuTimes.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+        cpuTimes.push_back(cpuMs() - cpuStart);
     }
     std::sort(times.begin(), times.end());
     std::sort(cpuTimes.begin(), cpuTimes.end());
+    rusage readers{};
+    ::getrusage(RUSAGE_CHILDREN, &readers);
     // The processor time beside the wall time: on a busy machine the second says little.
-    std::printf("| %.1f | %.1f | %ld | %s |\n", times[times.size() / 2],
-                cpuTimes[cpuTimes.size() / 2], peakResidentKiB(), outcome.substr(0, 90).c_str());
+    std::printf("| %.1f | %.1f | %ld | %ld | %s |\n", times[times.size() / 2],
+                cpuTimes[cpuTimes.size() / 2], peakResidentKiB(), readers.ru_maxrss,
+                outcome.substr(0, 90).c_str());
     return 0;
 }
 
@@ -232,7 +254,7 @@ void measure(const std::string& name, const std::string& path, int runs) {
     int status = 0;
     ::waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::printf("| crashed | | | |\n");
+        std::printf("| crashed | | | | |\n");
     }
     std::fflush(stdout);
 }
@@ -266,6 +288,8 @@ int main(int argc, char** argv) {
         objects += "BT /F1 8 Tf 72 700 Td (x) Tj ET\n";
     }
     crowded.raw(objects);
+    const std::string bomb =
+        deflated(std::string(1u << 30, ' ') + "BT /F1 12 Tf 72 700 Td (Boom) Tj ET");
     bench::PdfWriter locked;
     locked.text(72, 100, "Secret.");
     locked.lock();
@@ -277,22 +301,27 @@ int main(int argc, char** argv) {
         {"nested-lists.md", nestedLists + "deep\n"},
         {"empty-pages.pdf", emptyPages.bytes()},
         {"crowded-page.pdf", crowded.bytes()},
-        {"stream-bomb.pdf", streamBombPdf()},
+        {"stream-bomb.pdf", streamBombPdf(bomb, 1)},
+        {"stream-bomb-32.pdf", streamBombPdf(bomb, 32)},
         {"reference-loop.pdf", referenceLoopPdf()},
         {"truncated.pdf", book.substr(0, book.size() / 2)},
         {"locked.pdf", locked.bytes()},
     };
-    std::printf("| document | ms | cpu ms | peak KiB | outcome |\n|---|---|---|---|---|\n");
+    std::printf("| document | ms | cpu ms | peak KiB | reader peak KiB | outcome |\n"
+                "|---|---|---|---|---|---|\n");
     for (const auto& [name, bytes] : files) {
         platform::writeBytes(folder.file(name), bytes);
     }
     writeBookEpub(folder.file("book.epub"), lines);
     writeLongSpineEpub(folder.file("long-spine.epub"));
+    const std::vector<std::string> chosen(argv + std::min(argc, 2), argv + argc);
     for (const char* name :
          {"book.pdf", "book.epub", "book.md", "nested-quotes.md", "nested-lists.md",
-          "empty-pages.pdf", "crowded-page.pdf", "stream-bomb.pdf", "reference-loop.pdf",
-          "truncated.pdf", "locked.pdf", "long-spine.epub"}) {
-        measure(name, folder.file(name), runs);
+          "empty-pages.pdf", "crowded-page.pdf", "stream-bomb.pdf", "stream-bomb-32.pdf",
+          "reference-loop.pdf", "truncated.pdf", "locked.pdf", "long-spine.epub"}) {
+        if (chosen.empty() || std::find(chosen.begin(), chosen.end(), name) != chosen.end()) {
+            measure(name, folder.file(name), runs);
+        }
     }
     return 0;
 }

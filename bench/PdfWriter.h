@@ -67,6 +67,9 @@ public:
 
     // Pages that all share the content of the last one, up to count.
     void repeatLastPage(std::size_t count) { repeat_ = count; }
+    // Each page's content stream named count times over in its contents: a page that costs
+    // count times its bytes to read.
+    void repeatContents(std::size_t count) { contentRepeats_ = count; }
 
     std::string bytes() const {
         std::string out = "%PDF-1.4\n";
@@ -95,8 +98,16 @@ public:
         };
         std::string contents;
         for (const std::string& content : pages_) {
-            contents = object("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" +
-                              content + "endstream");
+            const std::string stream = object("<< /Length " + std::to_string(content.size()) +
+                                              " >>\nstream\n" + content + "endstream");
+            contents = stream;
+            if (contentRepeats_ > 1) {
+                contents = "[";
+                for (std::size_t i = 0; i < contentRepeats_; ++i) {
+                    contents += stream + " ";
+                }
+                contents += "]";
+            }
             page(contents);
         }
         for (std::size_t i = pages_.size(); i < pageCount; ++i) {
@@ -136,6 +147,7 @@ private:
 
     std::vector<std::string> pages_{1};
     std::size_t repeat_ = 0;
+    std::size_t contentRepeats_ = 1;
     bool locked_ = false;
 };
 

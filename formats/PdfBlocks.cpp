@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -99,7 +100,31 @@ std::vector<std::size_t> edgeLines(const std::vector<Line>& lines) {
     return edges;
 }
 
+bool isPageNumber(std::string_view text) {
+    return !text.empty() && text.size() <= 4 &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 void dropRunningLines(std::vector<std::vector<Line>>& pages) {
+    // A number alone at the very top or bottom of a page is its number, however short the
+    // document.
+    for (std::vector<Line>& lines : pages) {
+        const std::vector<std::size_t> edges = edgeLines(lines);
+        if (edges.empty()) {
+            continue;
+        }
+        std::vector<bool> number(lines.size(), false);
+        for (const std::size_t i : {edges.front(), edges.back()}) {
+            number[i] = isPageNumber(lines[i].text);
+        }
+        std::vector<Line> kept;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!number[i]) {
+                kept.push_back(std::move(lines[i]));
+            }
+        }
+        lines = std::move(kept);
+    }
     if (pages.size() < 3) {
         return;
     }
@@ -126,6 +151,32 @@ void dropRunningLines(std::vector<std::vector<Line>>& pages) {
         }
         lines = std::move(kept);
     }
+}
+
+// The columns of the pages in reading order: a page's lines start a new column where a line
+// stands above the one before it and further right, as poppler gives a page of two columns
+// (the left one top to bottom, then the right one).
+std::vector<std::vector<Line>> columnsOf(const std::vector<std::vector<Line>>& pages) {
+    std::vector<std::vector<Line>> columns;
+    for (const std::vector<Line>& lines : pages) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Line& before = lines[i == 0 ? 0 : i - 1];
+            if (i == 0 ||
+                (lines[i].bottom < before.top && lines[i].left > before.left + before.height())) {
+                columns.emplace_back();
+            }
+            columns.back().push_back(lines[i]);
+        }
+    }
+    return columns;
+}
+
+double median(std::vector<double>& values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }
 
 bool startsLowercase(std::string_view text) {
@@ -161,31 +212,40 @@ DocumentBlocks pdfPageBlocks(const std::vector<PdfPage>& pages) {
     std::string paragraph;
     const Line* previous = nullptr;
     double previousRight = 0; // of the column of the line before
-    for (const std::vector<Line>& page : lines) {
-        double left = 0;
-        double right = 0;
+    for (const std::vector<Line>& column : columnsOf(lines)) {
+        const Line* first = column.data();
+        double left = first->left;
+        std::vector<double> heights;
         std::vector<double> pitches; // from one baseline to the next
-        for (const Line& line : page) {
-            left = &line == page.data() ? line.left : std::min(left, line.left);
-            right = std::max(right, line.right);
-            if (&line != page.data() && line.bottom > (&line - 1)->bottom) {
+        for (const Line& line : column) {
+            left = std::min(left, line.left);
+            heights.push_back(line.height());
+            if (&line != first && line.bottom > (&line - 1)->bottom) {
                 pitches.push_back(line.bottom - (&line - 1)->bottom);
             }
         }
-        // The page's usual distance between lines: one well beyond it is a gap.
-        std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
-        const double pitch = pitches.empty() ? 0 : pitches[pitches.size() / 2];
-        bool newPage = true;
-        for (const Line& line : page) {
+        // The column's usual distance between lines: one well beyond it is a gap.
+        const double pitch = median(pitches);
+        // Its right edge is where its text lines end: a heading wider than the column (a title
+        // over two columns) does not count.
+        const double textHeight = median(heights);
+        double right = 0;
+        for (const Line& line : column) {
+            if (std::abs(line.height() - textHeight) <= textHeight / 5) {
+                right = std::max(right, line.right);
+            }
+        }
+        bool newColumn = true;
+        for (const Line& line : column) {
             bool breaks = previous == nullptr;
             if (!breaks) {
                 const double height = std::min(previous->height(), line.height());
                 const double larger = std::max(previous->height(), line.height());
-                const double indentFrom = newPage ? left : previous->left;
+                const double indentFrom = newColumn ? left : previous->left;
                 breaks = line.left > indentFrom + height / 2 ||
                          previous->right + line.firstWordWidth + height / 2 < previousRight ||
-                         (!newPage && (line.bottom - previous->bottom > pitch * 1.3 ||
-                                       line.top < previous->top || larger - height > larger / 5));
+                         (!newColumn && (line.bottom - previous->bottom > pitch * 1.3 ||
+                                         line.top < previous->top || larger - height > larger / 5));
             }
             if (breaks && !paragraph.empty()) {
                 blocks.begin(BlockKind::Paragraph);
@@ -196,7 +256,7 @@ DocumentBlocks pdfPageBlocks(const std::vector<PdfPage>& pages) {
             joinLine(paragraph, line.text);
             previous = &line;
             previousRight = right;
-            newPage = false;
+            newColumn = false;
         }
     }
     if (!paragraph.empty()) {
@@ -207,7 +267,7 @@ DocumentBlocks pdfPageBlocks(const std::vector<PdfPage>& pages) {
     return blocks.finish();
 }
 
-DocumentBlocks readPdfBlocks(const std::string& path) {
+DocumentBlocks readPdfBlocksHere(const std::string& path) {
     // poppler reports the faults it meets on the standard error; the reason given here is ours.
     // Set once, before any document is read, whichever thread reads first.
     static const bool quiet = [] {
@@ -232,7 +292,6 @@ DocumentBlocks readPdfBlocks(const std::string& path) {
         throw FileError(path, "it has " + std::to_string(pageCount) + " pages, more than the " +
                                   std::to_string(MaxPdfPages) + " a PDF may have here");
     }
-    const auto start = std::chrono::steady_clock::now();
     std::vector<PdfPage> pages;
     std::uint64_t textBytes = 0;
     bool anyText = false;
@@ -252,10 +311,6 @@ DocumentBlocks readPdfBlocks(const std::string& path) {
         anyText = anyText || !words.empty();
         if (textBytes > static_cast<std::uint64_t>(MaxDocumentFileBytes)) {
             throw FileError(path, "its text is larger than a document may be");
-        }
-        if (std::chrono::steady_clock::now() - start > MaxPdfReadingTime) {
-            throw FileError(path, "reading its text took longer than " +
-                                      std::to_string(MaxPdfReadingTime.count()) + " s");
         }
     }
     if (pageCount > 0 && !anyText) {

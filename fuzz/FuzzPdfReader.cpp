@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = scratch.folder() + "document.pdf";
     scratch.put(path, std::string_view(reinterpret_cast<const char*>(data), size));
     try {
-        for (const DocumentBlock& block : platform::readPdfBlocks(path)) {
+        for (const DocumentBlock& block : platform::readPdfBlocksHere(path)) {
             FUZZ_CHECK(!block.text.empty());
             FUZZ_CHECK(block.text.find_first_of("\r\n") == std::string::npos);
         }

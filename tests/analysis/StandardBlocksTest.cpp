@@ -101,6 +101,41 @@ TEST_F(StandardBlocksTest, TheSameTextInEveryFormatMeasuresTheSame) {
     }
 }
 
+// One text of ours in Markdown, and what pandoc made of it (.docx, .odt, .html, .epub) and
+// LibreOffice printed from the .odt (.pdf: two pages, headings in larger type, a list with
+// bullets in a column of their own, a page number at the foot).
+TEST_F(StandardBlocksTest, WhatOtherProgramsMakeOfAMarkdownTextMeasuresAsTheText) {
+    const std::string folder = ANALYSIS_FIXTURES "/same-text/rooftop-bees.";
+    const StandardCounts markdown =
+        standardCounts(measureDocument(folder + "md", {.wordLists = false, .standard = true}));
+    // Counted by hand (and by wc -w on the text without its markers): 382 words; sentences
+    // ended by 18 full stops, 5 headings, 4 list items and 2 paragraphs ending in a colon.
+    EXPECT_EQ(markdown.words, 382);
+    EXPECT_EQ(markdown.sentences, 29);
+    const struct {
+        const char* ending;
+        double words; // the largest difference allowed, as a share of the Markdown's
+        double sentences;
+    } copies[] = {{"docx", 0.01, 0.02},
+                  {"odt", 0.01, 0.02},
+                  {"html", 0.01, 0.02},
+                  {"epub", 0.01, 0.02},
+                  {"pdf", 0.03, 0.06}};
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.ending);
+        const StandardCounts counts = standardCounts(
+            measureDocument(folder + copy.ending, {.wordLists = false, .standard = true}));
+        EXPECT_LE(std::abs(counts.words - markdown.words), copy.words * markdown.words);
+        EXPECT_LE(std::abs(counts.sentences - markdown.sentences),
+                  copy.sentences * markdown.sentences);
+    }
+    // The printed copy's headings are blocks of their own.
+    const std::string pdfBlocks =
+        measureDocument(folder + "pdf", {.wordLists = false, .blocks = true}).blockText;
+    EXPECT_NE(pdfBlocks.find("\nWhy a roof works\n"), std::string::npos) << pdfBlocks;
+    EXPECT_NE(pdfBlocks.find("\nA word from the caretaker\n"), std::string::npos);
+}
+
 TEST_F(StandardBlocksTest, BlockTextOnlyWhenAskedAndNothingForATinyDocument) {
     const std::string path = writeFile("short.txt", "One line\nand its end.\n");
     EXPECT_EQ(measureDocument(path, {}).blockText, "");

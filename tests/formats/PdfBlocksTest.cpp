@@ -94,6 +94,56 @@ TEST(ReadPdfBlocks, LeavesOutRunningLinesAndGoesOnOverPageBreaks) {
     }
 }
 
+TEST(ReadPdfBlocks, LeavesOutThePageNumbersOfAShortDocument) {
+    const TempFolder folder;
+    bench::PdfWriter pdf;
+    // Too few pages for running lines; the numbers alone at the foot are page numbers, the
+    // one between the paragraphs is text.
+    pdf.text(bench::PdfWriter::Margin, 100, "Count the jars on the shelf:");
+    pdf.text(bench::PdfWriter::Margin, 130, "42");
+    pdf.text(bench::PdfWriter::Margin, 160, "and label every one.");
+    pdf.text(300, 760, "1");
+    pdf.newPage();
+    pdf.text(bench::PdfWriter::Margin, 100, "Then sell them.");
+    pdf.text(300, 760, "2");
+    EXPECT_EQ(readPdf(folder, pdf),
+              (std::vector<std::string>{"Count the jars on the shelf: 42", "and label every one.",
+                                        "Then sell them."}));
+}
+
+TEST(ReadPdfBlocks, ReadsTwoColumnsOneAfterTheOther) {
+    const TempFolder folder;
+    bench::PdfWriter pdf;
+    pdf.text(bench::PdfWriter::Margin, 90, "Reading in Columns", 18);
+    // Written row by row, the left column's line before the right one's, as some programs do;
+    // a paragraph runs from the foot of the left column to the top of the right one.
+    const std::vector<std::string> left = {
+        "Two columns make a page of short", "lines. This first paragraph fills",
+        "the top of the left column.", "  The second paragraph starts at",
+        "the foot of the left column and"};
+    const std::vector<std::string> right = {"goes on at the top of the right",
+                                            "one, as a reader's eye does.",
+                                            "  A third paragraph closes the", "right column."};
+    for (std::size_t row = 0; row < left.size(); ++row) {
+        for (const auto& [x, lines] :
+             {std::pair{bench::PdfWriter::Margin, left}, std::pair{330.0, right}}) {
+            if (row < lines.size()) {
+                const std::size_t indent = lines[row].find_first_not_of(' ');
+                pdf.text(x + 7.2 * static_cast<double>(indent), 130 + row * Line,
+                         lines[row].substr(indent));
+            }
+        }
+    }
+    EXPECT_EQ(readPdf(folder, pdf),
+              (std::vector<std::string>{
+                  "Reading in Columns",
+                  "Two columns make a page of short lines. This first paragraph fills the top of "
+                  "the left column.",
+                  "The second paragraph starts at the foot of the left column and goes on at the "
+                  "top of the right one, as a reader's eye does.",
+                  "A third paragraph closes the right column."}));
+}
+
 struct RefusalCase {
     const char* name;
     std::string bytes;
@@ -133,6 +183,55 @@ TEST(ReadPdfBlocks, RefusesWhatCannotBeReadNamingFileAndReason) {
             EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
             EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
         }
+    }
+}
+
+TEST(ReadPdfBlocks, StopsAReadingThatPassesItsLimitsNamingFileAndLimit) {
+    using namespace std::chrono_literals;
+    const TempFolder folder;
+    // Every one of a hundred thousand text objects costs poppler memory of its own.
+    bench::PdfWriter crowded;
+    std::string objects;
+    for (int i = 0; i < 100'000; ++i) {
+        objects += "BT /F1 8 Tf 72 700 Td (x) Tj ET\n";
+    }
+    crowded.raw(objects);
+    // Ten gigabytes of content from a page that names one stream of blanks over and over.
+    bench::PdfWriter endless;
+    endless.text(bench::PdfWriter::Margin, 100, "Hello.");
+    endless.raw(std::string(100'000, ' ') + "\n");
+    endless.repeatContents(100'000);
+    bench::PdfWriter sound;
+    sound.text(bench::PdfWriter::Margin, 100, "Sound text.");
+    const struct {
+        const char* name;
+        std::string bytes;
+        platform::PdfLimits limits;
+        const char* reason;
+    } cases[] = {
+        {"crowded.pdf", crowded.bytes(), {30s, 64}, "reading it needs more than 64 MB of memory"},
+        {"endless.pdf", endless.bytes(), {1500ms, 1024}, "reading it took longer than 1.5 seconds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+#if defined(__SANITIZE_ADDRESS__)
+        // The reader program sets no memory limit under AddressSanitizer (see its main).
+        if (c.limits.memoryMiB < 1024) {
+            continue;
+        }
+#endif
+        const std::string path = folder.file(c.name);
+        writeRaw(path, c.bytes);
+        try {
+            readPdfBlocks(path, c.limits);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::FileError& error) {
+            EXPECT_EQ(error.path(), path);
+            EXPECT_EQ(error.reason(), c.reason);
+        }
+        // Within the same limits a page of ordinary text is read.
+        writeRaw(path, sound.bytes());
+        EXPECT_EQ(texts(readPdfBlocks(path, c.limits)), std::vector<std::string>{"Sound text."});
     }
 }
 
