@@ -20,16 +20,17 @@ void check(UErrorCode status, const char* what) {
 }
 
 // The sentence break classes the scanner tells apart; Unknown sends a paragraph to ICU.
+// The kinds before ATerm are those that end nothing and need no look of their own.
 enum class Kind : std::uint8_t {
     Other,
-    ATerm,
-    STerm,
     Close,
     Sp,
     Lower,
     Upper,
     OLetter,
     SContinue,
+    ATerm,
+    STerm,
     LineEnd,
     Unknown
 };
@@ -86,26 +87,30 @@ public:
     Scanner(std::u16string_view text, std::vector<int32_t>& boundaries)
         : text_(text), boundaries_(boundaries), table_(kindTable()) {}
 
-    // Boundaries of the paragraph from `from` to `lineEnd` (its line end or the text's end),
-    // if all its characters are known: a boundary falls only after a terminator, its closing
-    // marks and its blanks (SB11), unless a number (SB6) or a capital after a letter (SB7)
-    // follows a full stop at once, a lower-case word follows a full stop after other
-    // characters (SB8), or a comma-like mark or another terminator follows (SB8a); never
-    // before the line end (SB9, SB10). Returns false, its boundaries half added, at the first
-    // character it does not know.
-    bool paragraph(std::size_t from, std::size_t lineEnd) {
+    // Boundaries of the paragraph from `from` to its line end (which `lineEnd` is set to) or
+    // the text's end, if all its characters are known: a boundary falls only after a
+    // terminator, its closing marks and its blanks (SB11), unless a number (SB6) or a capital
+    // after a letter (SB7) follows a full stop at once, a lower-case word follows a full stop
+    // after other characters (SB8), or a comma-like mark or another terminator follows (SB8a);
+    // never before the line end (SB9, SB10). Returns false, its boundaries half added, at the
+    // first character it does not know.
+    bool paragraph(std::size_t from, std::size_t& lineEnd) {
+        const std::size_t size = text_.size();
         std::size_t i = from;
-        while (i < lineEnd) {
-            const Kind kind = kindOf(i);
+        for (;;) {
+            Kind kind = Kind::LineEnd;
+            while (i < size && (kind = kindOf(i)) < Kind::ATerm) {
+                ++i;
+            }
+            if (i == size || kind == Kind::LineEnd) {
+                lineEnd = i;
+                return true;
+            }
             if (kind == Kind::Unknown) {
                 return false;
             }
-            if (kind != Kind::ATerm && kind != Kind::STerm) {
-                ++i;
-                continue;
-            }
             std::size_t j = i + 1;
-            if (kind == Kind::ATerm && j < lineEnd) {
+            if (kind == Kind::ATerm && j < size) {
                 const Kind next = kindOf(j);
                 const Kind before = i > from ? kindOf(i - 1) : Kind::Other;
                 if (isNumeric(text_[j]) ||
@@ -114,24 +119,23 @@ public:
                     continue;
                 }
             }
-            while (j < lineEnd && kindOf(j) == Kind::Close) {
+            while (j < size && kindOf(j) == Kind::Close) {
                 ++j;
             }
-            while (j < lineEnd && kindOf(j) == Kind::Sp) {
+            while (j < size && kindOf(j) == Kind::Sp) {
                 ++j;
             }
-            if (j < lineEnd) {
+            if (j < size) {
                 const Kind next = kindOf(j);
                 const bool goesOn = next == Kind::SContinue || next == Kind::ATerm ||
-                                    next == Kind::STerm ||
-                                    (kind == Kind::ATerm && lowerFollows(j, lineEnd));
+                                    next == Kind::STerm || next == Kind::LineEnd ||
+                                    (kind == Kind::ATerm && lowerFollows(j));
                 if (!goesOn) {
                     boundaries_.push_back(static_cast<int32_t>(j));
                 }
             }
             i = j;
         }
-        return true;
     }
 
 private:
@@ -146,8 +150,8 @@ private:
 
     // Whether a lower-case letter comes from `from` on before any letter, terminator or the
     // line end (SB8).
-    bool lowerFollows(std::size_t from, std::size_t lineEnd) const {
-        for (std::size_t k = from; k < lineEnd; ++k) {
+    bool lowerFollows(std::size_t from) const {
+        for (std::size_t k = from; k < text_.size(); ++k) {
             switch (kindOf(k)) {
             case Kind::Lower:
                 return true;
@@ -215,22 +219,23 @@ std::vector<int32_t> sentenceBoundaries(std::u16string_view text) {
     std::size_t from = 0;
     while (from < text.size()) {
         std::size_t lineEnd = from;
-        while (lineEnd < text.size() && !isLineEnd(text[lineEnd])) {
-            ++lineEnd;
-        }
-        const std::size_t to = pastLineEnd(text, lineEnd);
         const std::size_t before = boundaries.size();
         if (scanner.paragraph(from, lineEnd)) {
-            boundaries.push_back(static_cast<int32_t>(to));
+            from = pastLineEnd(text, lineEnd);
+            boundaries.push_back(static_cast<int32_t>(from));
         } else {
             boundaries.resize(before);
+            while (lineEnd < text.size() && !isLineEnd(text[lineEnd])) {
+                ++lineEnd;
+            }
+            const std::size_t to = pastLineEnd(text, lineEnd);
             if (!icu) {
                 icu.emplace();
             }
             icu->addBoundaries(text.substr(from, to - from), static_cast<int32_t>(from),
                                boundaries);
+            from = to;
         }
-        from = to;
     }
     return boundaries;
 }

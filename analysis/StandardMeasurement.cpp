@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <future>
 #include <string>
 #include <vector>
@@ -108,9 +107,9 @@ private:
     };
 
     bool sameText(const Slot& slot, std::u16string_view spelling) const {
+        // Words are short: a plain loop, not a call of memcmp.
         return slot.size == spelling.size() &&
-               std::memcmp(spellings_.data() + slot.at, spelling.data(),
-                           spelling.size() * sizeof(char16_t)) == 0;
+               std::equal(spelling.begin(), spelling.end(), spellings_.begin() + slot.at);
     }
 
     static std::uint64_t hashOf(std::u16string_view spelling) {

@@ -126,6 +126,17 @@ bool isUnwrapped(const std::vector<std::string_view>& lines) {
     return all > 0 && inLongLines * 2 > all;
 }
 
+// Where the first "." or ")" stands in a short text, or npos: a plain loop, since every line
+// is asked.
+std::size_t closingMark(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '.' || text[i] == ')') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 } // namespace
 
 std::optional<std::size_t> listItemStart(std::string_view line) {
@@ -148,7 +159,7 @@ std::optional<std::size_t> listItemStart(std::string_view line) {
         const std::size_t labelStart = opened ? 1 : 0;
         // A label is at most six characters: the search stops there, not at the end of the
         // line.
-        const std::size_t close = rest.substr(0, labelStart + 7).find_first_of(".)");
+        const std::size_t close = closingMark(rest.substr(0, labelStart + 7));
         if (close != std::string_view::npos && close <= labelStart + 6 &&
             !(opened && rest[close] != ')') &&
             isLabel(rest.substr(labelStart, close - labelStart), rest[close])) {
