@@ -22,14 +22,18 @@ constexpr std::size_t ClassicPadding = 10;
 StandardFigures measureStandardFigures(const std::string& text, bool wordCounts,
                                        std::stop_token stop) {
     StandardFigures figures;
-    figures.measurement = measureStandard(text, stop);
-    if (wordCounts) {
-        const icu::Collator* collator = platform::userCollator();
-        if (collator == nullptr) {
-            throw std::runtime_error("ICU cannot make a collator to sort the standard words");
-        }
-        figures.wordCounts = standardWordCounts(text, *collator, stop);
+    if (!wordCounts) {
+        figures.measurement = measureStandard(text, stop);
+        return figures;
     }
+    const icu::Collator* collator = platform::userCollator();
+    if (collator == nullptr) {
+        throw std::runtime_error("ICU cannot make a collator to sort the standard words");
+    }
+    // One pass over the words for both.
+    SpellingCounts spellings;
+    figures.measurement = measureStandard(text, spellings, stop);
+    figures.wordCounts = standardWordCounts(spellings, *collator, stop);
     return figures;
 }
 

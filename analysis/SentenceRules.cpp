@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/SentenceRules.h"
 
+#include "analysis/SentenceBoundariesInternal.h"
 #include "analysis/UnicodeSegments.h"
 
 #include <algorithm>
-#include <memory>
-#include <stdexcept>
-#include <string>
 
-#include <unicode/brkiter.h>
-#include <unicode/locid.h>
 #include <unicode/uchar.h>
-#include <unicode/utext.h>
 
 // ICU's plain sentence iterator, not its filtered one: the filter drops every break after a
 // listed word whatever follows, and its English list both misses common abbreviations ("Dr.",
@@ -177,17 +172,6 @@ bool readsOn(std::u16string_view before, std::u16string_view after) {
     return false;
 }
 
-std::unique_ptr<icu::BreakIterator> makeSentenceBreaker() {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> breaker(
-        icu::BreakIterator::createSentenceInstance(icu::Locale::getEnglish(), status));
-    if (U_FAILURE(status)) {
-        throw std::runtime_error(std::string("ICU cannot make sentence boundaries: ") +
-                                 u_errorName(status));
-    }
-    return breaker;
-}
-
 } // namespace
 
 std::vector<int32_t> sentenceEnds(std::u16string_view text) {
@@ -195,26 +179,16 @@ std::vector<int32_t> sentenceEnds(std::u16string_view text) {
     if (text.empty()) {
         return ends;
     }
-    const auto breaker = makeSentenceBreaker();
-    UErrorCode status = U_ZERO_ERROR;
-    icu::LocalUTextPointer handle(
-        utext_openUChars(nullptr, text.data(), static_cast<int64_t>(text.size()), &status));
-    breaker->setText(handle.getAlias(), status);
-    if (U_FAILURE(status)) {
-        throw std::runtime_error(std::string("ICU cannot find the sentences of a text: ") +
-                                 u_errorName(status));
-    }
-    ends.reserve(text.size() / 64 + 1);
+    const std::vector<int32_t> boundaries = sentenceBoundaries(text);
+    ends.reserve(boundaries.size());
     int32_t start = 0;
-    int32_t end = breaker->next();
-    while (end != icu::BreakIterator::DONE) {
-        const int32_t next = breaker->next();
-        if (next == icu::BreakIterator::DONE ||
-            !readsOn(text.substr(start, end - start), text.substr(end, next - end))) {
+    for (std::size_t k = 0; k < boundaries.size(); ++k) {
+        const int32_t end = boundaries[k];
+        if (k + 1 == boundaries.size() ||
+            !readsOn(text.substr(start, end - start), text.substr(end, boundaries[k + 1] - end))) {
             ends.push_back(end);
         }
         start = end;
-        end = next;
     }
     return ends;
 }

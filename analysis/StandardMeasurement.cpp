@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <future>
 #include <string>
 #include <vector>
@@ -73,6 +72,7 @@ public:
                 break;
             }
             if (slot.hash == hash && sameText(slot, spelling)) {
+                ++slot.count;
                 return slot.facts;
             }
             at = (at + 1) & (slots_.size() - 1);
@@ -82,9 +82,18 @@ public:
             return of(spelling);
         }
         ++used_;
-        slots_[at] = Slot{true, hash, spellings_.size(), spelling.size(), factsOf(spelling)};
+        slots_[at] = Slot{true, hash, spellings_.size(), spelling.size(), 1, factsOf(spelling)};
         spellings_.append(spelling);
         return slots_[at].facts;
+    }
+
+    // Every spelling met and how often, added to counts.
+    void addCounts(SpellingCounts& counts) const {
+        for (const Slot& slot : slots_) {
+            if (slot.used) {
+                counts.emplace_back(spellings_.substr(slot.at, slot.size), slot.count);
+            }
+        }
     }
 
 private:
@@ -93,13 +102,14 @@ private:
         std::uint64_t hash = 0;
         std::size_t at = 0; // in spellings_
         std::size_t size = 0;
+        std::int64_t count = 0;
         WordFacts facts;
     };
 
     bool sameText(const Slot& slot, std::u16string_view spelling) const {
+        // Words are short: a plain loop, not a call of memcmp.
         return slot.size == spelling.size() &&
-               std::memcmp(spellings_.data() + slot.at, spelling.data(),
-                           spelling.size() * sizeof(char16_t)) == 0;
+               std::equal(spelling.begin(), spelling.end(), spellings_.begin() + slot.at);
     }
 
     static std::uint64_t hashOf(std::u16string_view spelling) {
@@ -182,33 +192,55 @@ StandardCounts& operator+=(StandardCounts& total, const StandardCounts& part) {
     return total;
 }
 
-} // namespace
+// What one thread measured: the counts of its parts and the spellings it met.
+struct ThreadResult {
+    StandardCounts counts;
+    SpellingFacts known;
+};
 
-StandardMeasurement measureStandard(std::string_view text, std::stop_token stop) {
+StandardMeasurement measureInParts(std::string_view text, SpellingCounts* spellings,
+                                   const std::stop_token& stop) {
     // Paragraphs are measured apart from each other, so the text is measured in parts of whole
     // paragraphs: each thread holds one part at a time as UTF-16 with its words, and a long
     // text shares its parts out among threads.
     const std::size_t cores = processorCores();
     const std::vector<std::string_view> parts = paragraphParts(text, PartBytes);
     std::atomic<std::size_t> next{0};
-    const auto measureParts = [&] {
-        StandardCounts counts;
-        SpellingFacts known;
+    const auto measureSome = [&] {
+        ThreadResult result;
         for (std::size_t k = next++; k < parts.size(); k = next++) {
             throwIfStopped(stop);
-            counts += countParagraphs(utf16FromUtf8(parts[k]), known, stop);
+            result.counts += countParagraphs(utf16FromUtf8(parts[k]), result.known, stop);
         }
-        return counts;
+        return result;
     };
-    std::vector<std::future<StandardCounts>> others;
+    std::vector<std::future<ThreadResult>> others;
     for (std::size_t k = 1; k < std::min(cores, parts.size()); ++k) {
-        others.push_back(std::async(std::launch::async, measureParts));
+        others.push_back(std::async(std::launch::async, measureSome));
+    }
+    std::vector<ThreadResult> results;
+    results.push_back(measureSome());
+    for (auto& other : others) {
+        results.push_back(other.get());
     }
     StandardMeasurement measurement;
-    measurement.counts = measureParts();
-    for (auto& other : others) {
-        measurement.counts += other.get();
+    for (const ThreadResult& result : results) {
+        measurement.counts += result.counts;
+        if (spellings != nullptr) {
+            result.known.addCounts(*spellings);
+        }
     }
     measurement.scores = readabilityScores(measurement.counts);
     return measurement;
+}
+
+} // namespace
+
+StandardMeasurement measureStandard(std::string_view text, std::stop_token stop) {
+    return measureInParts(text, nullptr, stop);
+}
+
+StandardMeasurement measureStandard(std::string_view text, SpellingCounts& spellings,
+                                    std::stop_token stop) {
+    return measureInParts(text, &spellings, stop);
 }

@@ -3,8 +3,12 @@
 
 #include "analysis/ReadabilityFormulas.h"
 
+#include <cstdint>
 #include <stop_token>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The standard measurement of a text, beside the classic one: Unicode words and sentences,
 // syllables from the English pronouncing dictionary, and six readability formulas.
@@ -33,3 +37,12 @@ struct StandardMeasurement {
 // separated by line ends (CR LF, LF or CR). Throws std::runtime_error when ICU's data cannot be
 // had, and MeasurementCancelled once stop is asked to stop.
 StandardMeasurement measureStandard(std::string_view text, std::stop_token stop = {});
+
+// How often each spelling of a word occurs, the spelling in UTF-16 as the text writes it. A
+// spelling may be listed more than once (the text's parts are measured apart); its counts add.
+using SpellingCounts = std::vector<std::pair<std::u16string, std::int64_t>>;
+
+// The measurement, and the spellings of its words added to spellings from the same pass over
+// the words, for the standard word counts (StandardWordCounts.h).
+StandardMeasurement measureStandard(std::string_view text, SpellingCounts& spellings,
+                                    std::stop_token stop = {});

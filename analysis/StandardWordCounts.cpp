@@ -32,20 +32,28 @@ std::string sortKey(const icu::Collator& collator, const std::string& word) {
 StandardWordCounts standardWordCounts(std::string_view text, const icu::Collator& collator,
                                       std::stop_token stop) {
     WordSegmenter segmenter;
-    std::unordered_map<std::string, std::int64_t> counts;
-    // A part of the text at a time as UTF-16; its spellings first, then their keys: a part
-    // repeats a few thousand spellings.
+    SpellingCounts spellings;
+    // A part of the text at a time as UTF-16; a part repeats a few thousand spellings.
     for (const std::string_view part : paragraphParts(text)) {
         throwIfStopped(stop);
         const std::u16string unicode = utf16FromUtf8(part);
         const std::u16string_view all(unicode);
-        std::unordered_map<std::u16string_view, std::int64_t> spellings;
+        std::unordered_map<std::u16string_view, std::int64_t> inPart;
         for (const WordSpan& word : segmenter.words(all)) {
-            ++spellings[all.substr(word.start, word.end - word.start)];
+            ++inPart[all.substr(word.start, word.end - word.start)];
         }
-        for (const auto& [spelling, count] : spellings) {
-            counts[wordKey(spelling)] += count;
+        for (const auto& [spelling, count] : inPart) {
+            spellings.emplace_back(spelling, count);
         }
+    }
+    return standardWordCounts(spellings, collator, stop);
+}
+
+StandardWordCounts standardWordCounts(const SpellingCounts& spellings,
+                                      const icu::Collator& collator, std::stop_token stop) {
+    std::unordered_map<std::string, std::int64_t> counts;
+    for (const auto& [spelling, count] : spellings) {
+        counts[wordKey(spelling)] += count;
     }
 
     StandardWordCounts result;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/StandardMeasurement.h"
+
 #include <cstdint>
 #include <stop_token>
 #include <string>
@@ -32,3 +34,8 @@ struct StandardWordCounts {
 // MeasurementCancelled once stop is asked to stop.
 StandardWordCounts standardWordCounts(std::string_view text, const icu::Collator& collator,
                                       std::stop_token stop = {});
+
+// The same counts from the spellings the standard measurement met (measureStandard with
+// spellings), so that a text's words are found once for both.
+StandardWordCounts standardWordCounts(const SpellingCounts& spellings,
+                                      const icu::Collator& collator, std::stop_token stop = {});

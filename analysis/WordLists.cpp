@@ -72,8 +72,9 @@ public:
                 }
                 return;
             }
+            // Words are short: a plain loop compares them, not a call of memcmp.
             if (slot.hash == hash && slot.length == length &&
-                text_.compare(slot.offset, slot.length, word) == 0) {
+                std::equal(word.begin(), word.end(), text_.begin() + slot.offset)) {
                 ++slot.count;
                 return;
             }

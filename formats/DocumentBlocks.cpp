@@ -3,10 +3,24 @@
 
 #include "formats/PlainTextBlocks.h"
 
+#include <array>
+
 namespace {
 
-bool isAsciiSpace(char c) {
+constexpr bool slowIsAsciiSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+constexpr std::array<bool, 256> AsciiSpaces = [] {
+    std::array<bool, 256> spaces{};
+    for (int c = 0; c < 256; ++c) {
+        spaces[static_cast<std::size_t>(c)] = slowIsAsciiSpace(static_cast<char>(c));
+    }
+    return spaces;
+}();
+
+bool isAsciiSpace(char c) {
+    return AsciiSpaces[static_cast<unsigned char>(c)];
 }
 
 } // namespace
@@ -72,17 +86,25 @@ void BlockCollector::append(std::string_view utf8) {
         begin();
     }
     Open& open = open_.back();
-    // Whole runs of text at a time: most of a document is words, not white space.
+    // Whole runs of text at a time: most of a document is words parted by single blanks, which
+    // stay as they are, so a run reaches over them and ends only where white space would change.
+    const std::size_t size = utf8.size();
     std::size_t i = 0;
-    while (i < utf8.size()) {
+    while (i < size) {
         if (isAsciiSpace(utf8[i])) {
             open.pendingBlank = !open.text.empty();
             ++i;
             continue;
         }
         std::size_t end = i + 1;
-        while (end < utf8.size() && !isAsciiSpace(utf8[end])) {
-            ++end;
+        while (end < size) {
+            if (!isAsciiSpace(utf8[end])) {
+                ++end;
+            } else if (utf8[end] == ' ' && end + 1 < size && !isAsciiSpace(utf8[end + 1])) {
+                end += 2;
+            } else {
+                break;
+            }
         }
         if (open.pendingBlank) {
             open.text += ' ';

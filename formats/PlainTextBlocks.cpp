@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -35,10 +37,30 @@ std::string_view trimmed(std::string_view line) {
     return line.substr(begin, end - begin);
 }
 
+// Characters of UTF-8 text: bytes that are no continuation byte (10xxxxxx), counted eight at a
+// time, since every line of a plain text passes through here.
 std::size_t characters(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    constexpr std::uint64_t Highs = 0x8080808080808080u;
+    std::size_t continuations = 0;
+    std::size_t i = 0;
+    for (; text.size() - i >= sizeof(std::uint64_t); i += sizeof(std::uint64_t)) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, text.data() + i, sizeof eight);
+        // Each continuation byte's flag moved to its lowest bit, then all eight summed in the
+        // top byte by one multiplication.
+        const std::uint64_t flags = (eight & ~(eight << 1) & Highs) >> 7;
+        continuations += static_cast<std::size_t>((flags * 0x0101010101010101u) >> 56);
+    }
+    for (; i < text.size(); ++i) {
+        continuations += (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80 ? 1 : 0;
+    }
+    return text.size() - continuations;
+}
+
+// Where the line from start ends: at its first CR or LF, or the text's end.
+std::size_t lineEnd(std::string_view text, std::size_t start) {
+    const std::size_t lf = std::min(text.find('\n', start), text.size());
+    return std::min(text.substr(0, lf).find('\r', start), lf);
 }
 
 // Lower-case roman numerals as outlines number their items: i to xxxix and the like.
@@ -104,6 +126,17 @@ bool isUnwrapped(const std::vector<std::string_view>& lines) {
     return all > 0 && inLongLines * 2 > all;
 }
 
+// Where the first "." or ")" stands in a short text, or npos: a plain loop, since every line
+// is asked.
+std::size_t closingMark(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '.' || text[i] == ')') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 } // namespace
 
 std::optional<std::size_t> listItemStart(std::string_view line) {
@@ -126,7 +159,7 @@ std::optional<std::size_t> listItemStart(std::string_view line) {
         const std::size_t labelStart = opened ? 1 : 0;
         // A label is at most six characters: the search stops there, not at the end of the
         // line.
-        const std::size_t close = rest.substr(0, labelStart + 7).find_first_of(".)");
+        const std::size_t close = closingMark(rest.substr(0, labelStart + 7));
         if (close != std::string_view::npos && close <= labelStart + 6 &&
             !(opened && rest[close] != ')') &&
             isLabel(rest.substr(labelStart, close - labelStart), rest[close])) {
@@ -149,10 +182,7 @@ std::optional<std::size_t> listItemStart(std::string_view line) {
 DocumentBlocks plainTextBlocks(std::string_view text) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
-            ++end;
-        }
+        const std::size_t end = lineEnd(text, start);
         lines.push_back(text.substr(start, end - start));
         start = end;
         if (start < text.size() && text[start] == '\r') {

@@ -7,6 +7,10 @@
 
 namespace {
 
+bool isPlainAscii(char c) {
+    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+}
+
 bool isContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
@@ -54,6 +58,16 @@ std::string jsonQuoted(std::string_view utf8) {
     out += '"';
     std::size_t i = 0;
     while (i < utf8.size()) {
+        // A run of printable ASCII that needs no escape goes over whole: most of a report.
+        std::size_t plain = i;
+        while (plain < utf8.size() && isPlainAscii(utf8[plain])) {
+            ++plain;
+        }
+        if (plain > i) {
+            out.append(utf8, i, plain - i);
+            i = plain;
+            continue;
+        }
         const std::size_t length = utf8SequenceLength(utf8.substr(i));
         if (length == 0) {
             // A byte that is not UTF-8 (always 0x80 or above) as the lone surrogate U+DC80 to
