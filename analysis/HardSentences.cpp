@@ -275,6 +275,11 @@ std::vector<std::size_t> hardestFirst(const std::vector<SentenceFigures>& senten
     return order;
 }
 
+int readingTimeSeconds(long long words) {
+    return static_cast<int>(
+        std::llround(static_cast<double>(words) * 60.0 / ReadingWordsPerMinute));
+}
+
 SentenceSummary summariseSentences(const std::vector<SentenceFigures>& sentences,
                                    double targetGrade, long long words) {
     SentenceSummary summary;
@@ -293,7 +298,6 @@ SentenceSummary summariseSentences(const std::vector<SentenceFigures>& sentences
         summary.passive += sentence.passive.empty() ? 0 : 1;
         summary.adverbs += static_cast<int>(sentence.adverbs.size());
     }
-    summary.readingTimeSeconds =
-        static_cast<int>(std::llround(static_cast<double>(words) * 60.0 / ReadingWordsPerMinute));
+    summary.readingTimeSeconds = readingTimeSeconds(words);
     return summary;
 }

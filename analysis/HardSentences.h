@@ -70,7 +70,10 @@ std::vector<SentenceFigures> measureSentences(std::string_view text, std::stop_t
 std::vector<std::size_t> hardestFirst(const std::vector<SentenceFigures>& sentences,
                                       std::size_t count);
 
+// Seconds to read words at ReadingWordsPerMinute, rounded to the nearest second.
+int readingTimeSeconds(long long words);
+
 // The document's counts against targetGrade; the reading time is of words (the standard word
-// count), rounded to the nearest second.
+// count).
 SentenceSummary summariseSentences(const std::vector<SentenceFigures>& sentences,
                                    double targetGrade, long long words);
