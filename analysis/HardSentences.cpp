@@ -7,13 +7,16 @@
 #include "analysis/SentenceRules.h"
 #include "analysis/UnicodeSegments.h"
 #include "analysis/WordSyllables.h"
+#include "system/ProcessorCores.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <future>
 #include <numeric>
-#include <unordered_map>
 
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
@@ -60,26 +63,55 @@ MappedText mappedText(std::string_view part) {
 
 // What the sentence list needs of a spelling; worked out once per spelling.
 struct WordFacts {
+    std::u16string spelling;
     int syllables = 1;
     std::string key;
     bool capitalised = false;
     bool adverb = false;
 };
 
-struct SpellingHash {
-    using is_transparent = void;
-    std::size_t operator()(std::u16string_view text) const {
-        return std::hash<std::u16string_view>{}(text);
-    }
-};
-
+// The facts of every spelling met so far. A text repeats a few thousand spellings hundreds of
+// thousands of times, so the lookup is open addressing over one array of hashes; the facts stay
+// where they are once made (a deque), since a sentence's words keep views of their keys.
 class SpellingFacts {
 public:
+    SpellingFacts() : slots_(1024) {}
+
     const WordFacts& of(std::u16string_view spelling) {
-        if (const auto found = known_.find(spelling); found != known_.end()) {
-            return found->second;
+        const std::uint64_t hash = hashOf(spelling);
+        std::size_t at = hash & (slots_.size() - 1);
+        for (; slots_[at].used; at = (at + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[at];
+            if (slot.hash == hash && facts_[slot.index].spelling == spelling) {
+                return facts_[slot.index];
+            }
         }
+        if ((facts_.size() + 1) * 2 > slots_.size()) {
+            grow();
+            return of(spelling);
+        }
+        slots_[at] = Slot{true, hash, facts_.size()};
+        return facts_.emplace_back(factsOf(spelling));
+    }
+
+private:
+    struct Slot {
+        bool used = false;
+        std::uint64_t hash = 0;
+        std::size_t index = 0; // in facts_
+    };
+
+    static std::uint64_t hashOf(std::u16string_view spelling) {
+        std::uint64_t hash = 1469598103934665603ULL;
+        for (const char16_t c : spelling) {
+            hash = (hash ^ c) * 1099511628211ULL;
+        }
+        return hash ^ (hash >> 29);
+    }
+
+    static WordFacts factsOf(std::u16string_view spelling) {
         WordFacts facts;
+        facts.spelling = spelling;
         facts.key = wordKey(spelling);
         facts.syllables = wordSyllables(facts.key).syllables;
         facts.adverb = isLyAdverb(facts.key);
@@ -94,11 +126,25 @@ public:
             lowerAfter = u_islower(c);
         }
         facts.capitalised = (u_isupper(first) || u_istitle(first)) && lowerAfter;
-        return known_.emplace(std::u16string(spelling), std::move(facts)).first->second;
+        return facts;
     }
 
-private:
-    std::unordered_map<std::u16string, WordFacts, SpellingHash, std::equal_to<>> known_;
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.used) {
+                std::size_t at = slot.hash & (slots_.size() - 1);
+                while (slots_[at].used) {
+                    at = (at + 1) & (slots_.size() - 1);
+                }
+                slots_[at] = slot;
+            }
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::deque<WordFacts> facts_;
 };
 
 bool isSpace(char16_t c) {
@@ -145,17 +191,22 @@ bool onlyBlanksBetween(std::u16string_view text, int32_t from, int32_t to) {
     return true;
 }
 
+// A part's sentences, numbered by the paragraphs of the part alone.
+struct PartSentences {
+    std::vector<SentenceFigures> sentences;
+    int paragraphs = 0;
+};
+
+// Lists the sentences of one part of a text at a time; one lister a thread.
 class SentenceLister {
 public:
     explicit SentenceLister(std::string_view text, std::stop_token stop)
         : text_(text), stop_(std::move(stop)) {}
 
-    std::vector<SentenceFigures> list() {
-        for (const std::string_view part : paragraphParts(text_, PartBytes)) {
-            throwIfStopped(stop_);
-            listPart(part, static_cast<std::size_t>(part.data() - text_.data()));
-        }
-        return std::move(sentences_);
+    PartSentences list(std::string_view part) {
+        part_ = {};
+        listPart(part, static_cast<std::size_t>(part.data() - text_.data()));
+        return std::move(part_);
     }
 
 private:
@@ -183,7 +234,7 @@ private:
                      ++i) {
                     newLine = isLineEnd(text[i]);
                 }
-                paragraph_ += newLine ? 1 : 0;
+                part_.paragraphs += newLine ? 1 : 0;
                 addSentence(text, std::span(words).subspan(firstWord, w - firstWord), start, end,
                             bytesAt);
                 lastWordEnd = words[w - 1].end;
@@ -202,7 +253,7 @@ private:
             --end;
         }
         SentenceFigures sentence;
-        sentence.paragraph = paragraph_;
+        sentence.paragraph = part_.paragraphs;
         sentence.span = {bytesAt(start), bytesAt(std::max(end, words.back().end))};
         sentence.text =
             readingText(text_.substr(sentence.span.start, sentence.span.end - sentence.span.start));
@@ -232,7 +283,7 @@ private:
                 readingText(text_.substr(span.start, span.end - span.start)));
         }
         sentence.grade = sentenceGrade(sentence.words, sentence.syllables);
-        sentences_.push_back(std::move(sentence));
+        part_.sentences.push_back(std::move(sentence));
     }
 
     std::string_view text_;
@@ -240,8 +291,7 @@ private:
     WordSegmenter segmenter_;
     SpellingFacts known_;
     std::vector<PassiveWord> passiveWords_;
-    std::vector<SentenceFigures> sentences_;
-    int paragraph_ = 0;
+    PartSentences part_;
     std::int64_t wordsSeen_ = 0;
 };
 
@@ -257,7 +307,42 @@ SentenceLevel sentenceLevel(double grade, double targetGrade) {
 }
 
 std::vector<SentenceFigures> measureSentences(std::string_view text, std::stop_token stop) {
-    return SentenceLister(text, std::move(stop)).list();
+    // As in the standard measurement, the parts are shared out among threads, each with its
+    // own lister; their lists are joined in the text's order, the paragraphs numbered on.
+    const std::vector<std::string_view> parts = paragraphParts(text, PartBytes);
+    std::vector<PartSentences> listed(parts.size());
+    std::atomic<std::size_t> next{0};
+    const auto listParts = [&] {
+        SentenceLister lister(text, stop);
+        for (std::size_t k = next++; k < parts.size(); k = next++) {
+            throwIfStopped(stop);
+            listed[k] = lister.list(parts[k]);
+        }
+    };
+    std::vector<std::future<void>> others;
+    for (std::size_t k = 1; k < std::min<std::size_t>(processorCores(), parts.size()); ++k) {
+        others.push_back(std::async(std::launch::async, listParts));
+    }
+    listParts();
+    for (auto& other : others) {
+        other.get();
+    }
+    std::vector<SentenceFigures> sentences;
+    std::size_t count = 0;
+    for (const PartSentences& part : listed) {
+        count += part.sentences.size();
+    }
+    sentences.reserve(count);
+    int paragraphs = 0;
+    for (PartSentences& part : listed) {
+        for (SentenceFigures& sentence : part.sentences) {
+            sentence.paragraph += paragraphs;
+            sentences.push_back(std::move(sentence));
+        }
+        paragraphs += part.paragraphs;
+        part = {};
+    }
+    return sentences;
 }
 
 std::vector<std::size_t> hardestFirst(const std::vector<SentenceFigures>& sentences,
