@@ -327,17 +327,23 @@ std::vector<SentenceFigures> measureSentences(std::string_view text, std::stop_t
     for (auto& other : others) {
         other.get();
     }
+    // The first part's list is the start of the whole, so that a text of one part (one long
+    // paragraph of a million sentences) is never held twice.
     std::vector<SentenceFigures> sentences;
     std::size_t count = 0;
     for (const PartSentences& part : listed) {
         count += part.sentences.size();
     }
-    sentences.reserve(count);
     int paragraphs = 0;
     for (PartSentences& part : listed) {
-        for (SentenceFigures& sentence : part.sentences) {
-            sentence.paragraph += paragraphs;
-            sentences.push_back(std::move(sentence));
+        if (sentences.empty()) {
+            sentences = std::move(part.sentences);
+            sentences.reserve(count);
+        } else {
+            for (SentenceFigures& sentence : part.sentences) {
+                sentence.paragraph += paragraphs;
+                sentences.push_back(std::move(sentence));
+            }
         }
         paragraphs += part.paragraphs;
         part = {};
