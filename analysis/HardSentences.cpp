@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <future>
 #include <numeric>
 
@@ -170,7 +169,7 @@ std::string readingText(std::string_view bytes) {
     return text;
 }
 
-double oneDecimal(double value) {
+double roundedToTenths(double value) {
     return std::round(value * 10.0) / 10.0;
 }
 
@@ -178,7 +177,7 @@ double sentenceGrade(int words, int syllables) {
     if (words <= 0) {
         return 0;
     }
-    return oneDecimal(0.39 * words + 11.8 * syllables / words - 15.59);
+    return roundedToTenths(0.39 * words + 11.8 * syllables / words - 15.59);
 }
 
 // Only blanks between two words of a part.

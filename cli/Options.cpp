@@ -220,8 +220,7 @@ std::string_view usageLine() {
 }
 
 std::string_view helpText() {
-    return "Measures documents (.txt, .htm, .html, .rtf, .docx, .odt and other plain text): "
-           "counts,\n"
+    return "Measures documents (.txt, .htm, .html, .rtf, .docx, .odt and other plain text): counts,\n"
            "averages, Flesch-Kincaid reading age and grade, readability, and the words used twice\n"
            "or more.\n"
            "\n"
