@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/DocumentComparison.h"
 
+#include "analysis/HardSentences.h"
 #include "analysis/MeasureDocument.h"
 #include "analysis/MeasurementCancelled.h"
 #include "system/TextFile.h"
@@ -28,6 +29,12 @@ ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentenc
         row.statistics = measurement.statistics;
         if (measurement.standard) {
             row.standard = measurement.standard->measurement;
+            const std::vector<SentenceFigures> sentences =
+                measureSentences(measurement.blockText, stop);
+            row.sentenceGrades.reserve(sentences.size());
+            for (const SentenceFigures& sentence : sentences) {
+                row.sentenceGrades.push_back(sentence.grade);
+            }
         }
         row.outcome =
             measurement.fileTooLarge ? ComparisonOutcome::TooLarge : ComparisonOutcome::Scanned;
@@ -42,4 +49,23 @@ ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentenc
         row.error = "The file " + path + " could not be read.";
     }
     return row;
+}
+
+SentenceShares sentenceShares(const ComparisonRow& row, double targetGrade) {
+    SentenceShares shares;
+    shares.readingTimeSeconds = readingTimeSeconds(row.standard.counts.words);
+    if (row.sentenceGrades.empty()) {
+        return shares;
+    }
+    int hard = 0;
+    int veryHard = 0;
+    for (const double grade : row.sentenceGrades) {
+        const SentenceLevel level = sentenceLevel(grade, targetGrade);
+        hard += level == SentenceLevel::Hard ? 1 : 0;
+        veryHard += level == SentenceLevel::VeryHard ? 1 : 0;
+    }
+    const auto all = static_cast<double>(row.sentenceGrades.size());
+    shares.hardPercent = 100.0 * hard / all;
+    shares.veryHardPercent = 100.0 * veryHard / all;
+    return shares;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -23,11 +24,25 @@ struct ComparisonRow {
     ComparisonOutcome outcome = ComparisonOutcome::Waiting;
     TextStatistics statistics;
     StandardMeasurement standard; // measured with the figures, by the same worker
-    std::string error;            // UTF-8, for Failed
+    // The grade of each sentence of the standard measurement, in document order, so that the
+    // shares of hard sentences follow whatever target is set (sentenceShares).
+    std::vector<double> sentenceGrades;
+    std::string error; // UTF-8, for Failed
 };
 
-// Measures path (its figures and its standard measurement, no word lists: the table shows
-// none). Never throws: a document
+// The hard and the very hard sentences of a row, each as a percentage of all its sentences (none
+// for a row without a sentence), against targetGrade, and its reading time.
+struct SentenceShares {
+    std::optional<double> hardPercent;
+    std::optional<double> veryHardPercent;
+    int readingTimeSeconds = 0;
+
+    bool operator==(const SentenceShares&) const = default;
+};
+SentenceShares sentenceShares(const ComparisonRow& row, double targetGrade);
+
+// Measures path (its figures, its standard measurement and its sentences' grades, no word
+// lists: the table shows none). Never throws: a document
 // that cannot be read gives a Failed row naming the reason, and one whose measurement stop
 // cancelled a Waiting row.
 ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentences,

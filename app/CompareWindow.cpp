@@ -104,6 +104,9 @@ QStringList headings() {
         names.append(
             QString::fromUtf8(formula.name.data(), static_cast<qsizetype>(formula.name.size())));
     }
+    names.append(QStringLiteral("Hard sentences"));
+    names.append(QStringLiteral("Very hard sentences"));
+    names.append(QStringLiteral("Reading time"));
     names.append(QStringLiteral("Note"));
     return names;
 }
@@ -113,9 +116,10 @@ constexpr int RowsMeasured = 1000;
 // While rows arrive, the columns are fitted again at most this often (ms).
 constexpr qint64 FitInterval = 500;
 
+// The formulas and the shares of hard sentences: values that a document may lack.
 bool isFormula(int column) {
     return column >= CompareWindow::FleschReadingEaseColumn &&
-           column <= CompareWindow::AutomatedReadabilityColumn;
+           column <= CompareWindow::VeryHardSentencesColumn;
 }
 
 SortKind sortKindOf(int column) {
@@ -123,7 +127,8 @@ SortKind sortKindOf(int column) {
         return SortKind::Formula;
     }
     return (column >= CompareWindow::CharsColumn && column <= CompareWindow::GradeLevelColumn) ||
-                   column == CompareWindow::ReadabilityColumn
+                   column == CompareWindow::ReadabilityColumn ||
+                   column == CompareWindow::ReadingTimeColumn
                ? SortKind::Number
                : SortKind::Text;
 }
@@ -169,7 +174,8 @@ CompareWindow::CompareWindow(const std::string& folder, const std::vector<std::s
         rows_[i].path = folder + separator + names[i];
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new ComparisonItem(sortKindOf(column));
-            if ((column >= CharsColumn && column <= GradeLevelColumn) || isFormula(column)) {
+            if ((column >= CharsColumn && column <= GradeLevelColumn) || isFormula(column) ||
+                column == ReadingTimeColumn) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             items_[i][static_cast<std::size_t>(column)] = item;
@@ -325,7 +331,39 @@ void CompareWindow::showRow(std::size_t index, ComparisonRow row) {
         set(NoteColumn, {});
     }
     rows_[index] = std::move(row);
+    if (measured) {
+        showSentenceShares(index);
+    }
     ++done_;
+}
+
+void CompareWindow::showSentenceShares(std::size_t index) {
+    const SentenceShares shares = sentenceShares(rows_[index], targetGrade_);
+    const auto setShare = [&](Column column, std::optional<double> percent) {
+        QTableWidgetItem* item = items_[index][static_cast<std::size_t>(column)];
+        item->setText(percent ? QString::fromStdString(formulaTextInLocale(percent)) + u'%'
+                              : QString::fromStdString(formulaTextInLocale(std::nullopt)));
+        item->setData(SortRole, percent ? QVariant(*percent) : QVariant());
+        item->setData(NoValueRole, !percent.has_value());
+    };
+    setShare(HardSentencesColumn, shares.hardPercent);
+    setShare(VeryHardSentencesColumn, shares.veryHardPercent);
+    // Minutes and seconds, "3:05".
+    QTableWidgetItem* time = items_[index][ReadingTimeColumn];
+    time->setText(QStringLiteral("%1:%2")
+                      .arg(shares.readingTimeSeconds / 60)
+                      .arg(shares.readingTimeSeconds % 60, 2, 10, QLatin1Char('0')));
+    time->setData(SortRole, shares.readingTimeSeconds);
+}
+
+void CompareWindow::setTargetGrade(double grade) {
+    targetGrade_ = grade;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const ComparisonOutcome outcome = rows_[i].outcome;
+        if (outcome == ComparisonOutcome::Scanned || outcome == ComparisonOutcome::TooLarge) {
+            showSentenceShares(i);
+        }
+    }
 }
 
 void CompareWindow::cancel() {
@@ -360,7 +398,7 @@ void CompareWindow::exportCsv() {
         QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path) {
         // Byte for byte: a line break in a file name is part of the path.
-        platform::writeBytes(*path, comparisonCsv(rows_));
+        platform::writeBytes(*path, comparisonCsv(rows_, targetGrade_));
     }
 }
 

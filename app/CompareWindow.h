@@ -3,6 +3,7 @@
 
 #include "analysis/ComparisonRun.h"
 #include "analysis/DocumentComparison.h"
+#include "analysis/HardSentences.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -50,6 +51,11 @@ public:
         SmogColumn,
         ColemanLiauColumn,
         AutomatedReadabilityColumn,
+        // The shares of hard and very hard sentences against the target grade, and the reading
+        // time.
+        HardSentencesColumn,
+        VeryHardSentencesColumn,
+        ReadingTimeColumn,
         NoteColumn,
         ColumnCount
     };
@@ -90,6 +96,9 @@ public:
     void sortByColumn(int column);
     // The table's context menu (and the headings'): selecting the document and sorting.
     void showTableMenu(const QPoint& globalPosition);
+    // The grade above which a sentence is hard; the shares shown and exported follow it.
+    void setTargetGrade(double grade);
+    double targetGrade() const { return targetGrade_; }
     // Columns as wide as their contents and headings, sharing what room is left.
     void fitColumns();
 
@@ -112,6 +121,7 @@ private:
     void rowArrived(std::size_t index, ComparisonRow row); // on a worker's thread
     void showArrivedRows();
     void showRow(std::size_t index, ComparisonRow row);
+    void showSentenceShares(std::size_t index);
     void finish(const QString& text);
 
     std::string folder_;
@@ -119,6 +129,7 @@ private:
     std::vector<ComparisonRow> rows_;
     std::vector<std::array<QTableWidgetItem*, ColumnCount>> items_;
     std::size_t done_ = 0;
+    double targetGrade_ = DefaultTargetGrade;
     QElapsedTimer sinceFit_; // since the columns were last fitted to the rows that arrived
     bool finished_ = false;
     // Escape closes on its release, and only when its press came here too: the Escape that

@@ -8,7 +8,7 @@
 
 // A path is written as its bytes, like proselyn-scan --csv, so that it still names the file; a
 // message is shown as proselyn-scan shows one, a byte that is not UTF-8 as an escape.
-std::string comparisonCsv(const std::vector<ComparisonRow>& rows) {
+std::string comparisonCsv(const std::vector<ComparisonRow>& rows, double targetGrade) {
     std::vector<std::string> names = {"path", "file_too_large"};
     for (const std::string_view name : FigureColumns) {
         names.emplace_back(name);
@@ -16,6 +16,10 @@ std::string comparisonCsv(const std::vector<ComparisonRow>& rows) {
     names.emplace_back("error");
     for (const FormulaValue& formula : formulaValues({})) {
         names.emplace_back(formula.key);
+    }
+    for (const char* name : {"hard_sentences_percent", "very_hard_sentences_percent",
+                             "reading_time_seconds", "target_grade"}) {
+        names.emplace_back(name);
     }
     std::string out = csvRecord(names, "\n");
     for (const ComparisonRow& row : rows) {
@@ -39,6 +43,11 @@ std::string comparisonCsv(const std::vector<ComparisonRow>& rows) {
         for (const FormulaValue& formula : formulaValues(row.standard.scores)) {
             fields.push_back(measured ? oneDecimal(formula.value).value_or("") : "");
         }
+        const SentenceShares shares = sentenceShares(row, targetGrade);
+        fields.push_back(measured ? oneDecimal(shares.hardPercent).value_or("") : "");
+        fields.push_back(measured ? oneDecimal(shares.veryHardPercent).value_or("") : "");
+        fields.push_back(measured ? std::to_string(shares.readingTimeSeconds) : "");
+        fields.push_back(oneDecimal(targetGrade).value_or(""));
         out += csvRecord(fields, "\n");
     }
     return out;

@@ -175,6 +175,12 @@ void JsonObject::addObject(std::string_view key, const JsonObject& object) {
 
 void JsonObject::addObjectArray(std::string_view key, const std::vector<JsonObject>& items) {
     addKey(key);
+    // A document's sentences make an array of megabytes: one allocation, not one a doubling.
+    std::size_t size = body_.size() + 2;
+    for (const JsonObject& item : items) {
+        size += item.body_.size() + 3;
+    }
+    body_.reserve(size);
     body_ += '[';
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0) {
@@ -183,6 +189,18 @@ void JsonObject::addObjectArray(std::string_view key, const std::vector<JsonObje
         body_ += '{';
         body_ += items[i].body_;
         body_ += '}';
+    }
+    body_ += ']';
+}
+
+void JsonObject::addStringArray(std::string_view key, const std::vector<std::string>& items) {
+    addKey(key);
+    body_ += '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            body_ += ',';
+        }
+        body_ += jsonQuoted(items[i]);
     }
     body_ += ']';
 }

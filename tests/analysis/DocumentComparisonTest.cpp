@@ -142,6 +142,9 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
     scanned.statistics = {10, 2, 1, 3, 2.0, 5.0, 1.5, 2.0 / 3.0, -1.25, "Very easy"};
     // One decimal, no minus before a zero, an empty field for no value.
     scanned.standard.scores = {65.24, -0.04, std::nullopt, 3.1291, 12.26, 0.96};
+    // Against 9: two of four sentences hard, one very hard; 238 words take a minute.
+    scanned.sentenceGrades = {3.0, 9.5, 14.0, 12.0};
+    scanned.standard.counts.words = 238;
     ComparisonRow failed;
     failed.path = "/docs/\xE9t\xE9.txt"; // Windows-1252 bytes in the name, written as they are
     failed.outcome = ComparisonOutcome::Failed;
@@ -154,13 +157,28 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
               "path,file_too_large,chars,words,sentences,syllables,words_per_sentence,"
               "chars_per_word,syllables_per_word,reading_age,grade_level,category,error,"
               "flesch_reading_ease,flesch_kincaid_grade,gunning_fog,smog,coleman_liau,"
-              "automated_readability\n"
+              "automated_readability,hard_sentences_percent,very_hard_sentences_percent,"
+              "reading_time_seconds,target_grade\n"
               "\"/docs/a, b.txt\",false,10,2,1,3,2,5,1.5,0.6666666666666666,-1.25,Very easy,,"
-              "65.2,0.0,,3.1,12.3,1.0\n"
+              "65.2,0.0,,3.1,12.3,1.0,50.0,25.0,60,9.0\n"
               // The name is written as its bytes; in a message its bytes show as escapes.
               "/docs/\xE9t\xE9.txt,false,,,,,,,,,,,"
-              "\"no \"\"access\"\" to /docs/\\xe9t\\xe9.txt\",,,,,,\n"
-              "\"/docs/two\nlines\r.txt\",,,,,,,,,,,,not scanned,,,,,,\n");
+              "\"no \"\"access\"\" to /docs/\\xe9t\\xe9.txt\",,,,,,,,,,9.0\n"
+              "\"/docs/two\nlines\r.txt\",,,,,,,,,,,,not scanned,,,,,,,,,,9.0\n");
+    // Another target moves the shares.
+    EXPECT_NE(comparisonCsv({scanned}, 9.5).find(",1.0,25.0,25.0,60,9.5\n"), std::string::npos);
+}
+
+// The shares from each sentence's grade, the reading time from the standard words; a row with
+// no sentence has no shares. The grades are those of the sentence list.
+TEST(DocumentComparison, RowsHoldTheSentenceGrades) {
+    const ComparisonRow row = compareDocument(PROSELYN_CLI_FIXTURES "/museum.txt", true);
+    // 0.39 * 5 + 11.8 * 14 / 5 - 15.59 = 19.4 and 0.39 * 5 + 11.8 * 9 / 5 - 15.59 = 7.6
+    EXPECT_EQ(row.sentenceGrades, (std::vector<double>{19.4, 7.6}));
+    EXPECT_EQ(sentenceShares(row, 9), (SentenceShares{0.0, 50.0, 3}));
+    EXPECT_EQ(sentenceShares(row, 15.4), (SentenceShares{50.0, 0.0, 3}));
+    EXPECT_EQ(sentenceShares(row, 20), (SentenceShares{0.0, 0.0, 3}));
+    EXPECT_EQ(sentenceShares(ComparisonRow{}, 9), SentenceShares{});
 }
 
 TEST(ComparisonRun, WorkersReportEveryDocumentOnceWithTheFiguresOfOneWorker) {

@@ -425,10 +425,66 @@ TEST_F(CompareTest, TheFormulaColumnsHoldTheValuesAndSortByNumber) {
                                 "words_per_sentence,chars_per_word,syllables_per_word,"
                                 "reading_age,grade_level,category,error,flesch_reading_ease,"
                                 "flesch_kincaid_grade,gunning_fog,smog,coleman_liau,"
-                                "automated_readability\n"))
+                                "automated_readability,"))
         << csv;
-    EXPECT_NE(csv.find(",High school essay,,7.2,13.5,18.0,13.0,12.4,8.4\n"), std::string::npos)
+    EXPECT_NE(csv.find(",High school essay,,7.2,13.5,18.0,13.0,12.4,8.4,0.0,50.0,3,9.0\n"),
+              std::string::npos)
         << csv;
+}
+
+// The shares of hard and very hard sentences and the reading time, sorted by value, following
+// the target grade on the screen and in the export.
+TEST_F(CompareTest, TheSentenceColumnsFollowTheTargetGrade) {
+    // Grades by hand (tests/analysis/HardSentencesTest.cpp): "The cat sat on the mat." -1.5;
+    // the museum's 0.39*5 + 11.8*14/5 - 15.59 = 19.4 and 0.39*5 + 11.8*9/5 - 15.59 = 7.6; the
+    // committee's 14.9 and "She was happy." 1.3. Reading times at 238 words a minute: 6, 10
+    // and 16 words are 1.5, 2.5 and 4.0 seconds.
+    write("a-cat.txt", "The cat sat on the mat.\n");
+    write("b-museum.txt",
+          "Everybody visited the beautiful museum.\nThen Jonathan saw the museum.\n");
+    write("c-committee.txt", "The committee recommended that the authorities reconsider the "
+                             "proposal before the next meeting. She was happy.\n");
+    write("d-dashes.txt", "-- ... --\n"); // no sentence: no share
+    open();
+    CompareWindow& window = compareAndWait();
+    const auto cells = [&](int row) {
+        std::vector<std::string> texts;
+        for (int c = CompareWindow::HardSentencesColumn; c <= CompareWindow::ReadingTimeColumn;
+             ++c) {
+            texts.push_back(window.table->item(row, c)->text().toStdString());
+        }
+        return texts;
+    };
+    EXPECT_EQ(window.table->horizontalHeaderItem(CompareWindow::HardSentencesColumn)->text(),
+              QStringLiteral("Hard sentences"));
+    EXPECT_EQ(window.table->horizontalHeaderItem(CompareWindow::ReadingTimeColumn)->text(),
+              QStringLiteral("Reading time"));
+    EXPECT_EQ(cells(0), (std::vector<std::string>{"0.0%", "0.0%", "0:02"}));
+    EXPECT_EQ(cells(1), (std::vector<std::string>{"0.0%", "50.0%", "0:03"}));
+    EXPECT_EQ(cells(2), (std::vector<std::string>{"0.0%", "50.0%", "0:04"}));
+    EXPECT_EQ(cells(3), (std::vector<std::string>{"n/a", "n/a", "0:00"}));
+
+    window.setTargetGrade(12);
+    EXPECT_EQ(cells(1), (std::vector<std::string>{"0.0%", "50.0%", "0:03"}));
+    EXPECT_EQ(cells(2), (std::vector<std::string>{"50.0%", "0.0%", "0:04"}));
+    window.sortByColumn(CompareWindow::HardSentencesColumn);
+    window.sortByColumn(CompareWindow::HardSentencesColumn);
+    EXPECT_EQ(
+        column(window, CompareWindow::DocumentColumn),
+        (std::vector<std::string>{"c-committee.txt", "a-cat.txt", "b-museum.txt", "d-dashes.txt"}));
+    window.sortByColumn(CompareWindow::ReadingTimeColumn);
+    EXPECT_EQ(column(window, CompareWindow::ReadingTimeColumn),
+              (std::vector<std::string>{"0:00", "0:02", "0:03", "0:04"}));
+
+    dialogs_.saveAnswer = pathOf("out.csv");
+    window.exportCsv();
+    const std::string csv = platform::readFileBytes(pathOf("out.csv"));
+    EXPECT_NE(csv.find("automated_readability,hard_sentences_percent,very_hard_sentences_percent,"
+                       "reading_time_seconds,target_grade\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find(",50.0,0.0,4,12.0\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv, comparisonCsv(window.rows(), 12));
 }
 
 TEST_F(CompareTest, AnOpenComparisonSaysWhenTheListMovesToAnotherFolder) {

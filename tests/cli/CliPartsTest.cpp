@@ -7,6 +7,7 @@
 #include "cli/Options.h"
 #include "report/JsonWriter.h"
 #include "report/ScanOutput.h"
+#include "report/SentenceTexts.h"
 #include "report/StandardText.h"
 #include "report/VisibleText.h"
 
@@ -152,6 +153,41 @@ TEST(parseOptions, ReadsTheDocumentedCommandLine) {
     EXPECT_EQ(p.options->limit, 2147483647);
 
     EXPECT_TRUE(parseOptions({"a.txt", "-h"}).help);
+
+    // A sentence list comes with the standard measurement; the target has one decimal at most.
+    p = parseOptions({"--hardest=5", "--target", "12.5", "a.txt"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_EQ(p.options->hardest, 5);
+    EXPECT_FALSE(p.options->sentences);
+    EXPECT_EQ(p.options->targetGrade, 12.5);
+    EXPECT_TRUE(p.options->standard);
+    p = parseOptions({"--sentences", "--target=0", "a.txt"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_TRUE(p.options->sentences);
+    EXPECT_EQ(p.options->targetGrade, 0);
+    EXPECT_EQ(parseOptions({"--sentences", "a.txt"}).options->targetGrade, 9);
+}
+
+TEST(sentenceSummaryText, CountsInWordsAndTheReadingTimeInMinutes) {
+    EXPECT_EQ(sentenceSummaryText({.sentences = 61,
+                                   .hard = 4,
+                                   .veryHard = 2,
+                                   .passive = 3,
+                                   .adverbs = 7,
+                                   .readingTimeSeconds = 170}),
+              "4 of 61 sentences are hard, 2 very hard; 3 passive; 7 adverbs; about 3 minutes to "
+              "read");
+    EXPECT_EQ(sentenceSummaryText({.sentences = 1, .adverbs = 1, .readingTimeSeconds = 29}),
+              "0 of 1 sentence is hard, 0 very hard; 0 passive; 1 adverb; less than a minute to "
+              "read");
+    const struct {
+        int seconds;
+        std::string text;
+    } times[] = {{0, "less than a minute"}, {29, "less than a minute"}, {30, "about 1 minute"},
+                 {89, "about 1 minute"},    {90, "about 2 minutes"},    {3600, "about 60 minutes"}};
+    for (const auto& row : times) {
+        EXPECT_EQ(readingTimeText(row.seconds), row.text) << row.seconds;
+    }
 }
 
 TEST(countInWordList, FindsTheCountBesideTheWord) {
