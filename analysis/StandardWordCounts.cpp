@@ -27,31 +27,70 @@ std::string sortKey(const icu::Collator& collator, const std::string& word) {
     }
 }
 
+// One spelling of a word: how often the text uses it and where it first does.
+struct Spelling {
+    std::int64_t count = 0;
+    std::uint64_t firstMet = 0; // the number of words before it
+};
+
+// A word by its key: its count and the spellings it is written in, lower-cased.
+struct KeyedWord {
+    std::int64_t count = 0;
+    std::unordered_map<std::string, Spelling> spellings;
+
+    const std::string& shown() const {
+        auto best = spellings.begin();
+        for (auto it = spellings.begin(); it != spellings.end(); ++it) {
+            const Spelling& a = it->second;
+            const Spelling& b = best->second;
+            if (a.count > b.count || (a.count == b.count && a.firstMet < b.firstMet)) {
+                best = it;
+            }
+        }
+        return best->first;
+    }
+};
+
 } // namespace
 
 StandardWordCounts standardWordCounts(std::string_view text, const icu::Collator& collator,
-                                      std::stop_token stop) {
+                                      std::stop_token stop, const char* language) {
     WordSegmenter segmenter;
-    std::unordered_map<std::string, std::int64_t> counts;
+    std::unordered_map<std::string, KeyedWord> words;
+    std::uint64_t wordsBefore = 0; // in the parts before
     // A part of the text at a time as UTF-16; its spellings first, then their keys: a part
     // repeats a few thousand spellings.
     for (const std::string_view part : paragraphParts(text)) {
         throwIfStopped(stop);
         const std::u16string unicode = utf16FromUtf8(part);
         const std::u16string_view all(unicode);
-        std::unordered_map<std::u16string_view, std::int64_t> spellings;
-        for (const WordSpan& word : segmenter.words(all)) {
-            ++spellings[all.substr(word.start, word.end - word.start)];
+        std::unordered_map<std::u16string_view, Spelling> spellings;
+        const std::vector<WordSpan> spans = segmenter.words(all);
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const WordSpan& word = spans[i];
+            ++spellings
+                  .try_emplace(all.substr(word.start, word.end - word.start),
+                               Spelling{0, wordsBefore + i})
+                  .first->second.count;
         }
-        for (const auto& [spelling, count] : spellings) {
-            counts[wordKey(spelling)] += count;
+        wordsBefore += spans.size();
+        for (const auto& [written, met] : spellings) {
+            KeyedWord& word = words[wordKey(written)];
+            word.count += met.count;
+            // Spellings that differ only in case are one, met first where the first of them was.
+            const auto [at, first] =
+                word.spellings.try_emplace(wordSpelling(written, language), met);
+            if (!first) {
+                at->second.count += met.count;
+                at->second.firstMet = std::min(at->second.firstMet, met.firstMet);
+            }
         }
     }
 
     StandardWordCounts result;
-    result.aToZ.reserve(counts.size());
-    for (auto& [word, count] : counts) {
-        result.aToZ.push_back({word, count});
+    result.aToZ.reserve(words.size());
+    for (auto& [key, word] : words) {
+        result.aToZ.push_back({word.shown(), word.count, key});
     }
     std::vector<std::string> keys;
     keys.reserve(result.aToZ.size());
@@ -67,7 +106,9 @@ StandardWordCounts standardWordCounts(std::string_view text, const icu::Collator
         if (keys[x] != keys[y]) {
             return keys[x] < keys[y];
         }
-        return result.aToZ[x].word < result.aToZ[y].word;
+        const StandardWordCount& a = result.aToZ[x];
+        const StandardWordCount& b = result.aToZ[y];
+        return a.word != b.word ? a.word < b.word : a.key < b.key;
     });
     std::vector<StandardWordCount> sorted;
     sorted.reserve(order.size());

@@ -310,14 +310,39 @@ bool holdsLetterOrDigit(std::u16string_view segment) {
     return false;
 }
 
+namespace {
+
+// The word as UTF-8 in NFC, its runs of marks bounded first.
+std::string normalizedUtf8(const icu::UnicodeString& word) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    icu::UnicodeString bounded = withBoundedMarkRuns(word);
+    if (U_SUCCESS(status) && !nfc->isNormalized(bounded, status) && U_SUCCESS(status)) {
+        bounded = nfc->normalize(bounded, status);
+    }
+    std::string utf8;
+    bounded.toUTF8String(utf8);
+    return utf8;
+}
+
+bool isAscii(std::u16string_view segment) {
+    return std::all_of(segment.begin(), segment.end(), [](char16_t c) { return c < 0x80; });
+}
+
+std::string asciiLowerCase(std::u16string_view segment) {
+    std::string lower(segment.size(), '\0');
+    std::transform(segment.begin(), segment.end(), lower.begin(), [](char16_t c) {
+        return static_cast<char>(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
+    });
+    return lower;
+}
+
+} // namespace
+
 std::string wordKey(std::u16string_view segment) {
     // Plain ASCII, most words of most texts: folding is lower-casing, and it is NFC already.
-    if (std::all_of(segment.begin(), segment.end(), [](char16_t c) { return c < 0x80; })) {
-        std::string key(segment.size(), '\0');
-        std::transform(segment.begin(), segment.end(), key.begin(), [](char16_t c) {
-            return static_cast<char>(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
-        });
-        return key;
+    if (isAscii(segment)) {
+        return asciiLowerCase(segment);
     }
     icu::UnicodeString word(false, segment.data(), static_cast<int32_t>(segment.size()));
     word.foldCase(U_FOLD_CASE_DEFAULT);
@@ -326,13 +351,17 @@ std::string wordKey(std::u16string_view segment) {
             word.setCharAt(i, u'\'');
         }
     }
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-    word = withBoundedMarkRuns(word);
-    if (U_SUCCESS(status) && !nfc->isNormalized(word, status) && U_SUCCESS(status)) {
-        word = nfc->normalize(word, status);
+    return normalizedUtf8(word);
+}
+
+std::string wordSpelling(std::u16string_view segment, const char* language) {
+    // Where the language is known, its rules may lower-case even an ASCII letter otherwise
+    // (Turkish "I" is "ı").
+    if (*language == '\0' && isAscii(segment)) {
+        return asciiLowerCase(segment);
     }
-    std::string key;
-    word.toUTF8String(key);
-    return key;
+    icu::UnicodeString word(false, segment.data(), static_cast<int32_t>(segment.size()));
+    // Lower-casing, unlike folding, knows where a word ends: a capital sigma there is a final ς.
+    word.toLower(icu::Locale(language));
+    return normalizedUtf8(word);
 }

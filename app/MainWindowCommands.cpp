@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 
 namespace {
 
@@ -41,8 +42,12 @@ void MainWindow::viewOccurrences() {
     }
     const WordCount& entry = words[static_cast<std::size_t>(row)];
     if (showsStandardWords()) {
+        const std::vector<std::string>& keys =
+            sortAtoZ->isChecked() ? standard_->aToZKeys : standard_->byFrequencyKeys;
         showOccurrences(this, entry.word, entry.count,
-                        findStandardOccurrences(measurement_.text, entry.word, entry.count));
+                        findStandardOccurrences(
+                            measurement_.text, keys.at(static_cast<std::size_t>(row)), entry.count),
+                        OccurrenceStyle::WholeLines);
         return;
     }
     showOccurrences(this, entry.word, entry.count,
