@@ -142,6 +142,13 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
     scanned.statistics = {10, 2, 1, 3, 2.0, 5.0, 1.5, 2.0 / 3.0, -1.25, "Very easy"};
     // One decimal, no minus before a zero, an empty field for no value.
     scanned.standard.scores = {65.24, -0.04, std::nullopt, 3.1291, 12.26, 0.96};
+    scanned.standard.counts = {.words = 2,
+                               .sentences = 1,
+                               .syllables = 3,
+                               .letters = 9,
+                               .polysyllables = 0,
+                               .complexWords = 0,
+                               .paragraphs = 1};
     ComparisonRow failed;
     failed.path = "/docs/\xE9t\xE9.txt"; // Windows-1252 bytes in the name, written as they are
     failed.outcome = ComparisonOutcome::Failed;
@@ -153,14 +160,17 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
     EXPECT_EQ(comparisonCsv({scanned, failed, waiting}),
               "path,file_too_large,chars,words,sentences,syllables,words_per_sentence,"
               "chars_per_word,syllables_per_word,reading_age,grade_level,category,error,"
+              // The standard counts, named as proselyn-scan --csv -s names them.
+              "standard_words,standard_sentences,standard_paragraphs,standard_syllables,"
+              "standard_letters,standard_polysyllables,standard_complex_words,"
               "flesch_reading_ease,flesch_kincaid_grade,gunning_fog,smog,coleman_liau,"
               "automated_readability\n"
               "\"/docs/a, b.txt\",false,10,2,1,3,2,5,1.5,0.6666666666666666,-1.25,Very easy,,"
-              "65.2,0.0,,3.1,12.3,1.0\n"
+              "2,1,1,3,9,0,0,65.2,0.0,,3.1,12.3,1.0\n"
               // The name is written as its bytes; in a message its bytes show as escapes.
               "/docs/\xE9t\xE9.txt,false,,,,,,,,,,,"
-              "\"no \"\"access\"\" to /docs/\\xe9t\\xe9.txt\",,,,,,\n"
-              "\"/docs/two\nlines\r.txt\",,,,,,,,,,,,not scanned,,,,,,\n");
+              "\"no \"\"access\"\" to /docs/\\xe9t\\xe9.txt\",,,,,,,,,,,,,\n"
+              "\"/docs/two\nlines\r.txt\",,,,,,,,,,,,not scanned,,,,,,,,,,,,,\n");
 }
 
 TEST(ComparisonRun, WorkersReportEveryDocumentOnceWithTheFiguresOfOneWorker) {
