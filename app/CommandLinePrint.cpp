@@ -80,24 +80,18 @@ void printReportOf(const std::string& document, const QFont& font, WordListKind 
     if (measurement.fileTooLarge) {
         throw std::runtime_error("too large for word lists, so there is no report to print");
     }
-    if (!standard) {
-        if (measurement.wordLists.aToZ.empty()) {
-            throw std::runtime_error(
-                "no word is used twice or more, so there is no report to print");
-        }
-        printReportLines(reportTitle(document),
-                         printedReport(measurement.statistics, measurement.wordLists), true, 1.0f,
-                         font);
-        return;
-    }
-    const WordLists words = listedWords(measurement.standard->wordCounts);
+    const WordLists words =
+        standard ? listedWords(measurement.standard->wordCounts) : measurement.wordLists;
     if (words.aToZ.empty()) {
-        throw std::runtime_error("it holds no word, so there is no report to print");
+        throw std::runtime_error(standard
+                                     ? "it holds no word, so there is no report to print"
+                                     : "no word is used twice or more, so there is no report to "
+                                       "print");
     }
-    printReportLines(
-        reportTitle(document),
-        printedReport(measurement.statistics, words, measurement.standard->measurement), true, 1.0f,
-        font);
+    const std::optional<StandardMeasurement> figures =
+        standard ? std::optional(measurement.standard->measurement) : std::nullopt;
+    printReportLines(reportTitle(document), printedReport(measurement.statistics, words, figures),
+                     true, 1.0f, font);
 }
 
 } // namespace
