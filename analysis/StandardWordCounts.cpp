@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <numeric>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <unicode/coll.h>
 #include <unicode/unistr.h>
@@ -33,10 +35,24 @@ struct Spelling {
     std::uint64_t firstMet = 0; // the number of words before it
 };
 
-// A word by its key: its count and the spellings it is written in, lower-cased.
+// A word by its key: its count and the spellings it is written in, lower-cased; a word has a
+// few at most, so they are a short list.
 struct KeyedWord {
     std::int64_t count = 0;
-    std::unordered_map<std::string, Spelling> spellings;
+    std::vector<std::pair<std::string, Spelling>> spellings;
+
+    // Spellings that differ only in case are one, met first where the first of them was.
+    void add(std::string spelling, const Spelling& met) {
+        count += met.count;
+        for (auto& [known, seen] : spellings) {
+            if (known == spelling) {
+                seen.count += met.count;
+                seen.firstMet = std::min(seen.firstMet, met.firstMet);
+                return;
+            }
+        }
+        spellings.emplace_back(std::move(spelling), met);
+    }
 
     const std::string& shown() const {
         auto best = spellings.begin();
@@ -75,15 +91,7 @@ StandardWordCounts standardWordCounts(std::string_view text, const icu::Collator
         }
         wordsBefore += spans.size();
         for (const auto& [written, met] : spellings) {
-            KeyedWord& word = words[wordKey(written)];
-            word.count += met.count;
-            // Spellings that differ only in case are one, met first where the first of them was.
-            const auto [at, first] =
-                word.spellings.try_emplace(wordSpelling(written, language), met);
-            if (!first) {
-                at->second.count += met.count;
-                at->second.firstMet = std::min(at->second.firstMet, met.firstMet);
-            }
+            words[wordKey(written)].add(wordSpelling(written, language), met);
         }
     }
 

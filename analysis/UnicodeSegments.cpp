@@ -10,6 +10,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/ustring.h>
 #include <unicode/utext.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
@@ -360,8 +361,23 @@ std::string wordSpelling(std::u16string_view segment, const char* language) {
     if (*language == '\0' && isAscii(segment)) {
         return asciiLowerCase(segment);
     }
-    icu::UnicodeString word(false, segment.data(), static_cast<int32_t>(segment.size()));
     // Lower-casing, unlike folding, knows where a word ends: a capital sigma there is a final ς.
-    word.toLower(icu::Locale(language));
+    // The C function takes the language as it is, where a Locale would be made for every word.
+    const auto length = static_cast<int32_t>(segment.size());
+    icu::UnicodeString word;
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t needed = 0;
+    for (int32_t room = length + 8;; room = needed) {
+        status = U_ZERO_ERROR;
+        UChar* buffer = word.getBuffer(room);
+        needed = u_strToLower(buffer, room, segment.data(), length, language, &status);
+        word.releaseBuffer(U_SUCCESS(status) ? needed : 0);
+        if (status != U_BUFFER_OVERFLOW_ERROR) {
+            break;
+        }
+    }
+    if (U_FAILURE(status)) {
+        word.setTo(false, segment.data(), length); // as written, case and all
+    }
     return normalizedUtf8(word);
 }
