@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-// A line that holds the word looked for, shown from the word's first whole-word occurrence on.
+// A line that holds the word looked for: for a classic word from its first whole-word
+// occurrence on, for a standard word (StandardOccurrences.h) whole.
 struct OccurrenceLine {
     std::int32_t lineNumber = 0; // from 1
-    std::string text;            // the line from the word on (UTF-8)
-    // The byte offsets in text where the word stands as a whole word (the first at 0), for
-    // highlighting.
+    std::string text;            // the line, from the word on or whole (UTF-8)
+    // The byte offsets in text where the word stands as a whole word, for highlighting.
     std::vector<std::size_t> wordStarts;
     // How long each occurrence is, one for each start, where a spelling can differ in length
     // from the word looked for (the standard words: "don’t" for "don't"); empty when every

@@ -63,7 +63,8 @@ class SpellingFacts {
 public:
     SpellingFacts() : slots_(1024) {}
 
-    const WordFacts& of(std::u16string_view spelling) {
+    // order: where in the text the spelling is met (wordOrder), kept for its first time here.
+    const WordFacts& of(std::u16string_view spelling, std::uint64_t order) {
         const std::uint64_t hash = hashOf(spelling);
         std::size_t at = hash & (slots_.size() - 1);
         for (;;) {
@@ -79,10 +80,11 @@ public:
         }
         if ((used_ + 1) * 2 > slots_.size()) {
             grow();
-            return of(spelling);
+            return of(spelling, order);
         }
         ++used_;
-        slots_[at] = Slot{true, hash, spellings_.size(), spelling.size(), 1, factsOf(spelling)};
+        slots_[at] =
+            Slot{true, hash, spellings_.size(), spelling.size(), 1, order, factsOf(spelling)};
         spellings_.append(spelling);
         return slots_[at].facts;
     }
@@ -91,7 +93,8 @@ public:
     void addCounts(SpellingCounts& counts) const {
         for (const Slot& slot : slots_) {
             if (slot.used) {
-                counts.emplace_back(spellings_.substr(slot.at, slot.size), slot.count);
+                counts.push_back(
+                    {spellings_.substr(slot.at, slot.size), slot.count, slot.firstMet});
             }
         }
     }
@@ -103,6 +106,7 @@ private:
         std::size_t at = 0; // in spellings_
         std::size_t size = 0;
         std::int64_t count = 0;
+        std::uint64_t firstMet = 0;
         WordFacts facts;
     };
 
@@ -140,7 +144,7 @@ private:
 };
 
 // The counts of whole paragraphs: a line that holds a word is one.
-StandardCounts countParagraphs(std::u16string_view text, SpellingFacts& known,
+StandardCounts countParagraphs(std::u16string_view text, std::size_t part, SpellingFacts& known,
                                const std::stop_token& stop) {
     StandardCounts counts;
     if (text.empty()) {
@@ -156,7 +160,8 @@ StandardCounts countParagraphs(std::u16string_view text, SpellingFacts& known,
         if (counts.words % WordsBetweenChecks == 0) {
             throwIfStopped(stop);
         }
-        const WordFacts& facts = known.of(text.substr(word.start, word.end - word.start));
+        const WordFacts& facts = known.of(text.substr(word.start, word.end - word.start),
+                                          wordOrder(part, static_cast<std::size_t>(counts.words)));
         bool startsLine = lastEnd < 0;
         for (int32_t i = std::max(lastEnd, 0); i < word.start && !startsLine; ++i) {
             startsLine = isLineEnd(text[i]);
@@ -210,7 +215,7 @@ StandardMeasurement measureInParts(std::string_view text, SpellingCounts* spelli
         ThreadResult result;
         for (std::size_t k = next++; k < parts.size(); k = next++) {
             throwIfStopped(stop);
-            result.counts += countParagraphs(utf16FromUtf8(parts[k]), result.known, stop);
+            result.counts += countParagraphs(utf16FromUtf8(parts[k]), k, result.known, stop);
         }
         return result;
     };

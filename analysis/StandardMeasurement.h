@@ -38,9 +38,22 @@ struct StandardMeasurement {
 // had, and MeasurementCancelled once stop is asked to stop.
 StandardMeasurement measureStandard(std::string_view text, std::stop_token stop = {});
 
-// How often each spelling of a word occurs, the spelling in UTF-16 as the text writes it. A
-// spelling may be listed more than once (the text's parts are measured apart); its counts add.
-using SpellingCounts = std::vector<std::pair<std::u16string, std::int64_t>>;
+// How often a spelling of a word occurs, the spelling in UTF-16 as the text writes it, and
+// where it is first met: an order of the text's words (not their number), so that the smaller
+// of two comes first in the text. A spelling may be listed more than once (the text's parts are
+// measured apart); its counts add and the first place met is the smallest.
+struct SpellingCount {
+    std::u16string spelling;
+    std::int64_t count = 0;
+    std::uint64_t firstMet = 0;
+};
+using SpellingCounts = std::vector<SpellingCount>;
+
+// The order of a part's word for SpellingCount::firstMet: parts in the text's order, then the
+// words of each.
+constexpr std::uint64_t wordOrder(std::size_t part, std::size_t word) {
+    return (static_cast<std::uint64_t>(part) << 32) | static_cast<std::uint32_t>(word);
+}
 
 // The measurement, and the spellings of its words added to spellings from the same pass over
 // the words, for the standard word counts (StandardWordCounts.h).

@@ -86,12 +86,8 @@ std::vector<OccurrenceLine> findStandardOccurrences(std::string_view joinedText,
         if (starts.empty()) {
             continue;
         }
-        const std::size_t first = starts.front();
-        for (std::size_t& start : starts) {
-            start -= first;
-        }
         found.push_back({.lineNumber = lineNumber,
-                         .text = std::string(line.substr(first)),
+                         .text = std::string(line),
                          .wordStarts = std::move(starts),
                          .wordLengths = std::move(lengths)});
         if (static_cast<std::int32_t>(found.size()) == limit) {

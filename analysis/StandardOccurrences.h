@@ -11,8 +11,9 @@
 // word: a word segment of the standard measurement whose key (wordKey: case folded, NFC,
 // typographic apostrophe as the straight one) is word, as the standard word counts list it. So
 // "don't" finds "don’t" and "Don't", and "cat" is not found in "cat's" or "concatenate". Each
-// line is shown from its first occurrence on; wordStarts and wordLengths are UTF-8 byte
-// offsets and lengths in it, since a spelling can be longer or shorter than its key. At most
-// limit lines. Throws std::runtime_error when ICU's data cannot be had.
+// line is whole, so that what comes before the word is there to read; wordStarts and
+// wordLengths are UTF-8 byte offsets and lengths in it, since a spelling can be longer or
+// shorter than its key. At most limit lines. Throws std::runtime_error when ICU's data cannot
+// be had.
 std::vector<OccurrenceLine> findStandardOccurrences(std::string_view joinedText,
                                                     std::string_view word, std::int32_t limit);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <numeric>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <unicode/coll.h>
 #include <unicode/unistr.h>
@@ -27,39 +29,85 @@ std::string sortKey(const icu::Collator& collator, const std::string& word) {
     }
 }
 
+// One spelling of a word: how often the text uses it and where it first does.
+struct Spelling {
+    std::int64_t count = 0;
+    std::uint64_t firstMet = 0; // an order of the text's words (SpellingCount::firstMet)
+};
+
+// A word by its key: its count and the spellings it is written in, lower-cased; a word has a
+// few at most, so they are a short list.
+struct KeyedWord {
+    std::int64_t count = 0;
+    std::vector<std::pair<std::string, Spelling>> spellings;
+
+    // Spellings that differ only in case are one, met first where the first of them was.
+    void add(std::string spelling, const Spelling& met) {
+        count += met.count;
+        for (auto& [known, seen] : spellings) {
+            if (known == spelling) {
+                seen.count += met.count;
+                seen.firstMet = std::min(seen.firstMet, met.firstMet);
+                return;
+            }
+        }
+        spellings.emplace_back(std::move(spelling), met);
+    }
+
+    const std::string& shown() const {
+        auto best = spellings.begin();
+        for (auto it = spellings.begin(); it != spellings.end(); ++it) {
+            const Spelling& a = it->second;
+            const Spelling& b = best->second;
+            if (a.count > b.count || (a.count == b.count && a.firstMet < b.firstMet)) {
+                best = it;
+            }
+        }
+        return best->first;
+    }
+};
+
 } // namespace
 
 StandardWordCounts standardWordCounts(std::string_view text, const icu::Collator& collator,
-                                      std::stop_token stop) {
+                                      std::stop_token stop, const char* language) {
     WordSegmenter segmenter;
     SpellingCounts spellings;
     // A part of the text at a time as UTF-16; a part repeats a few thousand spellings.
-    for (const std::string_view part : paragraphParts(text)) {
+    const std::vector<std::string_view> parts = paragraphParts(text);
+    for (std::size_t k = 0; k < parts.size(); ++k) {
         throwIfStopped(stop);
-        const std::u16string unicode = utf16FromUtf8(part);
+        const std::u16string unicode = utf16FromUtf8(parts[k]);
         const std::u16string_view all(unicode);
-        std::unordered_map<std::u16string_view, std::int64_t> inPart;
-        for (const WordSpan& word : segmenter.words(all)) {
-            ++inPart[all.substr(word.start, word.end - word.start)];
+        std::unordered_map<std::u16string_view, Spelling> inPart;
+        const std::vector<WordSpan> spans = segmenter.words(all);
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const WordSpan& word = spans[i];
+            ++inPart
+                  .try_emplace(all.substr(word.start, word.end - word.start),
+                               Spelling{0, wordOrder(k, i)})
+                  .first->second.count;
         }
-        for (const auto& [spelling, count] : inPart) {
-            spellings.emplace_back(spelling, count);
+        for (const auto& [spelling, met] : inPart) {
+            spellings.push_back({std::u16string(spelling), met.count, met.firstMet});
         }
     }
-    return standardWordCounts(spellings, collator, stop);
+    return standardWordCounts(spellings, collator, stop, language);
 }
 
 StandardWordCounts standardWordCounts(const SpellingCounts& spellings,
-                                      const icu::Collator& collator, std::stop_token stop) {
-    std::unordered_map<std::string, std::int64_t> counts;
-    for (const auto& [spelling, count] : spellings) {
-        counts[wordKey(spelling)] += count;
+                                      const icu::Collator& collator, std::stop_token stop,
+                                      const char* language) {
+    std::unordered_map<std::string, KeyedWord> words;
+    for (const SpellingCount& met : spellings) {
+        words[wordKey(met.spelling)].add(wordSpelling(met.spelling, language),
+                                         Spelling{met.count, met.firstMet});
     }
 
     StandardWordCounts result;
-    result.aToZ.reserve(counts.size());
-    for (auto& [word, count] : counts) {
-        result.aToZ.push_back({word, count});
+    result.aToZ.reserve(words.size());
+    for (auto& [key, word] : words) {
+        result.aToZ.push_back({word.shown(), word.count, key});
     }
     std::vector<std::string> keys;
     keys.reserve(result.aToZ.size());
@@ -75,7 +123,9 @@ StandardWordCounts standardWordCounts(const SpellingCounts& spellings,
         if (keys[x] != keys[y]) {
             return keys[x] < keys[y];
         }
-        return result.aToZ[x].word < result.aToZ[y].word;
+        const StandardWordCount& a = result.aToZ[x];
+        const StandardWordCount& b = result.aToZ[y];
+        return a.word != b.word ? a.word < b.word : a.key < b.key;
     });
     std::vector<StandardWordCount> sorted;
     sorted.reserve(order.size());

@@ -10,6 +10,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/ustring.h>
 #include <unicode/utext.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
@@ -310,14 +311,39 @@ bool holdsLetterOrDigit(std::u16string_view segment) {
     return false;
 }
 
+namespace {
+
+// The word as UTF-8 in NFC, its runs of marks bounded first.
+std::string normalizedUtf8(const icu::UnicodeString& word) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    icu::UnicodeString bounded = withBoundedMarkRuns(word);
+    if (U_SUCCESS(status) && !nfc->isNormalized(bounded, status) && U_SUCCESS(status)) {
+        bounded = nfc->normalize(bounded, status);
+    }
+    std::string utf8;
+    bounded.toUTF8String(utf8);
+    return utf8;
+}
+
+bool isAscii(std::u16string_view segment) {
+    return std::all_of(segment.begin(), segment.end(), [](char16_t c) { return c < 0x80; });
+}
+
+std::string asciiLowerCase(std::u16string_view segment) {
+    std::string lower(segment.size(), '\0');
+    std::transform(segment.begin(), segment.end(), lower.begin(), [](char16_t c) {
+        return static_cast<char>(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
+    });
+    return lower;
+}
+
+} // namespace
+
 std::string wordKey(std::u16string_view segment) {
     // Plain ASCII, most words of most texts: folding is lower-casing, and it is NFC already.
-    if (std::all_of(segment.begin(), segment.end(), [](char16_t c) { return c < 0x80; })) {
-        std::string key(segment.size(), '\0');
-        std::transform(segment.begin(), segment.end(), key.begin(), [](char16_t c) {
-            return static_cast<char>(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
-        });
-        return key;
+    if (isAscii(segment)) {
+        return asciiLowerCase(segment);
     }
     icu::UnicodeString word(false, segment.data(), static_cast<int32_t>(segment.size()));
     word.foldCase(U_FOLD_CASE_DEFAULT);
@@ -326,13 +352,32 @@ std::string wordKey(std::u16string_view segment) {
             word.setCharAt(i, u'\'');
         }
     }
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-    word = withBoundedMarkRuns(word);
-    if (U_SUCCESS(status) && !nfc->isNormalized(word, status) && U_SUCCESS(status)) {
-        word = nfc->normalize(word, status);
+    return normalizedUtf8(word);
+}
+
+std::string wordSpelling(std::u16string_view segment, const char* language) {
+    // Where the language is known, its rules may lower-case even an ASCII letter otherwise
+    // (Turkish "I" is "ı").
+    if (*language == '\0' && isAscii(segment)) {
+        return asciiLowerCase(segment);
     }
-    std::string key;
-    word.toUTF8String(key);
-    return key;
+    // Lower-casing, unlike folding, knows where a word ends: a capital sigma there is a final ς.
+    // The C function takes the language as it is, where a Locale would be made for every word.
+    const auto length = static_cast<int32_t>(segment.size());
+    icu::UnicodeString word;
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t needed = 0;
+    for (int32_t room = length + 8;; room = needed) {
+        status = U_ZERO_ERROR;
+        UChar* buffer = word.getBuffer(room);
+        needed = u_strToLower(buffer, room, segment.data(), length, language, &status);
+        word.releaseBuffer(U_SUCCESS(status) ? needed : 0);
+        if (status != U_BUFFER_OVERFLOW_ERROR) {
+            break;
+        }
+    }
+    if (U_FAILURE(status)) {
+        word.setTo(false, segment.data(), length); // as written, case and all
+    }
+    return normalizedUtf8(word);
 }

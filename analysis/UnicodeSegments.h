@@ -60,3 +60,9 @@ bool holdsLetterOrDigit(std::u16string_view segment);
 // A word as the word counts and the syllable counter key it: Unicode case folding, NFC, and
 // the typographic apostrophe as the straight one, as UTF-8.
 std::string wordKey(std::u16string_view segment);
+
+// A word as the lists show it, spelled as written but in small letters: lower-cased by the
+// rules of language (an ICU locale id such as "tr"; "" where the language is not known), in
+// NFC as UTF-8. Unlike the key it keeps a final sigma ("σωκράτης", where the key has
+// "σωκράτησ"), "ß", a ligature and the apostrophe as they stand.
+std::string wordSpelling(std::u16string_view segment, const char* language = "");

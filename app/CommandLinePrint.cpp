@@ -6,6 +6,7 @@
 #include "app/ProgramFolder.h"
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
+#include "app/StandardFigures.h"
 #include "gui/PrinterLayer.h"
 #include "gui/QtPrinterLayer.h"
 #include "gui/printing/MarkupPrinter.h"
@@ -23,9 +24,9 @@
 
 namespace {
 
-// The font of the report: the one the settings file names (read, never made), or the
-// defaults of a first start when there is none.
-QFont savedPrintFont() {
+// The settings file's values (read, never made), or the defaults of a first start when there
+// is none.
+Settings savedSettings() {
     Settings settings;
     try {
         const std::string path = settingsPath(locateProgramFolder());
@@ -35,6 +36,11 @@ QFont savedPrintFont() {
     } catch (const std::exception&) {
         // No settings to be had: the defaults print just as well.
     }
+    return settings;
+}
+
+// The font of the report: the one the settings name.
+QFont printFontOf(const Settings& settings) {
     return preselectedPrintFont(
         {settings.printFont, settings.printSize, settings.printBold, settings.printItalic},
         initialPrintFont());
@@ -60,7 +66,7 @@ std::optional<std::string> choosePrinter(const std::optional<std::string>& name,
     return std::nullopt;
 }
 
-void printReportOf(const std::string& document, const QFont& font) {
+void printReportOf(const std::string& document, const QFont& font, WordListKind wordList) {
     if (!platform::pathExists(document)) {
         throw platform::FileError(document, "No such file or directory");
     }
@@ -68,16 +74,24 @@ void printReportOf(const std::string& document, const QFont& font) {
     if (!isDocumentPath(document)) {
         throw std::runtime_error("not a kind of document the program reads");
     }
-    const DocumentMeasurement measurement = measureDocument(document, {});
+    // The report follows the word list chosen in the window, as its "Print Proselyn" does.
+    const bool standard = wordList == WordListKind::Standard;
+    const DocumentMeasurement measurement = measureDocument(document, {.standard = standard});
     if (measurement.fileTooLarge) {
         throw std::runtime_error("too large for word lists, so there is no report to print");
     }
-    if (measurement.wordLists.aToZ.empty()) {
-        throw std::runtime_error("no word is used twice or more, so there is no report to print");
+    const WordLists words =
+        standard ? listedWords(measurement.standard->wordCounts) : measurement.wordLists;
+    if (words.aToZ.empty()) {
+        throw std::runtime_error(standard
+                                     ? "it holds no word, so there is no report to print"
+                                     : "no word is used twice or more, so there is no report to "
+                                       "print");
     }
-    printReportLines(reportTitle(document),
-                     printedReport(measurement.statistics, measurement.wordLists), true, 1.0f,
-                     font);
+    const std::optional<StandardMeasurement> figures =
+        standard ? std::optional(measurement.standard->measurement) : std::nullopt;
+    printReportLines(reportTitle(document), printedReport(measurement.statistics, words, figures),
+                     true, 1.0f, font);
 }
 
 } // namespace
@@ -93,11 +107,12 @@ int printDocuments(const std::vector<std::string>& documents,
     device.setOutputFormat(QPrinter::NativeFormat);
     device.setPrinterName(printer);
 
-    const QFont font = savedPrintFont();
+    const Settings settings = savedSettings();
+    const QFont font = printFontOf(settings);
     int status = 0;
     for (const std::string& document : documents) {
         try {
-            printReportOf(document, font);
+            printReportOf(document, font, settings.wordList);
         } catch (const platform::FileError& e) {
             std::fprintf(err, "proselyn: %s: %s\n", visibleText(document).c_str(),
                          visibleText(e.path() == document ? e.reason() : e.what()).c_str());

@@ -152,7 +152,7 @@ CompareWindow::CompareWindow(const std::string& folder, const std::vector<std::s
     staleNote->setToolTip(QFile::decodeName(QByteArray::fromStdString(folder)));
     staleNote->hide();
 
-    table = new QTableWidget(static_cast<int>(names.size()), ColumnCount, this);
+    table = new FrozenColumnTable(static_cast<int>(names.size()), ColumnCount, this);
     table->setObjectName(QStringLiteral("comparisonTable"));
     table->setHorizontalHeaderLabels(headings());
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -190,6 +190,9 @@ CompareWindow::CompareWindow(const std::string& folder, const std::vector<std::s
     table->setSortingEnabled(true);
     connect(table, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { emit documentChosen(folder_, nameAtRow(row)); });
+    // A column sorted by is one the user wants to read: it comes into view.
+    connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, table,
+            [this](int column) { table->bringColumnIntoView(column); });
 
     progress = new QProgressBar(this);
     progress->setRange(0, static_cast<int>(names.size()));

@@ -4,6 +4,7 @@
 #include "analysis/ComparisonRun.h"
 #include "analysis/DocumentComparison.h"
 #include "analysis/HardSentences.h"
+#include "gui/FrozenColumnTable.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -19,7 +20,6 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
 class QTableWidgetItem;
 
 // "Compare Documents": the figures of every document of the main window's list side by side.
@@ -69,7 +69,8 @@ public:
     ~CompareWindow() override;
 
     QLabel* staleNote; // shown while the main window lists another folder
-    QTableWidget* table;
+    // The Document column stays in view as the others scroll.
+    FrozenColumnTable* table;
     QProgressBar* progress;
     QLabel* status;
     QPushButton* cancelButton;

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 
 namespace {
 
@@ -41,8 +42,12 @@ void MainWindow::viewOccurrences() {
     }
     const WordCount& entry = words[static_cast<std::size_t>(row)];
     if (showsStandardWords()) {
+        const std::vector<std::string>& keys =
+            sortAtoZ->isChecked() ? standard_->aToZKeys : standard_->byFrequencyKeys;
         showOccurrences(this, entry.word, entry.count,
-                        findStandardOccurrences(measurement_.text, entry.word, entry.count));
+                        findStandardOccurrences(
+                            measurement_.text, keys.at(static_cast<std::size_t>(row)), entry.count),
+                        OccurrenceStyle::WholeLines);
         return;
     }
     showOccurrences(this, entry.word, entry.count,
@@ -50,8 +55,22 @@ void MainWindow::viewOccurrences() {
 }
 
 void MainWindow::printReport() {
-    printStatisticsReport(this, measurement_.statistics, measurement_.wordLists, documentPath_,
-                          printFont, printProgress_);
+    if (!showsStandardWords()) {
+        printStatisticsReport(this, measurement_.statistics, measurement_.wordLists, documentPath_,
+                              printFont, printProgress_);
+        return;
+    }
+    if (measuringStandard()) {
+        userDialogs().showInformation(
+            this, QStringLiteral("The document is still being measured. Please wait until it "
+                                 "has finished."));
+        return;
+    }
+    // A standard measurement that failed has no list: the report says there is nothing to print.
+    const WordLists noWords;
+    printStatisticsReport(this, measurement_.statistics, standard_ ? standard_->words : noWords,
+                          documentPath_, printFont, printProgress_,
+                          standard_ ? std::optional(standard_->measurement) : std::nullopt);
 }
 
 void MainWindow::choosePrinterFont() {

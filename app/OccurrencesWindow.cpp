@@ -39,14 +39,10 @@ int shownLength(std::string_view utf8) {
 
 // The listing gives every found line three blocks: its heading, the line, an empty line. The
 // word's places are byte offsets into the line's UTF-8, counted here in the window's units.
-void highlightWholeWords(QTextDocument* document, const std::vector<OccurrenceLine>& lines,
-                         std::size_t wordLength) {
-    QTextCharFormat highlight;
-    highlight.setForeground(QColor(0, 0, 255));
-    highlight.setFontWeight(QFont::Bold);
-    highlight.setFontItalic(false);
-    highlight.setFontUnderline(false);
-    highlight.setFontStrikeOut(false);
+// Returns where the first occurrence starts, -1 for none.
+int highlightWholeWords(QTextDocument* document, const std::vector<OccurrenceLine>& lines,
+                        std::size_t wordLength, const QTextCharFormat& highlight) {
+    int first = -1;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QTextBlock block = document->findBlockByNumber(static_cast<int>(3 * i + 1));
         const OccurrenceLine& line = lines[i];
@@ -56,6 +52,9 @@ void highlightWholeWords(QTextDocument* document, const std::vector<OccurrenceLi
             const std::size_t length =
                 k < line.wordLengths.size() ? line.wordLengths[k] : wordLength;
             const int from = block.position() + shownLength(text.substr(0, start));
+            if (first < 0) {
+                first = from;
+            }
             QTextCursor word(block);
             word.setPosition(from);
             word.setPosition(from + shownLength(text.substr(start, length)),
@@ -63,12 +62,30 @@ void highlightWholeWords(QTextDocument* document, const std::vector<OccurrenceLi
             word.mergeCharFormat(highlight);
         }
     }
+    return first;
+}
+
+QTextCharFormat highlightFormat(OccurrenceStyle style, const QPalette& palette) {
+    QTextCharFormat highlight;
+    if (style == OccurrenceStyle::WholeLines) {
+        // The palette's own pair, so that the word reads under a dark theme as well.
+        highlight.setBackground(palette.color(QPalette::Highlight));
+        highlight.setForeground(palette.color(QPalette::HighlightedText));
+    } else {
+        highlight.setForeground(QColor(0, 0, 255));
+    }
+    highlight.setFontWeight(QFont::Bold);
+    highlight.setFontItalic(false);
+    highlight.setFontUnderline(false);
+    highlight.setFontStrikeOut(false);
+    return highlight;
 }
 
 } // namespace
 
 OccurrencesWindow::OccurrencesWindow(const std::string& word, std::int32_t count,
-                                     const std::vector<OccurrenceLine>& lines, QWidget* owner)
+                                     const std::vector<OccurrenceLine>& lines, QWidget* owner,
+                                     OccurrenceStyle style)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setFont(designFont());
     setFixedSize(603, 314);
@@ -116,9 +133,12 @@ OccurrencesWindow::OccurrencesWindow(const std::string& word, std::int32_t count
     setWindowTitle(QString::number(count) + QStringLiteral(" occurrences of \"") + shownWord +
                    u'"');
     this->occurrenceText->setPlainText(linesOf(::occurrenceText(lines)));
-    highlightWholeWords(this->occurrenceText->document(), lines, word.size());
+    const int first = highlightWholeWords(this->occurrenceText->document(), lines, word.size(),
+                                          highlightFormat(style, this->occurrenceText->palette()));
+    // Setting the caret scrolls it into view: a standard word's lines are whole, so the first
+    // occurrence may stand far into its line.
     QTextCursor caret(this->occurrenceText->document());
-    caret.setPosition(0);
+    caret.setPosition(style == OccurrenceStyle::WholeLines && first >= 0 ? first : 0);
     this->occurrenceText->setTextCursor(caret);
 }
 
@@ -165,8 +185,8 @@ bool OccurrencesWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void showOccurrences(QWidget* owner, const std::string& word, std::int32_t count,
-                     const std::vector<OccurrenceLine>& lines) {
-    OccurrencesWindow window(word, count, lines, owner);
+                     const std::vector<OccurrenceLine>& lines, OccurrenceStyle style) {
+    OccurrencesWindow window(word, count, lines, owner, style);
     centerFormOver(owner, &window);
     window.exec();
 }

@@ -13,8 +13,17 @@ class QLabel;
 class QTextEdit;
 class LinkLabel;
 
+// How the occurrences window shows its lines.
+enum class OccurrenceStyle {
+    // A classic word's: each line from the word on, every occurrence in blue bold type.
+    FromTheWord,
+    // A standard word's: each line whole, every occurrence bold in the palette's highlight
+    // colours, the first one scrolled into view.
+    WholeLines,
+};
+
 // The occurrences window: every line of the document that holds a word, with each whole-word
-// occurrence of the word in blue bold type. Made for one showing, modal, destroyed after it.
+// occurrence of the word marked. Made for one showing, modal, destroyed after it.
 class OccurrencesWindow : public QDialog {
     Q_OBJECT
 
@@ -23,7 +32,8 @@ public:
     // lines: the lines found, their word starts (and lengths, when given) in bytes of their
     // UTF-8.
     OccurrencesWindow(const std::string& word, std::int32_t count,
-                      const std::vector<OccurrenceLine>& lines, QWidget* owner = nullptr);
+                      const std::vector<OccurrenceLine>& lines, QWidget* owner = nullptr,
+                      OccurrenceStyle style = OccurrenceStyle::FromTheWord);
 
     LinkLabel* closeLink;
     QLabel* occurrencesHeading;
@@ -41,4 +51,5 @@ protected:
 
 // Shows the lines of word in a fresh window centred over owner until the user closes it.
 void showOccurrences(QWidget* owner, const std::string& word, std::int32_t count,
-                     const std::vector<OccurrenceLine>& lines);
+                     const std::vector<OccurrenceLine>& lines,
+                     OccurrenceStyle style = OccurrenceStyle::FromTheWord);

@@ -18,7 +18,20 @@ std::vector<WordCount> asListed(const std::vector<StandardWordCount>& counts) {
     return listed;
 }
 
+std::vector<std::string> keysOf(const std::vector<StandardWordCount>& counts) {
+    std::vector<std::string> keys;
+    keys.reserve(counts.size());
+    for (const StandardWordCount& entry : counts) {
+        keys.push_back(entry.key);
+    }
+    return keys;
+}
+
 } // namespace
+
+WordLists listedWords(const StandardWordCounts& counts) {
+    return {asListed(counts.aToZ), asListed(counts.byFrequency)};
+}
 
 ShownStandardFigures measureShownStandardFigures(const std::string& text, bool wordCounts,
                                                  std::stop_token stop) {
@@ -26,8 +39,9 @@ ShownStandardFigures measureShownStandardFigures(const std::string& text, bool w
     try {
         const StandardFigures figures = measureStandardFigures(text, wordCounts, stop);
         shown.measurement = figures.measurement;
-        shown.words.aToZ = asListed(figures.wordCounts.aToZ);
-        shown.words.byFrequency = asListed(figures.wordCounts.byFrequency);
+        shown.words = listedWords(figures.wordCounts);
+        shown.aToZKeys = keysOf(figures.wordCounts.aToZ);
+        shown.byFrequencyKeys = keysOf(figures.wordCounts.byFrequency);
     } catch (const std::exception& failure) {
         shown = {};
         shown.error = failure.what();

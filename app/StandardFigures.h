@@ -2,19 +2,28 @@
 #pragma once
 
 #include "analysis/StandardMeasurement.h"
+#include "analysis/StandardWordCounts.h"
 #include "analysis/WordLists.h"
 
 #include <functional>
 #include <stop_token>
 #include <string>
+#include <vector>
 
 // What the main window's worker hands back for the selected document: the standard
 // measurement and the standard word counts as the word list shows them, or why there are none.
 struct ShownStandardFigures {
     StandardMeasurement measurement;
     WordLists words; // empty when not asked for
+    // The key of each word of words.aToZ and of words.byFrequency, one for one: what finds the
+    // word's occurrences, where the list shows one of its spellings.
+    std::vector<std::string> aToZKeys;
+    std::vector<std::string> byFrequencyKeys;
     std::string error;
 };
+
+// The standard word counts as a word list shows and the report prints them.
+WordLists listedWords(const StandardWordCounts& counts);
 
 // Measures text (UTF-8, every line followed by CR LF), with the word counts when wordCounts.
 // Never throws, since it runs on a worker thread: a failure is in error, and so is a

@@ -14,6 +14,9 @@ std::string comparisonCsv(const std::vector<ComparisonRow>& rows, double targetG
         names.emplace_back(name);
     }
     names.emplace_back("error");
+    for (const CountValue& count : countValues({})) {
+        names.push_back("standard_" + std::string(count.key));
+    }
     for (const FormulaValue& formula : formulaValues({})) {
         names.emplace_back(formula.key);
     }
@@ -40,6 +43,9 @@ std::string comparisonCsv(const std::vector<ComparisonRow>& rows, double targetG
         }
         fields.push_back(row.outcome == ComparisonOutcome::Waiting ? "not scanned"
                                                                    : visibleText(row.error));
+        for (const CountValue& count : countValues(row.standard.counts)) {
+            fields.push_back(measured ? std::to_string(count.value) : "");
+        }
         for (const FormulaValue& formula : formulaValues(row.standard.scores)) {
             fields.push_back(measured ? oneDecimal(formula.value).value_or("") : "");
         }

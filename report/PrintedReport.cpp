@@ -2,6 +2,7 @@
 #include "report/PrintedReport.h"
 
 #include "ProductInfo.h"
+#include "report/FormulaTexts.h"
 #include "report/LabelTexts.h"
 #include "report/WordListText.h"
 
@@ -57,17 +58,26 @@ std::vector<PrintedLine> threeColumnBlock(const std::vector<std::string>& lines)
     return block;
 }
 
-std::vector<PrintedLine> printedReport(const TextStatistics& statistics, const WordLists& lists) {
+std::vector<PrintedLine> printedReport(const TextStatistics& statistics, const WordLists& lists,
+                                       const std::optional<StandardMeasurement>& standard) {
     std::vector<PrintedLine> report{heading("Statistics")};
     appendPlain(report, statsLines(statistics));
     appendEmptyLines(report, 2);
     report.push_back(heading("Flesch-Kincaid Readability Rating"));
     appendPlain(report, readabilityLines(statistics));
     appendEmptyLines(report, 2);
-    report.push_back(heading("Word Frequency A to Z"));
+    if (standard) {
+        report.push_back(heading("Standard Counts"));
+        appendPlain(report, standardCountLines(standard->counts));
+        appendEmptyLines(report, 2);
+        report.push_back(heading("Readability Formulas"));
+        appendPlain(report, formulaLines(standard->scores));
+        appendEmptyLines(report, 2);
+    }
+    report.push_back(heading(standard ? "Standard Word Counts A to Z" : "Word Frequency A to Z"));
     appendBlock(report, lists.aToZ);
     appendEmptyLines(report, 3);
-    report.push_back(heading("Word Frequency"));
+    report.push_back(heading(standard ? "Standard Word Counts by Frequency" : "Word Frequency"));
     appendBlock(report, lists.byFrequency);
     appendEmptyLines(report, 5);
     report.push_back(

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/StandardMeasurement.h"
 #include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"
 
@@ -26,5 +28,8 @@ struct PrintedLine {
 std::vector<PrintedLine> threeColumnBlock(const std::vector<std::string>& lines);
 
 // The report: headings, the lines of the two labels, the two word lists in three columns, and
-// the program's name and web address.
-std::vector<PrintedLine> printedReport(const TextStatistics& statistics, const WordLists& lists);
+// the program's name and web address. With a standard measurement (the standard word list
+// chosen), its counts and its six formulas with their readings follow the labels, and lists
+// are the standard word counts, printed under headings of their own.
+std::vector<PrintedLine> printedReport(const TextStatistics& statistics, const WordLists& lists,
+                                       const std::optional<StandardMeasurement>& standard = {});

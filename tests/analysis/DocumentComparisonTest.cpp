@@ -144,7 +144,13 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
     scanned.standard.scores = {65.24, -0.04, std::nullopt, 3.1291, 12.26, 0.96};
     // Against 9: two of four sentences hard, one very hard; 238 words take a minute.
     scanned.sentenceGrades = {3.0, 9.5, 14.0, 12.0};
-    scanned.standard.counts.words = 238;
+    scanned.standard.counts = {.words = 238,
+                               .sentences = 4,
+                               .syllables = 3,
+                               .letters = 9,
+                               .polysyllables = 0,
+                               .complexWords = 0,
+                               .paragraphs = 1};
     ComparisonRow failed;
     failed.path = "/docs/\xE9t\xE9.txt"; // Windows-1252 bytes in the name, written as they are
     failed.outcome = ComparisonOutcome::Failed;
@@ -156,15 +162,18 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
     EXPECT_EQ(comparisonCsv({scanned, failed, waiting}),
               "path,file_too_large,chars,words,sentences,syllables,words_per_sentence,"
               "chars_per_word,syllables_per_word,reading_age,grade_level,category,error,"
+              // The standard counts, named as proselyn-scan --csv -s names them.
+              "standard_words,standard_sentences,standard_paragraphs,standard_syllables,"
+              "standard_letters,standard_polysyllables,standard_complex_words,"
               "flesch_reading_ease,flesch_kincaid_grade,gunning_fog,smog,coleman_liau,"
               "automated_readability,hard_sentences_percent,very_hard_sentences_percent,"
               "reading_time_seconds,target_grade\n"
               "\"/docs/a, b.txt\",false,10,2,1,3,2,5,1.5,0.6666666666666666,-1.25,Very easy,,"
-              "65.2,0.0,,3.1,12.3,1.0,50.0,25.0,60,9.0\n"
+              "238,4,1,3,9,0,0,65.2,0.0,,3.1,12.3,1.0,50.0,25.0,60,9.0\n"
               // The name is written as its bytes; in a message its bytes show as escapes.
               "/docs/\xE9t\xE9.txt,false,,,,,,,,,,,"
-              "\"no \"\"access\"\" to /docs/\\xe9t\\xe9.txt\",,,,,,,,,,9.0\n"
-              "\"/docs/two\nlines\r.txt\",,,,,,,,,,,,not scanned,,,,,,,,,,9.0\n");
+              "\"no \"\"access\"\" to /docs/\\xe9t\\xe9.txt\",,,,,,,,,,,,,,,,,9.0\n"
+              "\"/docs/two\nlines\r.txt\",,,,,,,,,,,,not scanned,,,,,,,,,,,,,,,,,9.0\n");
     // Another target moves the shares.
     EXPECT_NE(comparisonCsv({scanned}, 9.5).find(",1.0,25.0,25.0,60,9.5\n"), std::string::npos);
 }

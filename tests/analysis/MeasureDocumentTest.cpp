@@ -188,8 +188,11 @@ TEST_F(MeasureDocumentTest, MeasuresTheStandardWayOnlyWhenAsked) {
     EXPECT_EQ(both.standard->measurement, measureStandard(both.blockText));
     EXPECT_EQ(both.standard->measurement.counts.words, 8);
     EXPECT_EQ(both.standard->measurement.counts.sentences, 2);
-    const std::vector<StandardWordCount> byFrequency = {
-        {"the", 3}, {"dog", 2}, {"cat", 1}, {"ran", 1}, {"saw", 1}};
+    const std::vector<StandardWordCount> byFrequency = {{"the", 3, "the"},
+                                                        {"dog", 2, "dog"},
+                                                        {"cat", 1, "cat"},
+                                                        {"ran", 1, "ran"},
+                                                        {"saw", 1, "saw"}};
     EXPECT_EQ(both.standard->wordCounts.byFrequency, byFrequency);
     EXPECT_EQ(both.statistics, measure(path).statistics);
 

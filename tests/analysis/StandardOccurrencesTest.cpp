@@ -17,6 +17,7 @@ struct Case {
     Lines expected;
 };
 
+// Each line whole, every occurrence in it marked where it stands.
 TEST(StandardOccurrences, FindsEverySpellingOfTheWordAndNothingInsideLongerWords) {
     const Case cases[] = {
         {"apostrophes and case",
@@ -26,7 +27,7 @@ TEST(StandardOccurrences, FindsEverySpellingOfTheWordAndNothingInsideLongerWords
            .text = "Don\u2019t stop. don't",
            .wordStarts = {0, 14},
            .wordLengths = {7, 5}},
-          {.lineNumber = 3, .text = "DON'T know", .wordStarts = {0}, .wordLengths = {5}}}},
+          {.lineNumber = 3, .text = "I DON'T know", .wordStarts = {2}, .wordLengths = {5}}}},
         {"accented word, composed or not; the unaccented word is another",
          "Caf\u00e9 au lait, CAF\u00c9, cafe, cafe\u0301\n",
          "caf\u00e9",
@@ -37,17 +38,17 @@ TEST(StandardOccurrences, FindsEverySpellingOfTheWordAndNothingInsideLongerWords
         {"a word inside a longer word is not the word",
          "concatenate the cats\nthe cat's bowl\nscat, cat.\n",
          "cat",
-         {{.lineNumber = 3, .text = "cat.", .wordStarts = {0}, .wordLengths = {3}}}},
+         {{.lineNumber = 3, .text = "scat, cat.", .wordStarts = {6}, .wordLengths = {3}}}},
         {"a hyphenated compound is a word for each part, as the counts have it",
          "a well-known fact\n",
          "well",
-         {{.lineNumber = 1, .text = "well-known fact", .wordStarts = {0}, .wordLengths = {4}}}},
+         {{.lineNumber = 1, .text = "a well-known fact", .wordStarts = {2}, .wordLengths = {4}}}},
         {"full case folding, on a text without a final line end",
          "x\nno Stra\u00dfe, STRASSE",
          "strasse",
          {{.lineNumber = 2,
-           .text = "Stra\u00dfe, STRASSE",
-           .wordStarts = {0, 9},
+           .text = "no Stra\u00dfe, STRASSE",
+           .wordStarts = {3, 12},
            .wordLengths = {7, 7}}}},
         {"no such word", "the cat sat\n", "dog", {}},
     };
@@ -61,7 +62,7 @@ TEST(StandardOccurrences, StopsAtTheLimit) {
     const Lines found = findStandardOccurrences(text, "one", 2);
     ASSERT_EQ(found.size(), 2U);
     EXPECT_EQ(found[1].lineNumber, 2);
-    EXPECT_EQ(found[1].text, "one");
+    EXPECT_EQ(found[1].text, "two one"); // whole, what comes before the word too
     EXPECT_TRUE(findStandardOccurrences(text, "one", 0).empty());
     EXPECT_TRUE(findStandardOccurrences(text, "", 10).empty());
 }

@@ -16,12 +16,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <atomic>
 #include <latch>
 #include <memory>
+#include <regex>
 
 namespace {
 
@@ -342,6 +345,82 @@ TEST_F(CompareTest, TheWindowFitsTheScreenItsHeadingsAndItsRows) {
               cellsHint(window, CompareWindow::CharsColumn));
 }
 
+// The columns overflow the window: the Document column stays at the left, over the table's own,
+// showing the same rows at the same heights with the same selection, while the others scroll
+// under it; a sort brings its column into view beside it.
+TEST_F(CompareTest, TheDocumentColumnStaysInViewAndASortBringsItsColumnIn) {
+    for (int i = 0; i < 40; ++i) {
+        write("doc" + std::to_string(10 + i) + ".txt",
+              std::string(static_cast<std::size_t>(i + 1), 'x') + " is a word. Another one.");
+    }
+    MainWindow& f = open();
+    CompareWindow& window = compareAndWait();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    FrozenColumnTable* table = window.table;
+    QTableView* frozen = table->frozenColumn();
+    ASSERT_GT(table->horizontalScrollBar()->maximum(), 0) << "the columns must overflow";
+    ASSERT_GT(table->verticalScrollBar()->maximum(), 0) << "the rows must overflow";
+    const int documentWidth = table->columnWidth(CompareWindow::DocumentColumn);
+
+    const auto expectInView = [&](int column) {
+        SCOPED_TRACE(column);
+        const int left = table->columnViewportPosition(column);
+        EXPECT_GE(left, documentWidth);
+        EXPECT_LE(left + table->columnWidth(column), table->viewport()->width());
+    };
+    // The frozen column lies over the table's first one, row for row.
+    const auto expectFrozenOverTable = [&] {
+        EXPECT_TRUE(frozen->isVisible());
+        EXPECT_EQ(frozen->x(), table->viewport()->x());
+        EXPECT_EQ(frozen->columnWidth(0), documentWidth);
+        EXPECT_EQ(frozen->viewport()->mapToGlobal(QPoint(0, 0)).y(),
+                  table->viewport()->mapToGlobal(QPoint(0, 0)).y());
+        for (const int y : {2, table->viewport()->height() / 2, table->viewport()->height() - 3}) {
+            SCOPED_TRACE(y);
+            const QModelIndex inFrozen = frozen->indexAt(QPoint(5, y));
+            const QModelIndex inTable = table->indexAt(QPoint(table->viewport()->width() - 5, y));
+            EXPECT_EQ(inFrozen.row(), inTable.row());
+            EXPECT_EQ(inFrozen.column(), CompareWindow::DocumentColumn);
+        }
+    };
+
+    window.sortByColumn(CompareWindow::AutomatedReadabilityColumn);
+    EXPECT_GT(table->horizontalScrollBar()->value(), 0);
+    expectInView(CompareWindow::AutomatedReadabilityColumn);
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    expectFrozenOverTable();
+
+    // Back to a column on the left, now scrolled away under the frozen one.
+    window.sortByColumn(CompareWindow::CharsColumn);
+    expectInView(CompareWindow::CharsColumn);
+    expectFrozenOverTable();
+
+    // The keyboard moves the selection shown in both; a cell never hides under the frozen one.
+    table->setFocus();
+    table->setCurrentCell(0, CompareWindow::NoteColumn);
+    for (int i = 0; i < CompareWindow::NoteColumn - 1; ++i) {
+        QTest::keyClick(table, Qt::Key_Left);
+    }
+    EXPECT_EQ(table->currentColumn(), CompareWindow::CharsColumn);
+    expectInView(CompareWindow::CharsColumn);
+    EXPECT_TRUE(frozen->selectionModel()->isRowSelected(0, {}));
+
+    // A click on the frozen heading sorts by document; a double-click on a name chooses it.
+    QHeaderView* frozenHeading = frozen->horizontalHeader();
+    QTest::mouseClick(frozenHeading->viewport(), Qt::LeftButton, {},
+                      QPoint(5, frozenHeading->height() / 2));
+    EXPECT_EQ(table->horizontalHeader()->sortIndicatorSection(), CompareWindow::DocumentColumn);
+    EXPECT_EQ(table->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    table->scrollToTop();
+    QApplication::processEvents();
+    EXPECT_EQ(window.nameAtRow(1), "doc11.txt");
+    doubleClick(frozen->viewport(), frozen->visualRect(frozen->model()->index(1, 0)).center());
+    EXPECT_EQ(f.fileList->fileName(), pathOf("doc11.txt"));
+    waitForFigures();
+}
+
 TEST_F(CompareTest, ReadabilitySortsByLevel) {
     // Two of each sentence: the last one of a text is not counted.
     const auto twice = [](const std::string& sentence) { return sentence + sentence + "\n"; };
@@ -423,13 +502,20 @@ TEST_F(CompareTest, TheFormulaColumnsHoldTheValuesAndSortByNumber) {
     const std::string csv = platform::readFileBytes(pathOf("out.csv"));
     EXPECT_TRUE(csv.starts_with("path,file_too_large,chars,words,sentences,syllables,"
                                 "words_per_sentence,chars_per_word,syllables_per_word,"
-                                "reading_age,grade_level,category,error,flesch_reading_ease,"
+                                "reading_age,grade_level,category,error,standard_words,"
+                                "standard_sentences,standard_paragraphs,standard_syllables,"
+                                "standard_letters,standard_polysyllables,"
+                                "standard_complex_words,flesch_reading_ease,"
                                 "flesch_kincaid_grade,gunning_fog,smog,coleman_liau,"
                                 "automated_readability,"))
         << csv;
-    EXPECT_NE(csv.find(",High school essay,,7.2,13.5,18.0,13.0,12.4,8.4,0.0,50.0,3,9.0\n"),
-              std::string::npos)
-        << csv;
+    const std::size_t museum = csv.find(",High school essay,,");
+    ASSERT_NE(museum, std::string::npos) << csv;
+    const std::string rest = csv.substr(museum);
+    EXPECT_TRUE(
+        std::regex_search(rest, std::regex("^,High school essay,,(\\d+,){7}7\\.2,13\\.5,"
+                                           "18\\.0,13\\.0,12\\.4,8\\.4,0\\.0,50\\.0,3,9\\.0\n")))
+        << rest;
 }
 
 // The shares of hard and very hard sentences and the reading time, sorted by value, following

@@ -3,6 +3,7 @@
 // word list beside the classic one, and the occurrences of a standard word.
 #include "WindowTestSupport.h"
 
+#include "analysis/Occurrences.h"
 #include "analysis/StandardOccurrences.h"
 #include "app/OccurrencesWindow.h"
 #include "gui/LinkLabel.h"
@@ -10,7 +11,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -209,26 +212,94 @@ TEST_F(StandardFiguresTest, AStandardWordShowsTheLinesThatHoldItAsAWord) {
     clickOn(f.viewOccurrencesLink);
     ASSERT_TRUE(modal.ran());
     EXPECT_EQ(caption, QStringLiteral("1 occurrences of \"then\""));
-    EXPECT_EQ(text, QStringLiteral("Line 3:\nThen the dog ran too!\n"));
+    // The line whole, with what comes before the word.
+    EXPECT_EQ(text, QStringLiteral("Line 3:\n Then the dog ran too!\n"));
 }
 
+// The occurrences of a standard word: each line whole, every spelling of the word highlighted
+// where it stands in the palette's highlight colours; a classic word's lines as they always were.
 TEST_F(StandardFiguresTest, EachSpellingOfAStandardWordIsHighlightedWhole) {
     // "Don’t" is 7 bytes and 5 characters, "don't" 5 of each: the highlight must cover each.
-    const std::string line = "Don\u2019t stop. don't";
+    const std::string line = "I said: Don\u2019t stop. don't";
     OccurrencesWindow window("don't", 2, findStandardOccurrences(line + "\r\n", "don't", 2),
-                             nullptr);
+                             nullptr, OccurrenceStyle::WholeLines);
     QTextDocument* document = window.occurrenceText->document();
     const QTextBlock block = document->findBlockByNumber(1);
     ASSERT_EQ(block.text(), QString::fromUtf8(line));
+    const QPalette palette = window.occurrenceText->palette();
     QString highlighted;
     for (int i = 0; i < block.text().size(); ++i) {
         QTextCursor at(block);
         at.setPosition(block.position() + i);
         at.setPosition(block.position() + i + 1, QTextCursor::KeepAnchor);
-        highlighted += at.charFormat().fontWeight() == QFont::Bold ? block.text()[i] : u'_';
+        const QTextCharFormat format = at.charFormat();
+        const bool marked = format.fontWeight() == QFont::Bold &&
+                            format.background().color() == palette.color(QPalette::Highlight) &&
+                            format.foreground().color() == palette.color(QPalette::HighlightedText);
+        highlighted += marked ? block.text()[i] : u'_';
     }
-    EXPECT_EQ(highlighted, QStringLiteral("Don\u2019t_______don't"));
+    EXPECT_EQ(highlighted, QStringLiteral("________Don\u2019t_______don't"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("2 occurrences of \"don't\""));
+
+    // The classic word's window: its line from the word on, the word in blue bold.
+    OccurrencesWindow classic("stop", 1, findOccurrences(line + "\n", "stop", 1), nullptr);
+    const QTextBlock classicLine = classic.occurrenceText->document()->findBlockByNumber(1);
+    EXPECT_EQ(classicLine.text(), QStringLiteral("stop. don't"));
+    QTextCursor word(classicLine);
+    word.setPosition(classicLine.position() + 1);
+    EXPECT_EQ(word.charFormat().foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(word.charFormat().background().style(), Qt::NoBrush);
+}
+
+// A line longer than the window holds, the word at its end: the window opens with the word in
+// view.
+TEST_F(StandardFiguresTest, TheFirstOccurrenceOfAStandardWordIsScrolledIntoView) {
+    std::string line;
+    for (int i = 0; i < 3000; ++i) {
+        line += "filler ";
+    }
+    line += "Σωκράτης.";
+    OccurrencesWindow window("σωκράτης", 1, findStandardOccurrences(line + "\n", "σωκράτησ", 1),
+                             nullptr, OccurrenceStyle::WholeLines);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTextEdit* text = window.occurrenceText;
+    EXPECT_GT(text->verticalScrollBar()->value(), 0);
+    QTextCursor found = text->document()->find(QString::fromUtf8("Σωκράτης"));
+    ASSERT_FALSE(found.isNull());
+    EXPECT_EQ(text->textCursor().position(), found.selectionStart()) << "the caret at the word";
+    EXPECT_TRUE(text->viewport()->rect().contains(text->cursorRect(text->textCursor())));
+    window.close();
+}
+
+// A Greek word is listed, titled and looked for as written in small letters, its final sigma
+// kept, and its lines are whole.
+TEST_F(StandardFiguresTest, AGreekWordIsShownAsWrittenWithItsLinesWhole) {
+    write("greek.txt", "Ο Σωκράτης μίλησε.\nΚαι ο ΣΩΚΡΆΤΗΣ έφυγε.\n");
+    MainWindow& f = open();
+    pick("greek.txt");
+    ASSERT_TRUE(measured(f));
+    f.pages->setCurrentWidget(f.wordFrequencyTab);
+    clickOn(f.standardWords);
+    const QList<QListWidgetItem*> socrates =
+        f.wordList->findItems(QString::fromUtf8("σωκράτης - 2"), Qt::MatchExactly);
+    ASSERT_EQ(socrates.size(), 1) << ::testing::PrintToString(linesOf(f.wordList));
+    f.wordList->setCurrentItem(socrates.front());
+
+    QString caption;
+    QString text;
+    WhileModal modal([&](QWidget* window) {
+        auto* form = qobject_cast<OccurrencesWindow*>(window);
+        ASSERT_NE(form, nullptr);
+        caption = form->windowTitle();
+        text = form->occurrenceText->toPlainText();
+    });
+    clickOn(f.viewOccurrencesLink);
+    ASSERT_TRUE(modal.ran());
+    EXPECT_EQ(caption, QString::fromUtf8("2 occurrences of \"σωκράτης\""));
+    EXPECT_EQ(text, QString::fromUtf8("Line 1:\nΟ Σωκράτης μίλησε.\n\nLine 2:\nΚαι ο ΣΩΚΡΆΤΗΣ "
+                                      "έφυγε.\n"));
+    EXPECT_TRUE(dialogs_.errors.empty());
 }
 
 // The window never waits for its worker: selecting another document and closing return while

@@ -5,8 +5,9 @@
 A private cupsd (its own configuration, spool, state and log folders, listening only on a
 socket in the test's folder) gets one queue that writes what it receives to a file. The test
 prints a sample's report to it by name and checks that a PDF arrives with the report's title and
-the expected number of pages. Without a scheduler to start (cupsd missing, not root), the test is
-skipped with the reason (exit 77).
+the expected number of pages, then prints it again with the standard word list chosen in the
+settings and checks that the standard figures arrive. Without a scheduler to start (cupsd
+missing, not root), the test is skipped with the reason (exit 77).
 
 usage: cups_print_test.py PROSELYN SAMPLE EXPECTED_TITLE EXPECTED_PAGES
 """
@@ -148,6 +149,28 @@ ServerBin {root}/serverbin
         check(fields.get("Pages", "").strip() == expected_pages,
               "pages %r, expected %s" % (fields.get("Pages"), expected_pages))
         print("printed through CUPS: %s, %s pages" % (expected_title, expected_pages))
+
+        # With the standard word list chosen in the settings beside the program, the report
+        # holds the standard figures and words (a copy of the program, so that its settings are
+        # the test's own).
+        if shutil.which("pdftotext") is None:
+            skip("no pdftotext (package poppler-utils)")
+        folder = os.path.join(root, "standard")
+        os.makedirs(folder)
+        copy = os.path.join(folder, "proselyn")
+        shutil.copy(proselyn, copy)
+        with open(os.path.join(folder, "Proselyn.ini"), "wb") as f:
+            f.write(b"WordList=Standard\r\n")
+        os.remove(output)
+        printed = subprocess.run([copy, "--print", "--printer", "proselyn-pdf", sample],
+                                 env=env, capture_output=True, text=True, timeout=120)
+        check(printed.returncode == 0, "the standard print failed: %r" % (printed,))
+        check(wait_until(arrived, 60), "no PDF of the standard report arrived")
+        text = subprocess.run(["pdftotext", output, "-"], capture_output=True, text=True).stdout
+        for part in ("Standard Counts", "Flesch Reading Ease", "Standard Word Counts A to Z"):
+            check(part in text, "the standard report lacks %r:\n%s" % (part, text))
+        check("Word Frequency A to Z" not in text, "the standard report has the classic list")
+        print("printed the standard report through CUPS")
     finally:
         scheduler.terminate()
         try:
