@@ -3,6 +3,7 @@
 #include "gui/ErrorHandler.h"
 
 #include "app/WindowPlacement.h"
+#include "gui/Contrast.h"
 #include "gui/EscapeKey.h"
 #include "gui/LinkLabel.h"
 #include "gui/TextCopyMenu.h"
@@ -40,9 +41,11 @@ int shownLength(std::string_view utf8) {
 // The listing gives every found line three blocks: its heading, the line, an empty line. The
 // word's places are byte offsets into the line's UTF-8, counted here in the window's units.
 void highlightWholeWords(QTextDocument* document, const std::vector<OccurrenceLine>& lines,
-                         std::size_t wordLength) {
+                         std::size_t wordLength, const QPalette& palette) {
     QTextCharFormat highlight;
-    highlight.setForeground(QColor(0, 0, 255));
+    // The link colour (blue in a light theme), where it reads on the text's background.
+    highlight.setForeground(
+        readableOn(palette.color(QPalette::Link), palette.color(QPalette::Base)));
     highlight.setFontWeight(QFont::Bold);
     highlight.setFontItalic(false);
     highlight.setFontUnderline(false);
@@ -72,9 +75,14 @@ OccurrencesWindow::OccurrencesWindow(const std::string& word, std::int32_t count
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setFont(designFont());
     setFixedSize(603, 314);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(201, 223, 245));
-    setPalette(background);
+    // The window's light blue, where the theme's text reads on it; a dark theme keeps its own
+    // window colour, under which its light text reads.
+    const QColor lightBlue(201, 223, 245);
+    if (contrastRatio(palette().color(QPalette::WindowText), lightBlue) >= ReadableContrast) {
+        QPalette background = palette();
+        background.setColor(QPalette::Window, lightBlue);
+        setPalette(background);
+    }
     setAutoFillBackground(true);
 
     this->occurrenceText = new QTextEdit(this);
@@ -116,7 +124,8 @@ OccurrencesWindow::OccurrencesWindow(const std::string& word, std::int32_t count
     setWindowTitle(QString::number(count) + QStringLiteral(" occurrences of \"") + shownWord +
                    u'"');
     this->occurrenceText->setPlainText(linesOf(::occurrenceText(lines)));
-    highlightWholeWords(this->occurrenceText->document(), lines, word.size());
+    highlightWholeWords(this->occurrenceText->document(), lines, word.size(),
+                        this->occurrenceText->palette());
     QTextCursor caret(this->occurrenceText->document());
     caret.setPosition(0);
     this->occurrenceText->setTextCursor(caret);
