@@ -181,9 +181,9 @@ void MainWindow::createDocumentList() {
 // The tabs, and on the first the figures of the selected document.
 void MainWindow::createDocumentTab() {
     pages = new QTabWidget(this);
-    pages->setMinimumSize(197, 229);
-    // Every tab's title shows whole: the pages are at least as wide as their tab bar, which
-    // neither scrolls nor cuts a title short.
+    // Every tab's title shows whole: the pages are at least as wide as their tab bar (wider
+    // than the designed 197), which neither scrolls nor cuts a title short.
+    pages->setMinimumHeight(229);
     pages->setUsesScrollButtons(false);
     pages->setElideMode(Qt::ElideNone);
 

@@ -391,10 +391,10 @@ TEST_F(MainWindowTest, ClosingDeletesTheWorkingCopyAndKeepsSettingsAndPosition) 
 }
 
 TEST_F(MainWindowTest, TheSavedPositionIsRestoredWhenTheWindowFirstShows) {
-    write("Proselyn.ini", "FormHeight=300\r\nFormLeft=40\r\nFormTop=50\r\nFormWidth=520\r\n"
+    write("Proselyn.ini", "FormHeight=400\r\nFormLeft=40\r\nFormTop=50\r\nFormWidth=640\r\n"
                           "IsLBSentence=False\r\nPrintSize=12\r\n");
     MainWindow& f = open();
-    EXPECT_EQ(f.frameGeometry(), QRect(40, 50, 520, 300));
+    EXPECT_EQ(f.frameGeometry(), QRect(40, 50, 640, 400));
     EXPECT_FALSE(f.lineBreaksEndSentences->isChecked());
     EXPECT_EQ(f.settings().printSize, 12);
 }
