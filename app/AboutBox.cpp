@@ -30,7 +30,8 @@ AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner)
     setFont(designFont());
     setFixedSize(309, 210);
 
-    textFrame = new Shape(green, white, this);
+    // The text sits on the theme's text background, so the theme's text colour reads on it.
+    textFrame = new Shape(green, palette().color(QPalette::Base), this);
     textFrame->setGeometry(4, 40, 301, 133);
 
     titleBand = new Shape(green, green, this);
@@ -69,9 +70,6 @@ AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner)
     aboutText->setFrameShape(QFrame::NoFrame);
     aboutText->setFocusPolicy(Qt::ClickFocus);
     aboutText->setTabChangesFocus(true);
-    QPalette textPalette = aboutText->palette();
-    textPalette.setColor(QPalette::Base, white);
-    aboutText->setPalette(textPalette);
     aboutText->installEventFilter(this);
     aboutText->viewport()->installEventFilter(this);
 

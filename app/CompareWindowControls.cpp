@@ -87,7 +87,8 @@ void CompareWindow::placeOnScreen(QWidget* owner) {
     topLeft.setY(std::clamp(topLeft.y(), available.top() + frame.top(),
                             std::max(available.top() + frame.top(),
                                      available.bottom() - frame.bottom() - size.height() + 1)));
-    move(topLeft);
+    // The window is placed by its frame: its client area comes that far to the right and down.
+    move(topLeft - QPoint(frame.left(), frame.top()));
 }
 
 void CompareWindow::fitColumns() {

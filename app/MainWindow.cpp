@@ -19,6 +19,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,12 +28,22 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <utility>
 
 namespace {
+
+// Which rules each tab's figures follow, since both tabs give a Flesch-Kincaid grade and the two
+// rarely agree.
+const QString ClassicRulesNote =
+    QStringLiteral("The classic figures: words, sentences and syllables counted by the rules "
+                   "the reading age, grade and readability were first made with");
+const QString StandardRulesNote =
+    QStringLiteral("The standard measurement: Unicode words and sentences and dictionary "
+                   "syllables, as other readability tools count them, so its Flesch-Kincaid "
+                   "grade can differ from the Document tab's classic one");
 
 QLabel* makeLabel(const QString& text, bool bold, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -44,25 +56,27 @@ QLabel* makeLabel(const QString& text, bool bold, QWidget* parent) {
     return label;
 }
 
-// A link's text must show whole. The designed widths fit the designed font; a stand-in face
-// or a scaled font can be a few pixels wider, and the link then grows evenly on both sides,
-// keeping its centre.
-void widenLinksToFit(const std::initializer_list<LinkLabel*>& links) {
-    for (LinkLabel* link : links) {
-        const int needed = link->fontMetrics().horizontalAdvance(link->text());
-        const int extra = needed - link->width();
-        if (extra > 0) {
-            const int left = extra / 2;
-            link->setGeometry(link->x() - left, link->y(), link->width() + extra, link->height());
-        }
-    }
-}
-
 LinkLabel* makeLink(const QString& text, QWidget* parent) {
     auto* link = new LinkLabel(text, parent);
     link->hide();
     link->setEnabled(false);
     return link;
+}
+
+// A layout with the given margins (left, top, right, bottom) and spacing, in design pixels:
+// the window's scaling on a wide screen scales them with everything else.
+template <typename Layout> Layout* makeLayout(QWidget* owner, QMargins margins, int spacing) {
+    auto* layout = new Layout(owner);
+    layout->setContentsMargins(margins);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+template <typename Layout> Layout* makeLayout(QMargins margins, int spacing) {
+    auto* layout = new Layout;
+    layout->setContentsMargins(margins);
+    layout->setSpacing(spacing);
+    return layout;
 }
 
 } // namespace
@@ -91,7 +105,6 @@ void MainWindow::createControls() {
     setWindowIcon(productIcon());
     setFont(designFont());
     move(208, 165);
-    resize(478, 280);
 
     createDocumentList();
     createDocumentTab();
@@ -99,22 +112,59 @@ void MainWindow::createControls() {
     createFormulasTab();
     pages->setCurrentWidget(documentTab);
     createCommandRow();
+    arrangeControls();
     nameControls();
-    fitLinks();
     createKeyboardAccess();
     createContextMenus();
+    // The designed size is where the window starts, and the least it can be made: the layout's
+    // minimum, which is the designed places (widened where a text needs more).
+    resize(minimumSizeHint());
+}
+
+// The designed places as layouts: the file list and the tabs take whatever the window has
+// beyond its designed size, the list the larger share, as in the design; the filter, Browse and
+// the command row keep their heights.
+void MainWindow::arrangeControls() {
+    auto* documents = makeLayout<QVBoxLayout>({}, 4);
+    documents->addWidget(fileList, 1);
+    documents->addWidget(fileTypeFilter);
+    documents->addSpacing(1);
+    documents->addWidget(browseButton, 0, Qt::AlignHCenter);
+
+    auto* tabs = makeLayout<QVBoxLayout>({0, 0, 0, 4}, 0);
+    tabs->addWidget(pages);
+
+    auto* top = makeLayout<QHBoxLayout>({4, 0, 0, 0}, 7);
+    top->addLayout(documents, 257);
+    top->addLayout(tabs, 197);
+
+    auto* commands = makeLayout<QHBoxLayout>({8, 0, 4, 0}, 0);
+    commands->addWidget(lineBreaksEndSentences);
+    commands->addSpacing(19);
+    commands->addWidget(printReportLink, 0, Qt::AlignTop);
+    commands->addSpacing(8);
+    commands->addWidget(printerFontLink, 0, Qt::AlignTop);
+    commands->addStretch(1);
+    commands->addWidget(aboutLink, 0, Qt::AlignTop);
+
+    auto* window = makeLayout<QVBoxLayout>(this, {4, 12, 9, 7}, 0);
+    window->addLayout(top, 1);
+    window->addSpacing(3);
+    window->addWidget(linkBevel);
+    window->addLayout(commands);
 }
 
 // The documents of the folder, the filter under them and "Browse".
 void MainWindow::createDocumentList() {
     fileList = new FileListBox(this);
-    fileList->setGeometry(8, 12, 257, 178);
+    fileList->setMinimumSize(257, 178);
     fileList->setMask(allDocumentsMask());
     connect(fileList, &FileListBox::fileClicked, this,
             reportingErrors(this, &MainWindow::scanSelectedDocument));
 
     fileTypeFilter = new FileTypeFilter(this);
-    fileTypeFilter->setGeometry(8, 194, 257, 21);
+    // As wide as the list, whatever its longest entry: the tool tip says the whole entry.
+    fileTypeFilter->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     FileTypeFilter::Filters filters;
     for (const DocumentFilter& filter : documentFilters()) {
         filters.emplace_back(QString::fromStdString(filter.label), filter.mask);
@@ -123,7 +173,7 @@ void MainWindow::createDocumentList() {
     fileTypeFilter->setFileList(fileList);
 
     browseButton = new QPushButton(QStringLiteral("Browse"), this);
-    browseButton->setGeometry(100, 220, 75, 25);
+    browseButton->setMinimumSize(75, 25);
     connect(browseButton, &QPushButton::clicked, this,
             reportingErrors(this, &MainWindow::browseForFolder));
 }
@@ -131,25 +181,31 @@ void MainWindow::createDocumentList() {
 // The tabs, and on the first the figures of the selected document.
 void MainWindow::createDocumentTab() {
     pages = new QTabWidget(this);
-    pages->setGeometry(272, 12, 197, 229);
+    // Every tab's title shows whole: the pages are at least as wide as their tab bar (wider
+    // than the designed 197), which neither scrolls nor cuts a title short.
+    pages->setMinimumHeight(229);
+    pages->setUsesScrollButtons(false);
+    pages->setElideMode(Qt::ElideNone);
 
     documentTab = new QWidget;
     pages->addTab(documentTab, QStringLiteral("Document"));
+    pages->setTabToolTip(pages->indexOf(documentTab), ClassicRulesNote);
     statisticsHeading = makeLabel(QStringLiteral("Statistics"), true, documentTab);
-    statisticsHeading->setGeometry(8, 4, 53, 13);
-    // The figure labels reach to the tab's right margin (designed 149 wide): the longest
-    // lines, "Readability: Young adult fiction" and a four-digit "Characters per word", fill
-    // 149 pixels exactly in the stand-in face and would lose their ends once scaled up.
     statisticsLabel = makeLabel(QString(), false, documentTab);
-    statisticsLabel->setGeometry(8, 20, 177, 93);
     readabilityHeading = makeLabel(QStringLiteral("Flesch-Kincaid Readability"), true, documentTab);
-    readabilityHeading->setGeometry(8, 120, 151, 13);
     readabilityLabel = makeLabel(QString(), false, documentTab);
-    readabilityLabel->setGeometry(8, 136, 177, 45);
     documentNote = makeLabel(QString(), false, documentTab);
-    documentNote->setGeometry(8, 182, 177, 22);
     documentNote->setWordWrap(true);
     documentNote->setAccessibleName(QStringLiteral("Note on the document"));
+
+    auto* figures = makeLayout<QVBoxLayout>(documentTab, {8, 4, 8, 4}, 3);
+    figures->addWidget(statisticsHeading);
+    figures->addWidget(statisticsLabel);
+    figures->addSpacing(4);
+    figures->addWidget(readabilityHeading);
+    figures->addWidget(readabilityLabel);
+    figures->addWidget(documentNote);
+    figures->addStretch(1);
 }
 
 // The words used twice or more, their order, and the way to their occurrences.
@@ -157,20 +213,16 @@ void MainWindow::createWordFrequencyTab() {
     wordFrequencyTab = new QWidget;
     pages->addTab(wordFrequencyTab, QStringLiteral("Word Frequency"));
     sortAtoZ = new QRadioButton(QStringLiteral("A to Z"), wordFrequencyTab);
-    sortAtoZ->setGeometry(16, 12, 57, 17);
     sortAtoZ->setChecked(true);
     connect(sortAtoZ, &QRadioButton::clicked, this,
             reportingErrors(this, &MainWindow::changeSortOrder));
     sortByFrequency = new QRadioButton(QStringLiteral("Frequency"), wordFrequencyTab);
-    sortByFrequency->setGeometry(96, 12, 77, 17);
     connect(sortByFrequency, &QRadioButton::clicked, this,
             reportingErrors(this, &MainWindow::changeSortOrder));
     // Which list, under the order: the classic words used twice or more, or every word as the
     // standard measurement counts it. A group of their own, apart from the order's buttons.
     classicWords = new QRadioButton(QStringLiteral("&Classic"), wordFrequencyTab);
-    classicWords->setGeometry(16, 32, 65, 17);
     standardWords = new QRadioButton(QStringLiteral("&Standard"), wordFrequencyTab);
-    standardWords->setGeometry(96, 32, 77, 17);
     wordListKinds_ = new QButtonGroup(wordFrequencyTab);
     wordListKinds_->addButton(classicWords);
     wordListKinds_->addButton(standardWords);
@@ -180,12 +232,23 @@ void MainWindow::createWordFrequencyTab() {
                 reportingErrors(this, &MainWindow::changeWordListKind));
     }
     wordList = new QListWidget(wordFrequencyTab);
-    wordList->setGeometry(4, 54, 181, 127);
     wordList->setSelectionMode(QAbstractItemView::SingleSelection);
     viewOccurrencesLink = makeLink(QStringLiteral("View all word occurrences"), wordFrequencyTab);
-    viewOccurrencesLink->setGeometry(28, 184, 133, 14);
     connect(viewOccurrencesLink, &LinkLabel::clicked, this,
             reportingErrors(this, &MainWindow::viewOccurrences));
+
+    // The order's buttons over the list's, each pair in one column.
+    auto* choices = makeLayout<QGridLayout>({12, 0, 0, 0}, 3);
+    choices->setHorizontalSpacing(16);
+    choices->addWidget(sortAtoZ, 0, 0);
+    choices->addWidget(sortByFrequency, 0, 1);
+    choices->addWidget(classicWords, 1, 0);
+    choices->addWidget(standardWords, 1, 1);
+    choices->setColumnStretch(2, 1);
+    auto* words = makeLayout<QVBoxLayout>(wordFrequencyTab, {4, 12, 4, 4}, 4);
+    words->addLayout(choices);
+    words->addWidget(wordList, 1);
+    words->addWidget(viewOccurrencesLink, 0, Qt::AlignHCenter);
 }
 
 // The standard measurement: its counts and the six formulas, each with what its value means.
@@ -193,9 +256,11 @@ void MainWindow::createWordFrequencyTab() {
 // is too small for them.
 void MainWindow::createFormulasTab() {
     formulasTab = new QWidget;
-    pages->addTab(formulasTab, QStringLiteral("Readability Formulas"));
+    pages->addTab(formulasTab, QStringLiteral("Formulas"));
+    pages->setTabToolTip(pages->indexOf(formulasTab), StandardRulesNote);
     formulasText = new QTextEdit(formulasTab);
-    formulasText->setGeometry(4, 4, 181, 195);
+    auto* formulas = makeLayout<QVBoxLayout>(formulasTab, {4, 4, 4, 4}, 0);
+    formulas->addWidget(formulasText);
     formulasText->setReadOnly(true);
     formulasText->setFrameShape(QFrame::NoFrame);
     formulasText->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -205,39 +270,30 @@ void MainWindow::createFormulasTab() {
     formulasText->viewport()->setAutoFillBackground(false);
     formulasText->setAutoFillBackground(false);
     addTextCopyMenu(formulasText);
-    // Three tabs are wider than the pages: the tab bar scrolls with its arrow buttons, which the
-    // mouse uses; the keyboard moves between the tabs with the arrow keys, so Tab skips them.
-    pages->setUsesScrollButtons(true);
-    for (QToolButton* arrow : pages->tabBar()->findChildren<QToolButton*>()) {
-        arrow->setFocusPolicy(Qt::NoFocus);
-    }
 }
 
 // Along the bottom: the line-break option and the link commands.
 void MainWindow::createCommandRow() {
     linkBevel = new Bevel(this);
-    linkBevel->setGeometry(4, 248, 465, 9);
+    linkBevel->setFixedHeight(8);
 
     lineBreaksEndSentences = new QCheckBox(QStringLiteral("linebreaks are sentences."), this);
-    lineBreaksEndSentences->setGeometry(12, 256, 169, 17);
+    lineBreaksEndSentences->setMinimumWidth(169);
     lineBreaksEndSentences->setToolTip(
         QStringLiteral("A line end ends a sentence in the Document tab's figures only; the "
-                       "Readability Formulas tab always reads paragraphs"));
+                       "Formulas tab always reads paragraphs"));
     connect(lineBreaksEndSentences, &QCheckBox::toggled, this,
             reportingErrors(this, &MainWindow::toggleLineBreaksEndSentences));
 
     printReportLink = makeLink(QStringLiteral("Print Proselyn"), this);
-    printReportLink->setGeometry(200, 256, 71, 14);
     connect(printReportLink, &LinkLabel::clicked, this,
             reportingErrors(this, &MainWindow::printReport));
 
     printerFontLink = makeLink(QStringLiteral("Printer Font"), this);
-    printerFontLink->setGeometry(279, 256, 55, 14);
     connect(printerFontLink, &LinkLabel::clicked, this,
             reportingErrors(this, &MainWindow::choosePrinterFont));
 
     aboutLink = new LinkLabel(QStringLiteral("About"), this);
-    aboutLink->setGeometry(436, 256, 29, 14);
     connect(aboutLink, &LinkLabel::clicked, this, reportingErrors(this, &MainWindow::showAbout));
 }
 
@@ -272,10 +328,6 @@ void MainWindow::nameControls() {
     for (const auto& [control, name] : named) {
         control->setObjectName(QLatin1String(name));
     }
-}
-
-void MainWindow::fitLinks() {
-    widenLinksToFit({viewOccurrencesLink, printReportLink, printerFontLink, aboutLink});
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -165,7 +165,7 @@ private:
     void nameControls();
     void createKeyboardAccess();
     void nameFigures();
-    void fitLinks();
+    void arrangeControls();
     void showWordList();
     // Whether there is a list of words to copy or export ("(file too large)" is a remark).
     bool hasWordList() const { return !measurement_.fileTooLarge && !shownWords().empty(); }
@@ -200,6 +200,8 @@ private:
     void showFormulas();
     void setLinks(bool visible, bool enabled);
     void createContextMenus();
+    // "Select a document to measure it." in each pane, before the first selection.
+    void showSelectDocumentHint();
     void showFileListMenu(const QPoint& position);
     void showWordListMenu(const QPoint& position);
     void showDocumentTabMenu(const QPoint& position);

@@ -6,6 +6,7 @@
 #include "analysis/StandardOccurrences.h"
 #include "app/AboutBox.h"
 #include "app/OccurrencesWindow.h"
+#include "formats/DocumentKinds.h"
 #include "gui/UserDialogs.h"
 #include "gui/printing/PrintProgressDialog.h"
 #include "gui/printing/PrintStatisticsReport.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStringList>
 
 namespace {
 
@@ -21,11 +23,22 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Every ending the program reads, from the one table of kinds, so that a new kind shows here
+// without a second list to keep: ".htm, .html, … and .pdf".
+QString readableEndings() {
+    QStringList endings;
+    for (const DocumentEnding& row : DocumentEndings) {
+        endings << fromUtf8(row.ending);
+    }
+    const QString last = endings.takeLast();
+    return endings.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 } // namespace
 
 void MainWindow::viewOccurrences() {
-    if (wordList->count() == 0) {
-        return;
+    if (wordList->count() == 0 || documentPath_.empty()) {
+        return; // no list yet, or only the remark of the first start
     }
     const QList<QListWidgetItem*> selected = wordList->selectedItems();
     if (selected.isEmpty()) {
@@ -88,8 +101,8 @@ void MainWindow::choosePrinterFont() {
 void MainWindow::showAbout() {
     AboutTexts texts;
     texts.title = fromUtf8(product::Name) + u' ' + fromUtf8(product::Version);
-    texts.description =
-        QStringLiteral("Scan html/text/rtf files for proselyn, readability, and word frequency.");
+    texts.description = QStringLiteral("Scan ") + readableEndings() +
+                        QStringLiteral(" files for proselyn, readability, and word frequency.");
     texts.notice = fromUtf8(product::Notice);
     texts.webAddress = fromUtf8(product::MakerWebAddress);
     showAboutBox(this, texts);

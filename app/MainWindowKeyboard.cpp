@@ -99,10 +99,10 @@ void MainWindow::createKeyboardAccess() {
         QStringLiteral("The documents of the folder; selecting one measures it"));
     fileTypeFilter->setAccessibleName(QStringLiteral("Document types"));
     browseButton->setAccessibleDescription(browseButton->toolTip());
-    pages->setAccessibleName(QStringLiteral("Document, word frequency and readability formulas"));
+    pages->setAccessibleName(QStringLiteral("Document, word frequency and formulas"));
     documentTab->setAccessibleName(QStringLiteral("Document"));
     wordFrequencyTab->setAccessibleName(QStringLiteral("Word Frequency"));
-    formulasTab->setAccessibleName(QStringLiteral("Readability Formulas"));
+    formulasTab->setAccessibleName(QStringLiteral("Formulas"));
     formulasText->setAccessibleName(QStringLiteral("Readability formulas"));
     formulasText->setAccessibleDescription(
         QStringLiteral("The standard counts and six readability formulas of the document"));

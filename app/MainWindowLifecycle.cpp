@@ -16,7 +16,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QTextEdit>
 
 void MainWindow::initialise() {
     platform::installHandCursor();
@@ -40,17 +43,27 @@ void MainWindow::initialise() {
     printReportLink->hide();
     printerFontLink->hide();
     viewOccurrencesLink->hide();
+    showSelectDocumentHint();
     fileList->setDirectory(settings_.openDir);
     if (fileList->count() > 0) {
         removeAdjacentDuplicates();
     }
 }
 
+void MainWindow::showSelectDocumentHint() {
+    // Until the first selection, each pane says what fills it; the first scan clears them all.
+    const QString hint = QStringLiteral("Select a document to measure it.");
+    documentNote->setText(hint);
+    formulasText->setPlainText(hint);
+    wordList->clear();
+    auto* item = new QListWidgetItem(hint, wordList);
+    item->setFlags(Qt::ItemIsEnabled); // a remark, not a word to select
+}
+
 void MainWindow::prepareFirstShow() {
     if (!programFolder_.empty()) {
         restoreBounds(this, settings_.window);
     }
-    fitLinks(); // the scaled fonts may have grown a little more than the scaled places
 }
 
 void MainWindow::shutDown() {

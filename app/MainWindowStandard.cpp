@@ -84,7 +84,9 @@ void MainWindow::showFormulas() {
     QTextCursor cursor(formulasText->document());
     addSection(cursor, QStringLiteral("Standard Counts"),
                standardCountLines(standard_->measurement.counts));
-    addSection(cursor, QStringLiteral("Formulas"), formulaLines(standard_->measurement.scores));
+    addSection(
+        cursor, QStringLiteral("Formulas"),
+        formulaLines(standard_->measurement.scores, standard_->measurement.counts.sentences));
     cursor.setPosition(0);
     formulasText->setTextCursor(cursor);
 }

@@ -3,6 +3,7 @@
 #include "gui/ErrorHandler.h"
 
 #include "app/WindowPlacement.h"
+#include "gui/Contrast.h"
 #include "gui/EscapeKey.h"
 #include "gui/LinkLabel.h"
 #include "gui/TextCopyMenu.h"
@@ -72,7 +73,9 @@ QTextCharFormat highlightFormat(OccurrenceStyle style, const QPalette& palette) 
         highlight.setBackground(palette.color(QPalette::Highlight));
         highlight.setForeground(palette.color(QPalette::HighlightedText));
     } else {
-        highlight.setForeground(QColor(0, 0, 255));
+        // The link colour (blue in a light theme), where it reads on the text's background.
+        highlight.setForeground(
+            readableOn(palette.color(QPalette::Link), palette.color(QPalette::Base)));
     }
     highlight.setFontWeight(QFont::Bold);
     highlight.setFontItalic(false);
@@ -89,9 +92,14 @@ OccurrencesWindow::OccurrencesWindow(const std::string& word, std::int32_t count
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setFont(designFont());
     setFixedSize(603, 314);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(201, 223, 245));
-    setPalette(background);
+    // The window's light blue, where the theme's text reads on it; a dark theme keeps its own
+    // window colour, under which its light text reads.
+    const QColor lightBlue(201, 223, 245);
+    if (contrastRatio(palette().color(QPalette::WindowText), lightBlue) >= ReadableContrast) {
+        QPalette background = palette();
+        background.setColor(QPalette::Window, lightBlue);
+        setPalette(background);
+    }
     setAutoFillBackground(true);
 
     this->occurrenceText = new QTextEdit(this);

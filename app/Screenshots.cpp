@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows for the documentation: the main window with a sample document
-// selected, its word-frequency and readability-formulas tabs, and the occurrences window of a
-// word. Runs on a real display (scripts/screenshots starts one under Xvfb):
+// selected, its word-frequency and formulas tabs, the window maximised, both again in a dark
+// theme, and the occurrences window of a word. Runs on a real display (scripts/screenshots starts
+// one under Xvfb):
 //   proselyn-screenshots SAMPLES_FOLDER OUTPUT_FOLDER
 #include "app/AboutBox.h"
 #include "app/CompareWindow.h"
@@ -17,8 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPalette>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -45,6 +48,51 @@ bool save(QWidget* window, const QString& path) {
     }
     std::cout << path.toStdString() << '\n';
     return true;
+}
+
+// A dark theme as desktops hand it to Fusion: light text on dark grey and a mid-blue accent.
+QPalette darkPalette() {
+    QPalette p;
+    const QColor window(53, 53, 53);
+    const QColor base(35, 35, 35);
+    const QColor text(240, 240, 240);
+    const QColor accent(42, 130, 218);
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, window},
+                                       {QPalette::WindowText, text},
+                                       {QPalette::Base, base},
+                                       {QPalette::AlternateBase, window},
+                                       {QPalette::ToolTipBase, base},
+                                       {QPalette::ToolTipText, text},
+                                       {QPalette::Text, text},
+                                       {QPalette::Button, window},
+                                       {QPalette::ButtonText, text},
+                                       {QPalette::Link, accent},
+                                       {QPalette::Highlight, accent},
+                                       {QPalette::HighlightedText, base},
+                                       {QPalette::Light, QColor(90, 90, 90)},
+                                       {QPalette::Dark, QColor(25, 25, 25)}}) {
+        p.setColor(role, colour);
+    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+    return p;
+}
+
+// The main window filling the screen's free area, as maximised, then back.
+bool saveMaximised(QWidget* window, const QString& path) {
+    const QRect designed = window->geometry();
+    window->showMaximized();
+    settle(300);
+    if (window->geometry() == designed) { // no window manager to maximise it
+        window->setGeometry(window->screen()->availableGeometry());
+        settle(300);
+    }
+    const bool ok = save(window, path);
+    window->showNormal();
+    window->setGeometry(designed);
+    settle(300);
+    return ok;
 }
 
 int rowOf(QListWidget* list, const QString& prefix) {
@@ -99,6 +147,20 @@ int main(int argc, char** argv) {
     }
     settle(200);
     ok = save(&window, output.filePath(QStringLiteral("readability-formulas.png"))) && ok;
+    ok = saveMaximised(&window, output.filePath(QStringLiteral("main-window-maximised.png"))) && ok;
+
+    // The same in a dark theme, at the designed size and maximised.
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    window.pages->setCurrentWidget(window.documentTab);
+    settle(200);
+    ok = save(&window, output.filePath(QStringLiteral("main-window-dark.png"))) && ok;
+    window.pages->setCurrentWidget(window.formulasTab);
+    ok =
+        saveMaximised(&window, output.filePath(QStringLiteral("main-window-dark-maximised.png"))) &&
+        ok;
+    QApplication::setPalette(light);
+    settle(200);
 
     QTimer::singleShot(500, [&] {
         auto* occurrences = qobject_cast<QDialog*>(QApplication::activeModalWidget());

@@ -8,13 +8,18 @@
 // Which word list the Word Frequency tab shows: the classic one or the standard word counts.
 enum class WordListKind { Classic, Standard };
 
-// The main window's outer bounds, as the user sees the window. A bound the file does not hold
-// (or holds no number for) stays as the window has it.
+// The main window's outer bounds, as the user sees the window, in device-independent pixels
+// (the desktop's scale factor already divided out). A bound the file does not hold (or holds no
+// number for) stays as the window has it.
 struct WindowBounds {
     std::optional<std::int32_t> height;
     std::optional<std::int32_t> left;
     std::optional<std::int32_t> top;
     std::optional<std::int32_t> width;
+    // The width of the screen the bounds were laid out on, which sets how much the window's
+    // layout was enlarged (see restoreBounds); a file written before it was kept has none, and
+    // its bounds are taken as laid out on the screen of this start.
+    std::optional<std::int32_t> screenWidth;
 
     bool operator==(const WindowBounds&) const = default;
 };

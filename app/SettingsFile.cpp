@@ -96,6 +96,8 @@ std::optional<std::string> writeWordList(const Settings& values) {
 constexpr Key Keys[] = {
     {"FormHeight", readBound<&WindowBounds::height>, writeBound<&WindowBounds::height>},
     {"FormLeft", readBound<&WindowBounds::left>, writeBound<&WindowBounds::left>},
+    {"FormScreenWidth", readBound<&WindowBounds::screenWidth>,
+     writeBound<&WindowBounds::screenWidth>},
     {"FormTop", readBound<&WindowBounds::top>, writeBound<&WindowBounds::top>},
     {"FormWidth", readBound<&WindowBounds::width>, writeBound<&WindowBounds::width>},
     {"IsLBSentence", readFlag<&Settings::lineBreaksEndSentences>,

@@ -4,6 +4,10 @@
 #include "gui/ScreenSize.h"
 
 #include <QFont>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -15,34 +19,11 @@ namespace {
 // Design-time layouts were made for an 800-pixel-wide screen.
 constexpr int DesignScreenWidth = 800;
 
-void setLeft(QWidget* w, int left) {
-    w->move(left, w->frameGeometry().y());
-}
-
-void setTop(QWidget* w, int top) {
-    w->move(w->frameGeometry().x(), top);
-}
-
 // A client extent for an outer one; saved values can be anything, so no overflow and no
 // negative size.
 int clientExtent(int outer, int frameExtra) {
     const std::int64_t client = static_cast<std::int64_t>(outer) - frameExtra;
     return static_cast<int>(std::clamp<std::int64_t>(client, 0, QWIDGETSIZE_MAX));
-}
-
-// Outer size: the client size plus whatever the frame adds (nothing without a frame).
-void setFrameSize(QWidget* w, int width, int height) {
-    const QRect frame = w->frameGeometry();
-    w->resize(clientExtent(width, frame.width() - w->width()),
-              clientExtent(height, frame.height() - w->height()));
-}
-
-void setFrameWidth(QWidget* w, int width) {
-    setFrameSize(w, width, w->frameGeometry().height());
-}
-
-void setFrameHeight(QWidget* w, int height) {
-    setFrameSize(w, w->frameGeometry().width(), height);
 }
 
 QFont scaledFont(QFont font, int numerator, int denominator) {
@@ -58,6 +39,55 @@ bool sameSize(const QFont& a, const QFont& b) {
     return a.pointSizeF() == b.pointSizeF() && a.pixelSize() == b.pixelSize();
 }
 
+QMargins scaledMargins(const QMargins& m, int numerator, int denominator) {
+    return {scaleByRatio(m.left(), numerator, denominator),
+            scaleByRatio(m.top(), numerator, denominator),
+            scaleByRatio(m.right(), numerator, denominator),
+            scaleByRatio(m.bottom(), numerator, denominator)};
+}
+
+// A layout's margins and gaps are design pixels too. A spacing of -1 (the style's) stays.
+void scaleLayoutSpacing(QLayout* layout, int numerator, int denominator) {
+    layout->setContentsMargins(scaledMargins(layout->contentsMargins(), numerator, denominator));
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        if (grid->horizontalSpacing() > 0) {
+            grid->setHorizontalSpacing(
+                scaleByRatio(grid->horizontalSpacing(), numerator, denominator));
+        }
+        if (grid->verticalSpacing() > 0) {
+            grid->setVerticalSpacing(scaleByRatio(grid->verticalSpacing(), numerator, denominator));
+        }
+    } else if (layout->spacing() > 0) {
+        layout->setSpacing(scaleByRatio(layout->spacing(), numerator, denominator));
+    }
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QSpacerItem* spacer = item->spacerItem()) {
+            const QSize hint = spacer->sizeHint();
+            const QSizePolicy policy = spacer->sizePolicy();
+            spacer->changeSize(scaleByRatio(hint.width(), numerator, denominator),
+                               scaleByRatio(hint.height(), numerator, denominator),
+                               policy.horizontalPolicy(), policy.verticalPolicy());
+        }
+    }
+    layout->invalidate();
+}
+
+// The least (and most) sizes given in design pixels; a limit not given stays none.
+void scaleSizeLimits(QWidget* w, int numerator, int denominator) {
+    const QSize least = w->minimumSize();
+    if (least.width() > 0 || least.height() > 0) {
+        w->setMinimumSize(scaleByRatio(least.width(), numerator, denominator),
+                          scaleByRatio(least.height(), numerator, denominator));
+    }
+    const QSize most = w->maximumSize();
+    w->setMaximumSize(
+        most.width() < QWIDGETSIZE_MAX ? scaleByRatio(most.width(), numerator, denominator)
+                                       : QWIDGETSIZE_MAX,
+        most.height() < QWIDGETSIZE_MAX ? scaleByRatio(most.height(), numerator, denominator)
+                                        : QWIDGETSIZE_MAX);
+}
+
 void collectChildren(QWidget* parent, std::vector<QWidget*>& out) {
     for (QObject* child : parent->children()) {
         auto* w = qobject_cast<QWidget*>(child);
@@ -67,6 +97,14 @@ void collectChildren(QWidget* parent, std::vector<QWidget*>& out) {
         out.push_back(w);
         collectChildren(w, out);
     }
+}
+
+QRect availableAreaAt(const QRect& window) {
+    const QScreen* screen = QGuiApplication::screenAt(window.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen != nullptr ? screen->availableGeometry() : window;
 }
 
 } // namespace
@@ -108,7 +146,13 @@ void scaleLayout(QWidget* window, int numerator, int denominator) {
         }
     }
 
+    // A window laid out by layouts: their margins, gaps and the controls' size limits scale; the
+    // layouts then place the controls. Without a layout the places below are the layout.
+    for (QLayout* layout : window->findChildren<QLayout*>()) {
+        scaleLayoutSpacing(layout, numerator, denominator);
+    }
     for (QWidget* w : children) {
+        scaleSizeLimits(w, numerator, denominator);
         const QRect g = w->geometry();
         const int left = scaleByRatio(g.x(), numerator, denominator);
         const int top = scaleByRatio(g.y(), numerator, denominator);
@@ -132,33 +176,85 @@ void centerFormOver(QWidget* owner, QWidget* form) {
     }
     form->move(centeredStart(o.x(), o.width(), outer.width(), screen.width),
                centeredStart(o.y(), o.height(), outer.height(), screen.height));
+    // The rule above knows the whole screen only; a panel or a scaled screen can still cut
+    // the dialog off.
+    keepOnScreen(form);
+}
+
+QRect fitInside(const QRect& window, const QRect& available, const QSize& least) {
+    const QSize size = window.size().boundedTo(available.size()).expandedTo(least);
+    const auto fit = [](int start, int extent, int roomStart, int roomExtent) {
+        // Past the far edge first, then the near edge wins: a window larger than the room
+        // starts at the room's start.
+        const std::int64_t farthest = static_cast<std::int64_t>(roomStart) + roomExtent - extent;
+        return static_cast<int>(
+            std::max<std::int64_t>(roomStart, std::min<std::int64_t>(start, farthest)));
+    };
+    return {fit(window.x(), size.width(), available.x(), available.width()),
+            fit(window.y(), size.height(), available.y(), available.height()), size.width(),
+            size.height()};
+}
+
+void keepOnScreen(QWidget* window) {
+    if (window == nullptr) {
+        return;
+    }
+    // A window not shown yet has no frame; the owner's, or a usual one, stands in for it.
+    const QWidget* framed = window->isVisible() ? window : window->parentWidget();
+    QSize frame(0, 0);
+    if (framed != nullptr && framed->isVisible()) {
+        frame = framed->frameGeometry().size() - framed->size();
+    }
+    const QRect outer(window->pos(), window->size() + frame);
+    const QRect fitted = fitInside(outer, availableAreaAt(outer), QSize(0, 0));
+    window->move(fitted.topLeft());
 }
 
 void restoreBounds(QWidget* form, const WindowBounds& saved) {
     if (form == nullptr) {
         return;
     }
-    setFrameHeight(form, saved.height.value_or(form->frameGeometry().height()));
-    setLeft(form, saved.left.value_or(form->frameGeometry().x()));
-    setTop(form, saved.top.value_or(form->frameGeometry().y()));
-    setFrameWidth(form, saved.width.value_or(form->frameGeometry().width()));
-
     const int screenWidth = platform::primaryScreenSize().width;
-    if (screenWidth <= DesignScreenWidth) {
-        return;
+    const bool grows = screenWidth > DesignScreenWidth;
+    if (grows) {
+        scaleLayout(form, screenWidth, DesignScreenWidth);
+    } else if (saved == WindowBounds{}) {
+        return; // nothing kept and nothing to scale: the window stays as it was made
     }
-    scaleLayout(form, screenWidth, DesignScreenWidth);
-    // A saved size was the user's, already scaled when it was saved; scaling it again would
-    // grow the window at every start. Only a dimension without a saved value grows.
-    const int clientWidth =
-        saved.width ? form->width() : scaleByRatio(form->width(), screenWidth, DesignScreenWidth);
-    const int clientHeight = saved.height
-                                 ? form->height()
-                                 : scaleByRatio(form->height(), screenWidth, DesignScreenWidth);
-    form->resize(clientWidth, clientHeight);
+    // A saved bound was the user's, already scaled when it was saved, for the screen it was
+    // saved on: it comes back in the proportion of this screen's layout to that one's, so that
+    // a start at another scale factor neither shrinks the window around its controls nor
+    // blows it up. A size without a saved value grows with the layout.
+    const std::int64_t layoutWidth = std::max(screenWidth, DesignScreenWidth);
+    const std::int64_t savedLayoutWidth =
+        saved.screenWidth ? std::max<std::int64_t>(*saved.screenWidth, DesignScreenWidth)
+                          : layoutWidth;
+    const auto restored = [&](std::optional<std::int32_t> value, int current) {
+        return value ? static_cast<int>(
+                           std::clamp<std::int64_t>(*value * layoutWidth / savedLayoutWidth,
+                                                    -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+                     : current;
+    };
+    const auto grown = [&](int extent) {
+        return grows ? scaleByRatio(extent, screenWidth, DesignScreenWidth) : extent;
+    };
+    const QRect frame = form->frameGeometry();
+    const QSize frameExtra = frame.size() - form->size();
+    QRect outer(restored(saved.left, frame.x()), restored(saved.top, frame.y()),
+                restored(saved.width, grown(form->width()) + frameExtra.width()),
+                restored(saved.height, grown(form->height()) + frameExtra.height()));
+    // Never smaller than the designed size, as the layout gives it on this screen, and inside
+    // the screen the window opens on.
+    const QSize laidOut = form->minimumSizeHint().expandedTo(form->minimumSize());
+    outer = fitInside(outer, availableAreaAt(outer),
+                      laidOut.isValid() ? laidOut + frameExtra : QSize(0, 0));
+    form->move(outer.topLeft());
+    form->resize(clientExtent(outer.width(), frameExtra.width()),
+                 clientExtent(outer.height(), frameExtra.height()));
 }
 
 WindowBounds boundsOf(const QWidget* form) {
     const QRect bounds = form->frameGeometry();
-    return {bounds.height(), bounds.x(), bounds.y(), bounds.width()};
+    return {bounds.height(), bounds.x(), bounds.y(), bounds.width(),
+            platform::primaryScreenSize().width};
 }

@@ -33,8 +33,7 @@ inline constexpr DocumentEnding DocumentEndings[] = {
     {".htm", DocumentKind::WebPage, "HTML Documents"},
     {".html", DocumentKind::WebPage, "HTML Documents"},
     {".rtf", DocumentKind::RichText, "Rich Text Format"},
-    // The misspelling is the text users have always seen; it stays on purpose.
-    {".txt", DocumentKind::PlainText, "Text Documetns"},
+    {".txt", DocumentKind::PlainText, "Text Documents"},
     {".docx", DocumentKind::WordDocument, "Word Documents"},
     {".odt", DocumentKind::OpenDocumentText, "OpenDocument Text"},
     {".md", DocumentKind::Markdown, "Markdown Documents"},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/LinkLabel.h"
 
+#include "gui/Contrast.h"
 #include "gui/Cursors.h"
 #include "gui/LinkLabelAccessible.h"
 
@@ -19,7 +20,7 @@ LinkLabel::LinkLabel(const QString& caption, QWidget* parent)
     font.setPointSize(8);
     font.setUnderline(true);
     setFont(font);
-    setFontColor(colorLink_);
+    setFontColor(colorLink());
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setAutoFillBackground(false);
     // Movements count even with no button down: a press leaves the link in the active colour
@@ -44,6 +45,25 @@ void LinkLabel::setUnderlineLink(bool underline) {
     setFont(f);
 }
 
+QColor LinkLabel::colorLink() const {
+    if (colorLink_) {
+        return *colorLink_;
+    }
+    // The link paints no background: what is behind it is its window's colour.
+    return readableOn(palette().color(QPalette::Active, QPalette::Link),
+                      palette().color(QPalette::Active, QPalette::Window));
+}
+
+void LinkLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // A new theme (or a parent's new palette) brings a new link colour; the pressed colour and
+    // the link's own changes of its palette stay as they are.
+    if (event->type() == QEvent::PaletteChange && !settingFontColor_ &&
+        fontColor() != colorALink_ && fontColor() != colorLink()) {
+        setFontColor(colorLink());
+    }
+}
+
 QColor LinkLabel::fontColor() const {
     return palette().color(QPalette::Active, QPalette::WindowText);
 }
@@ -53,7 +73,9 @@ void LinkLabel::setFontColor(const QColor& color) {
     QPalette p = palette();
     p.setColor(QPalette::Active, QPalette::WindowText, color);
     p.setColor(QPalette::Inactive, QPalette::WindowText, color);
+    settingFontColor_ = true;
     setPalette(p);
+    settingFontColor_ = false;
 }
 
 void LinkLabel::applyCursor() {
@@ -70,8 +92,8 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
-    if (fontColor() != colorLink_) {
-        setFontColor(colorLink_);
+    if (fontColor() != colorLink()) {
+        setFontColor(colorLink());
     }
     QLabel::mouseMoveEvent(event);
 }
@@ -84,7 +106,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     leftPressed_ = false;
     event->accept();
     if (rect().contains(event->position().toPoint())) {
-        setFontColor(colorLink_);
+        setFontColor(colorLink());
         emit clicked();
     }
 }

@@ -5,6 +5,8 @@
 #include <QKeySequence>
 #include <QLabel>
 
+#include <optional>
+
 #include "gui/Cursors.h"
 
 class QShortcut;
@@ -25,8 +27,10 @@ public:
     explicit LinkLabel(QWidget* parent = nullptr);
     explicit LinkLabel(const QString& caption, QWidget* parent = nullptr);
 
-    // The normal link colour (blue). Changing it shows at the next click or mouse movement.
-    QColor colorLink() const { return colorLink_; }
+    // The normal link colour: the palette's link colour, made lighter or darker where it would
+    // not read on the window behind it (a dark theme's window under a light theme's blue).
+    // Changing it shows at the next click or mouse movement.
+    QColor colorLink() const;
     void setColorLink(const QColor& color) { colorLink_ = color; }
 
     // The colour while a mouse button is down on the link (red).
@@ -63,16 +67,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void setFontColor(const QColor& color);
     void applyCursor();
 
-    QColor colorLink_{0, 0, 255};
+    std::optional<QColor> colorLink_; // the palette's while not set
     const QColor colorALink_{255, 0, 0};
     bool underlineLink_ = true;
     const int cursorNumber_ = platform::HandCursorNumber;
     bool leftPressed_ = false;
+    bool settingFontColor_ = false;
     QKeySequence shortcut_;
     QShortcut* shortcutKey_ = nullptr;
 };

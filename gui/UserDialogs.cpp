@@ -17,10 +17,9 @@
 
 namespace {
 
-// Message boxes carry the application's title.
+// Message boxes carry the program's name, with no version that would age.
 QString applicationTitle() {
-    return QString::fromUtf8(product::ApplicationTitle.data(),
-                             static_cast<qsizetype>(product::ApplicationTitle.size()));
+    return QString::fromUtf8(product::Name.data(), static_cast<qsizetype>(product::Name.size()));
 }
 
 void systemError(QWidget* parent, const QString& text) {

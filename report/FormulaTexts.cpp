@@ -79,6 +79,15 @@ std::vector<std::string> formulaLines(const ReadabilityScores& scores) {
     return lines;
 }
 
+std::vector<std::string> formulaLines(const ReadabilityScores& scores, std::int64_t sentences) {
+    std::vector<std::string> lines = formulaLines(scores);
+    const std::size_t smog = 3; // its place in formulaValues' order
+    if (scores.smog && std::isfinite(*scores.smog) && sentences < SmogSampleSentences) {
+        lines[smog] += " (fewer than " + std::to_string(SmogSampleSentences) + " sentences)";
+    }
+    return lines;
+}
+
 std::vector<std::string> standardCountLines(const StandardCounts& counts) {
     std::vector<std::string> lines;
     for (const CountValue& count : countValues(counts)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ std::string formulaLine(const FormulaValue& formula);
 
 // The six formulas' lines in their one order.
 std::vector<std::string> formulaLines(const ReadabilityScores& scores);
+
+// SMOG was defined on a sample of 30 sentences; on fewer its value is an extrapolation.
+inline constexpr std::int64_t SmogSampleSentences = 30;
+
+// The same lines for a text of that many sentences: SMOG's ends in " (fewer than 30
+// sentences)" when it has a value taken from fewer, so that nobody reads it as a sound grade.
+std::vector<std::string> formulaLines(const ReadabilityScores& scores, std::int64_t sentences);
 
 // "Words: 120", "Sentences: 8", "Paragraphs: 3", "Syllables: …", "Letters: …", "Polysyllables: …",
 // "Complex words: …".

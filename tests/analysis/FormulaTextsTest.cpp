@@ -73,6 +73,26 @@ TEST(FormulaTexts, EachFormulaLineHasItsNameValueAndReading) {
                                     }));
 }
 
+TEST(FormulaTexts, SmogSaysWhenItHadFewerThanThirtySentences) {
+    ReadabilityScores scores;
+    scores.smog = 8.04;
+    const std::string smog = "SMOG Grade 8.0 \u2014 about grade 8";
+    const struct {
+        std::int64_t sentences;
+        std::string line;
+    } cases[] = {
+        {1, smog + " (fewer than 30 sentences)"},
+        {29, smog + " (fewer than 30 sentences)"},
+        {30, smog},
+        {31, smog},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formulaLines(scores, c.sentences)[3], c.line) << c.sentences;
+    }
+    // No value, nothing to qualify.
+    EXPECT_EQ(formulaLines({}, 1)[3], "SMOG Grade n/a");
+}
+
 TEST(FormulaTexts, NoValueReadsNotApplicable) {
     EXPECT_EQ(formulaReading({"Flesch Reading Ease", "flesch_reading_ease", std::nullopt,
                               FormulaScale::ReadingEase}),

@@ -51,8 +51,9 @@ TEST_F(AboutBoxTest, ShowsTheProductTextsInOrder) {
     EXPECT_EQ(caption, QString());
     EXPECT_EQ(title, QStringLiteral("Proselyn 4.2"));
     EXPECT_EQ(text.split(u'\n'),
-              QStringList({QStringLiteral("Scan html/text/rtf files for proselyn, readability, "
-                                          "and word frequency."),
+              QStringList({QStringLiteral("Scan .htm, .html, .rtf, .txt, .docx, .odt, .md, "
+                                          ".markdown, .epub and .pdf files for proselyn, "
+                                          "readability, and word frequency."),
                            QString(), QStringLiteral("Copyright (C) 2026 the Proselyn authors"),
                            QString(), QString(), QStringLiteral("Proselyn is free software.")}));
     EXPECT_EQ(size, QSize(309, 210));

@@ -64,13 +64,21 @@ TEST_F(MainWindowTest, TheFirstStartMakesTheSettingsFileAndListsTheProgramFolder
     EXPECT_EQ(listed(), (Names{"Letter.htm", "notes.txt"}));
 
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Proselyn"));
-    EXPECT_EQ(f.size(), QSize(478, 280));
+    // The designed size, or what the layout needs beyond it, and no less.
+    EXPECT_GE(f.width(), 478);
+    EXPECT_GE(f.height(), 280);
+    EXPECT_EQ(f.size(), f.minimumSize());
     EXPECT_TRUE(f.lineBreaksEndSentences->isChecked());
     EXPECT_TRUE(f.sortAtoZ->isChecked());
     EXPECT_EQ(f.pages->currentWidget(), f.documentTab);
     EXPECT_EQ(f.statisticsLabel->text(), QString());
     EXPECT_EQ(f.readabilityLabel->text(), QString());
-    EXPECT_EQ(f.wordList->count(), 0);
+    // Each pane says what fills it.
+    const QString hint = QStringLiteral("Select a document to measure it.");
+    EXPECT_EQ(f.documentNote->text(), hint);
+    ASSERT_EQ(f.wordList->count(), 1);
+    EXPECT_EQ(f.wordList->item(0)->text(), hint);
+    EXPECT_FALSE(f.wordList->item(0)->flags() & Qt::ItemIsSelectable);
     EXPECT_EQ(links(f), hidden);
     EXPECT_TRUE(f.aboutLink->isVisible());
     EXPECT_TRUE(f.aboutLink->isEnabled());
@@ -101,7 +109,7 @@ TEST_F(MainWindowTest, TheListFollowsTheChosenFilter) {
     const Case cases[] = {
         {QStringLiteral("HTML Documents (*.htm, *.html)"), {"a.html", "b.htm"}},
         {QStringLiteral("Rich Text Format (*.rtf)"), {"c.rtf", "link.rtf"}},
-        {QStringLiteral("Text Documetns (*.txt)"), {"d.Txt", "REPORT.TXT"}},
+        {QStringLiteral("Text Documents (*.txt)"), {"d.Txt", "REPORT.TXT"}},
         {QStringLiteral("Word Documents (*.docx)"), {"g.docx"}},
         {QStringLiteral("OpenDocument Text (*.odt)"), {"H.ODT"}},
         {QStringLiteral("Markdown Documents (*.md, *.markdown)"), {"e.md"}},
@@ -369,7 +377,7 @@ TEST_F(MainWindowTest, ClosingDeletesTheWorkingCopyAndKeepsSettingsAndPosition) 
     const QRect bounds = f.frameGeometry();
     EXPECT_EQ(platform::readLines(pathOf("Proselyn.ini")),
               (platform::Lines{"FormHeight=" + std::to_string(bounds.height()),
-                               "FormLeft=" + std::to_string(bounds.x()),
+                               "FormLeft=" + std::to_string(bounds.x()), "FormScreenWidth=800",
                                "FormTop=" + std::to_string(bounds.y()),
                                "FormWidth=" + std::to_string(bounds.width()), "IsLBSentence=False",
                                "OpenDir=" + folder(), "PrintBold=False", "PrintFont=Arial",
@@ -383,10 +391,10 @@ TEST_F(MainWindowTest, ClosingDeletesTheWorkingCopyAndKeepsSettingsAndPosition) 
 }
 
 TEST_F(MainWindowTest, TheSavedPositionIsRestoredWhenTheWindowFirstShows) {
-    write("Proselyn.ini", "FormHeight=300\r\nFormLeft=40\r\nFormTop=50\r\nFormWidth=520\r\n"
+    write("Proselyn.ini", "FormHeight=400\r\nFormLeft=40\r\nFormTop=50\r\nFormWidth=640\r\n"
                           "IsLBSentence=False\r\nPrintSize=12\r\n");
     MainWindow& f = open();
-    EXPECT_EQ(f.frameGeometry(), QRect(40, 50, 520, 300));
+    EXPECT_EQ(f.frameGeometry(), QRect(40, 50, 640, 400));
     EXPECT_FALSE(f.lineBreaksEndSentences->isChecked());
     EXPECT_EQ(f.settings().printSize, 12);
 }
@@ -529,7 +537,7 @@ TEST_F(MainWindowTest, TheFileTypeBoxKeepsItsSizeAndShowsWholeEntriesElsewhere) 
     MainWindow& f = open();
     const QString all = QStringLiteral("All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt, "
                                        "*.md, *.markdown, *.epub, *.pdf)");
-    EXPECT_EQ(f.fileTypeFilter->geometry(), QRect(8, 194, 257, 21));
+    EXPECT_EQ(f.fileTypeFilter->width(), f.fileList->width()) << "not the longest entry's width";
     EXPECT_EQ(f.fileTypeFilter->toolTip(), all);
     f.fileTypeFilter->setCurrentIndex(2);
     EXPECT_EQ(f.fileTypeFilter->toolTip(), QStringLiteral("Rich Text Format (*.rtf)"));

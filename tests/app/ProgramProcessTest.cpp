@@ -257,6 +257,17 @@ protected:
                      static_cast<int>(width + e[0] + e[1]), static_cast<int>(height + e[2] + e[3]));
     }
 
+    // What the window manager's frame adds to the window's size.
+    QSize frameSize(Window window) {
+        const std::string extents =
+            property(window, XInternAtom(x_.get(), "_NET_FRAME_EXTENTS", False));
+        long e[4] = {0, 0, 0, 0}; // left, right, top, bottom
+        if (extents.size() == sizeof(e)) {
+            std::memcpy(e, extents.data(), sizeof(e));
+        }
+        return {static_cast<int>(e[0] + e[1]), static_cast<int>(e[2] + e[3])};
+    }
+
     // The program's visible windows other than the main window, once there is one.
     std::optional<Window> findOtherWindow(const QProcess& program, Window main, int ms = WaitMs) {
         Window found = 0;
@@ -371,9 +382,10 @@ TEST_F(ProgramTest, StartsHandsOverAndClosesLikeADesktopProgram) {
     const std::string settings = programFolder() + "/Proselyn.ini";
     ASSERT_TRUE(platform::fileExists(settings));
     const platform::Lines lines = platform::readLines(settings);
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0].substr(0, 11), "FormHeight=");
-    EXPECT_EQ(lines[5], "OpenDir=" + programFolder() + "/");
+    EXPECT_EQ(lines[2], "FormScreenWidth=1024");
+    EXPECT_EQ(lines[6], "OpenDir=" + programFolder() + "/");
     EXPECT_FALSE(platform::pathExists(programFolder() + "/rawdoc.txt"));
 }
 
@@ -384,8 +396,8 @@ TEST_F(ProgramTest, UnderAWindowManagerTitlesAreTheDesignedOnesAndTheAboutBoxIsC
     ASSERT_TRUE(main) << program.readAllStandardError().toStdString();
     EXPECT_EQ(title(*main), "Proselyn") << "the title the window manager shows, nothing appended";
 
-    // The About link, at the right of the bottom row (its designed place, scaled for this
-    // 1024-pixel screen).
+    // The About link, at the right end of the bottom row (its designed distance from the
+    // window's bottom right corner, scaled for this 1024-pixel screen).
     // The window is placed and scaled once the manager has framed it: wait until it holds still.
     QRect settled;
     waitUntil([&] {
@@ -394,7 +406,9 @@ TEST_F(ProgramTest, UnderAWindowManagerTitlesAreTheDesignedOnesAndTheAboutBoxIsC
         settled = outerBounds(*main);
         return settled == before && settled.width() > 478;
     });
-    clickAt(*main, (436 + 14) * 1024 / 800, (256 + 7) * 1024 / 800);
+    const QSize client = outerBounds(*main).size() - frameSize(*main);
+    clickAt(*main, client.width() - (478 - 436 - 14) * 1024 / 800,
+            client.height() - (280 - 256 - 7) * 1024 / 800);
     const std::optional<Window> about = findOtherWindow(program, *main);
     ASSERT_TRUE(about) << "the About box did not open";
     EXPECT_EQ(title(*about), "") << "the About box has no caption";
@@ -446,8 +460,8 @@ TEST_F(ProgramTest, APathOnTheCommandLineOrHandedOverIsScanned) {
     requestClose(*main);
     ASSERT_TRUE(running.waitForFinished(WaitMs));
     const platform::Lines lines = platform::readLines(programFolder() + "/Proselyn.ini");
-    ASSERT_EQ(lines.size(), 10u);
-    EXPECT_EQ(lines[5], "OpenDir=" + second + "/") << "the document's folder is kept";
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[6], "OpenDir=" + second + "/") << "the document's folder is kept";
 }
 
 // A handed-over path that the running copy cannot open makes it show an error box. The later

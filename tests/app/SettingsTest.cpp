@@ -133,7 +133,7 @@ TEST_F(SettingsTest, FilesOfThePreviousVersionReadAndWriteByteForByte) {
     closedClassic.printBold = true;
     closedClassic.printFont = "Times New Roman";
     closedClassic.printSize = 12;
-    closedClassic.window = {300, -50, 20, 400};
+    closedClassic.window = {300, -50, 20, 400, std::nullopt};
 
     Settings closedStandard;
     closedStandard.openDir = "/home/zo\xc3\xab/Texte/";
@@ -141,12 +141,12 @@ TEST_F(SettingsTest, FilesOfThePreviousVersionReadAndWriteByteForByte) {
     closedStandard.printSize = 9;
     closedStandard.printItalic = true;
     closedStandard.wordList = WordListKind::Standard;
-    closedStandard.window = {590, 120, 80, 812};
+    closedStandard.window = {590, 120, 80, 812, std::nullopt};
 
     Settings closedGreek;
     closedGreek.openDir = "/home/ann/";
     closedGreek.printFont = "\xce\x93\xcf\x81\xce\xb1\xce\xbc\xce\xbc\xce\xb1";
-    closedGreek.window = {480, 0, 0, 640};
+    closedGreek.window = {480, 0, 0, 640, std::nullopt};
 
     struct Case {
         const char* file;
@@ -200,12 +200,28 @@ TEST_F(SettingsTest, EachWindowBoundIsKeptOnlyAsA32BitInteger) {
     const Settings values = parseSettings({"formheight=480", "FormLeft=-2147483648", "FormTop=abc",
                                            "FormWidth=4294967936", "FormWidth=640"},
                                           programFolder);
-    EXPECT_EQ(values.window, (WindowBounds{480, -2147483647 - 1, std::nullopt, std::nullopt}));
+    EXPECT_EQ(values.window,
+              (WindowBounds{480, -2147483647 - 1, std::nullopt, std::nullopt, std::nullopt}));
 
     // Only the bounds that are known are written.
     Settings leftOnly;
     leftOnly.window.left = 7;
     EXPECT_EQ(settingsLines(leftOnly).front(), "FormLeft=7");
+}
+
+TEST_F(SettingsTest, TheScreenWidthOfTheBoundsSortsAmongThemAndIsKeptOnlyWhenKnown) {
+    Settings saved;
+    saved.window = {600, 40, 30, 900, 1920};
+    const platform::Lines lines = settingsLines(saved);
+    EXPECT_EQ(std::vector(lines.begin(), lines.begin() + 5),
+              (platform::Lines{"FormHeight=600", "FormLeft=40", "FormScreenWidth=1920",
+                               "FormTop=30", "FormWidth=900"}));
+    EXPECT_EQ(parseSettings(lines, programFolder).window, saved.window);
+    // A file of an earlier release has none, and writes none back.
+    const Settings old = parseSettings({"FormHeight=600", "FormWidth=900"}, programFolder);
+    EXPECT_EQ(old.window.screenWidth, std::nullopt);
+    EXPECT_EQ(settingsLines(old).front(), "FormHeight=600");
+    EXPECT_EQ(settingsLines(old)[1], "FormWidth=900");
 }
 
 TEST_F(SettingsTest, SavingWritesTheSixLinesSortedAndDropsEverythingElse) {

@@ -53,7 +53,7 @@ const QString GoHomeFigures =
                    "Flesch Reading Ease 120.2 \u2014 very easy\n"
                    "Flesch-Kincaid Grade Level -3.0 \u2014 below grade 1\n"
                    "Gunning Fog Index 0.8 \u2014 about grade 1\n"
-                   "SMOG Grade 3.1 \u2014 about grade 3\n"
+                   "SMOG Grade 3.1 \u2014 about grade 3 (fewer than 30 sentences)\n"
                    "Coleman-Liau Index -14.4 \u2014 below grade 1\n"
                    "Automated Readability Index -7.5 \u2014 below grade 1");
 
@@ -70,9 +70,10 @@ TEST_F(StandardFiguresTest, TheFormulasTabShowsTheFiguresOnceTheWorkerIsDone) {
     write("empty.txt", "");
     MainWindow& f = open();
     ASSERT_EQ(f.pages->count(), 3);
-    EXPECT_EQ(f.pages->tabText(2), QStringLiteral("Readability Formulas"));
+    EXPECT_EQ(f.pages->tabText(2), QStringLiteral("Formulas"));
     EXPECT_EQ(f.pages->widget(2), f.formulasTab);
-    EXPECT_TRUE(f.formulasText->toPlainText().isEmpty()) << "no document, no figures";
+    EXPECT_EQ(f.formulasText->toPlainText(), QStringLiteral("Select a document to measure it."))
+        << "no document, no figures";
 
     pick("go-home.txt");
     EXPECT_FALSE(f.statisticsLabel->text().isEmpty()) << "the classic figures do not wait";
@@ -107,7 +108,7 @@ TEST_F(StandardFiguresTest, TheLineBreakOptionLeavesTheFormulasAlone) {
     write("lines.txt", "Go home\n\nWe ran\n\nThe end\n");
     MainWindow& f = open();
     EXPECT_TRUE(f.lineBreaksEndSentences->toolTip().contains(
-        QStringLiteral("Readability Formulas tab always reads paragraphs")));
+        QStringLiteral("Formulas tab always reads paragraphs")));
     QString classic[2];
     QString formulas[2];
     for (const bool lineBreaks : {true, false}) {

@@ -14,7 +14,7 @@ TEST(DocumentKinds, FiltersAreTheDesignedTextsWithTheirPatterns) {
          "*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.md;*.markdown;*.epub;*.pdf"},
         {"HTML Documents (*.htm, *.html)", "*.htm;*.html"},
         {"Rich Text Format (*.rtf)", "*.rtf"},
-        {"Text Documetns (*.txt)", "*.txt"},
+        {"Text Documents (*.txt)", "*.txt"},
         {"Word Documents (*.docx)", "*.docx"},
         {"OpenDocument Text (*.odt)", "*.odt"},
         {"Markdown Documents (*.md, *.markdown)", "*.md;*.markdown"},
