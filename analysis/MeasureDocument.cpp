@@ -4,6 +4,7 @@
 #include "analysis/ClassicText.h"
 #include "analysis/MeasurementCancelled.h"
 #include "formats/DocumentText.h"
+#include "formats/PlainTextBlocks.h"
 #include "system/Collation.h"
 
 #include <optional>
@@ -35,6 +36,14 @@ StandardFigures measureStandardFigures(const std::string& text, bool wordCounts,
     figures.measurement = measureStandard(text, spellings, stop);
     figures.wordCounts = standardWordCounts(spellings, *collator, stop);
     return figures;
+}
+
+bool blocksFollowFromText(const std::string& path) {
+    return kindOfPath(path) == DocumentKind::PlainText;
+}
+
+std::string plainTextBlockText(const std::string& text) {
+    return blockText(plainTextBlocks(text));
 }
 
 DocumentMeasurement measureDocument(const std::string& path, const MeasureOptions& options) {

@@ -96,8 +96,10 @@ void MainWindow::startMeasuring(const std::string& path, bool keepView) {
     }
     // Over this window only: the window stays usable, and a click elsewhere wins.
     setCursor(Qt::BusyCursor);
+    // A plain text's blocks are made from its text on the standard measurement's worker, so
+    // that they do not hold back the classic figures.
     MeasureOptions options{.lineBreaksEndSentences = settings_.lineBreaksEndSentences,
-                           .blocks = true,
+                           .blocks = !blocksFollowFromText(path),
                            .stop = measureStop_.get_token()};
     runOnWorker<ScanOutcome>(
         this,

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -45,12 +46,25 @@ void MainWindow::startStandardMeasurement() {
     const std::uint64_t scan = scans_;
     pendingStandard_ = scan;
     formulasText->setPlainText(QStringLiteral("Measuring\u2026"));
+    // The window never reads the blocks' text itself: it goes to the worker whole, or, for a
+    // plain text, the worker makes it from a copy of the text shown.
+    const bool fromText = blocksFollowFromText(documentPath_);
     runOnWorker<ShownStandardFigures>(
         this,
-        // The window never reads the blocks' text itself: it goes to the worker whole.
-        [measure = standardMeasure_, text = std::move(measurement_.blockText),
-         wordCounts = !measurement_.fileTooLarge,
-         stop = measureStop_.get_token()] { return measure(text, wordCounts, stop); },
+        [measure = standardMeasure_,
+         text = fromText ? measurement_.text : std::move(measurement_.blockText), fromText,
+         wordCounts = !measurement_.fileTooLarge, stop = measureStop_.get_token()] {
+            if (!fromText) {
+                return measure(text, wordCounts, stop);
+            }
+            try {
+                return measure(plainTextBlockText(text), wordCounts, stop);
+            } catch (const std::exception& failure) {
+                ShownStandardFigures failed;
+                failed.error = failure.what();
+                return failed;
+            }
+        },
         [this, scan](const ShownStandardFigures& figures) {
             runReportingErrors([&] { standardMeasured(scan, figures); });
         });

@@ -210,6 +210,37 @@ TEST_F(MeasureDocumentTest, MeasuresTheStandardWayOnlyWhenAsked) {
     }
 }
 
+// A caller that shows the classic figures first makes a plain text's blocks from the text it
+// got, which must give what reading them with the text gives; other kinds read them at once.
+TEST_F(MeasureDocumentTest, APlainTextsBlocksFromItsTextAreThoseReadWithIt) {
+    using namespace std::string_view_literals;
+    const std::string_view texts[] = {
+        "Hi.",          // too short: no text, no blocks
+        "The cat sat.", // no line end at the end
+        "A wrapped line of a\r\nparagraph goes on.\r\n\r\nAnother one.\r\n",
+        "Title\n=====\n\n- one item\n- two items\n\n1) first\n(b) second\n\n",
+        "***********\n* Boxed in. *\n***********\nAfter the box\n",
+        "Ends at a NUL.\nMore\0hidden text after it.\n"sv,
+        "\n\n\n   \n",
+    };
+    const std::string longLine(150, 'a');
+    const std::string unwrapped = longLine + " end.\n" + longLine + " again.\n";
+    std::vector<std::string> all(std::begin(texts), std::end(texts));
+    all.push_back(unwrapped);
+    for (const std::string& bytes : all) {
+        const std::string path = writeFile("doc.txt", bytes);
+        ASSERT_TRUE(blocksFollowFromText(path));
+        const DocumentMeasurement read = measureDocument(path, {.blocks = true});
+        const DocumentMeasurement first = measureDocument(path, {.blocks = false});
+        EXPECT_EQ(plainTextBlockText(first.text), read.blockText) << bytes;
+        EXPECT_EQ(first.statistics, read.statistics) << bytes;
+    }
+    for (std::string_view name : {"page.html", "notes.rtf", "draft.md", "book.epub", "paper.pdf",
+                                  "letter.docx", "letter.odt"}) {
+        EXPECT_FALSE(blocksFollowFromText(pathOf(name))) << name;
+    }
+}
+
 TEST_F(MeasureDocumentTest, AFolderOrAPipeNamedLikeADocumentRaisesAnErrorNamingIt) {
     std::filesystem::create_directory(pathOf("folder.txt"));
     std::filesystem::create_directory(pathOf("folder.rtf"));

@@ -303,6 +303,48 @@ TEST_F(StandardFiguresTest, AGreekWordIsShownAsWrittenWithItsLinesWhole) {
     EXPECT_TRUE(dialogs_.errors.empty());
 }
 
+// The classic figures show while the second stage, the blocks and the standard measurement, is
+// still held on its worker; a plain text's blocks are made there from the text shown, another
+// kind's come from the same parse as its text.
+TEST_F(StandardFiguresTest, TheClassicFiguresShowBeforeTheStandardMeasurementIsDone) {
+    write("go-home.txt", GoHome);
+    write("go-home.md", "# Home\n\nGo home.\nWe ran.\n");
+    MainWindow& f = open();
+    struct Held {
+        std::mutex lock;
+        std::vector<std::string> texts;
+        std::latch release{1};
+    };
+    const auto held = std::make_shared<Held>();
+    f.setStandardMeasure([held](const std::string& text, bool, std::stop_token) {
+        {
+            const std::scoped_lock hold(held->lock);
+            held->texts.push_back(text);
+        }
+        held->release.wait();
+        return ShownStandardFigures{};
+    });
+    const auto received = [&] {
+        const std::scoped_lock hold(held->lock);
+        return held->texts;
+    };
+    for (const std::string name : {"go-home.txt", "go-home.md"}) {
+        const std::size_t before = received().size();
+        pick(name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return received().size() == before + 1; })) << name;
+        EXPECT_FALSE(f.measuringDocument()) << name;
+        EXPECT_TRUE(f.measuringStandard()) << name;
+        EXPECT_FALSE(f.statisticsLabel->text().isEmpty()) << name;
+        EXPECT_EQ(f.formulasText->toPlainText(), QStringLiteral("Measuring\u2026")) << name;
+        const DocumentMeasurement read = measureDocument(folder() + name, {.blocks = true});
+        EXPECT_FALSE(read.blockText.empty()) << name;
+        EXPECT_EQ(received().back(), read.blockText) << name;
+    }
+    held->release.count_down();
+    ASSERT_TRUE(measured(f));
+    EXPECT_TRUE(dialogs_.errors.empty());
+}
+
 // The window never waits for its worker: selecting another document and closing return while
 // the worker is held inside the standard measurement, and each asks it to stop.
 TEST_F(StandardFiguresTest, SelectingAnotherAndClosingReturnWhileTheWorkerMeasures) {
