@@ -8,9 +8,11 @@
 #include "analysis/UnicodeSegments.h"
 #include "analysis/WordSyllables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <numeric>
 #include <unordered_map>
 
 #include <unicode/uchar.h>
@@ -256,6 +258,21 @@ SentenceLevel sentenceLevel(double grade, double targetGrade) {
 
 std::vector<SentenceFigures> measureSentences(std::string_view text, std::stop_token stop) {
     return SentenceLister(text, std::move(stop)).list();
+}
+
+std::vector<std::size_t> hardestFirst(const std::vector<SentenceFigures>& sentences,
+                                      std::size_t count) {
+    std::vector<std::size_t> order(sentences.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    count = std::min(count, order.size());
+    const auto harder = [&](std::size_t a, std::size_t b) {
+        return sentences[a].grade != sentences[b].grade ? sentences[a].grade > sentences[b].grade
+                                                        : a < b;
+    };
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
+                      order.end(), harder);
+    order.resize(count);
+    return order;
 }
 
 SentenceSummary summariseSentences(const std::vector<SentenceFigures>& sentences,

@@ -65,6 +65,11 @@ constexpr int ReadingWordsPerMinute = 238;
 // ICU's data cannot be had, and MeasurementCancelled once stop is asked to stop.
 std::vector<SentenceFigures> measureSentences(std::string_view text, std::stop_token stop = {});
 
+// The indexes of the count hardest sentences (all of them when there are fewer), hardest first:
+// by grade, the earlier sentence first among equal grades.
+std::vector<std::size_t> hardestFirst(const std::vector<SentenceFigures>& sentences,
+                                      std::size_t count);
+
 // The document's counts against targetGrade; the reading time is of words (the standard word
 // count), rounded to the nearest second.
 SentenceSummary summariseSentences(const std::vector<SentenceFigures>& sentences,

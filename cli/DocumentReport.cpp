@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <numeric>
 
 #include "system/AsciiCase.h"
 
@@ -42,6 +43,23 @@ ScanResult scanFile(const std::string& path, const Options& options) {
         measureDocument(path, {.lineBreaksEndSentences = options.lineBreaksAreSentences,
                                .wordLists = !options.csv && !options.text,
                                .standard = options.standard});
+    if (listsSentences(options)) {
+        SentenceListing listing;
+        listing.targetGrade = options.targetGrade;
+        listing.hardestOnly = options.hardest.has_value();
+        listing.sentences = measureSentences(result.measurement.blockText);
+        const long long words =
+            result.measurement.standard ? result.measurement.standard->measurement.counts.words : 0;
+        listing.summary = summariseSentences(listing.sentences, options.targetGrade, words);
+        if (options.hardest) {
+            listing.listed =
+                hardestFirst(listing.sentences, static_cast<std::size_t>(*options.hardest));
+        } else {
+            listing.listed.resize(listing.sentences.size());
+            std::iota(listing.listed.begin(), listing.listed.end(), std::size_t{0});
+        }
+        result.sentences = std::move(listing);
+    }
     if (options.occurrencesWord) {
         const std::string& word = *options.occurrencesWord;
         const std::int32_t limit = options.limit.value_or(

@@ -19,6 +19,6 @@ std::optional<std::int32_t> countInWordList(const std::vector<WordCount>& list,
                                             const std::string& word);
 
 // Measures path with the options' settings; the word lists only for the forms that print them
-// (not --csv or --text), the standard measurement and the occurrences when asked. Nothing is
-// written. Raises platform::FileError.
+// (not --csv or --text), the standard measurement, the sentences and the occurrences when
+// asked. Nothing is written. Raises platform::FileError.
 ScanResult scanFile(const std::string& path, const Options& options);

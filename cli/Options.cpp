@@ -2,6 +2,7 @@
 #include "cli/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "ProductInfo.h"
@@ -12,6 +13,26 @@ std::optional<std::int32_t> parseLimit(std::string_view text) {
     std::int32_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::int32_t> parseHardest(std::string_view text) {
+    const std::optional<std::int32_t> value = parseLimit(text);
+    return value && *value >= 1 ? value : std::nullopt;
+}
+
+// A grade as the sentence list shows it: at most one decimal, within the grades that mean
+// something for English prose.
+std::optional<double> parseTargetGrade(std::string_view text) {
+    double value = 0;
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    const std::size_t point = text.find('.');
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+        !std::isfinite(value) || value < MinTargetGrade || value > MaxTargetGrade ||
+        (point != std::string_view::npos && text.size() - point > 2)) {
         return std::nullopt;
     }
     return value;
@@ -57,6 +78,7 @@ bool Names(std::string_view arg, std::string_view name) {
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     Options options;
     bool onlyFilesFollow = false;
+    bool targetGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (onlyFilesFollow || arg == "-" || !arg.starts_with("-")) {
@@ -118,6 +140,30 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return fail("--limit needs a whole number from 0 to 2147483647, not '" + *value +
                             "'");
             }
+        } else if (arg == "--sentences") {
+            options.sentences = true;
+        } else if (Names(arg, "--hardest")) {
+            const std::optional<std::string> value = takeValue(args, i, "--hardest");
+            if (!value) {
+                return fail("--hardest needs a number");
+            }
+            options.hardest = parseHardest(*value);
+            if (!options.hardest) {
+                return fail("--hardest needs a whole number from 1 to 2147483647, not '" + *value +
+                            "'");
+            }
+        } else if (Names(arg, "--target")) {
+            const std::optional<std::string> value = takeValue(args, i, "--target");
+            if (!value) {
+                return fail("--target needs a grade");
+            }
+            const std::optional<double> grade = parseTargetGrade(*value);
+            if (!grade) {
+                return fail("--target needs a grade from 0 to 30 with at most one decimal, not '" +
+                            *value + "'");
+            }
+            options.targetGrade = *grade;
+            targetGiven = true;
         } else {
             return fail("unknown option '" + arg + "'");
         }
@@ -143,6 +189,22 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     if (options.text && options.occurrencesWord) {
         return fail("--text prints only the text; it cannot be combined with --occurrences");
     }
+    if (options.sentences && options.hardest) {
+        return fail("--sentences and --hardest cannot be combined");
+    }
+    if (targetGiven && !listsSentences(options)) {
+        return fail("--target goes with --sentences or --hardest");
+    }
+    if (options.text && listsSentences(options)) {
+        return fail("--text prints only the text; it cannot be combined with --sentences or "
+                    "--hardest");
+    }
+    if (options.csv && listsSentences(options) && options.standard) {
+        return fail("--csv with --sentences or --hardest writes one line per sentence; it "
+                    "cannot be combined with --standard");
+    }
+    // The sentences are the standard measurement's, which comes with them.
+    options.standard = options.standard || listsSentences(options);
     if (options.files.empty()) {
         return fail("no FILE given");
     }
@@ -153,11 +215,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 
 std::string_view usageLine() {
     return "usage: proselyn-scan [-L | --no-linebreak-sentences] [-s | --standard] "
-           "[--json | --csv | --text] [--occurrences WORD [--limit N]] [-r] [-j N] FILE...";
+           "[--json | --csv | --text] [--occurrences WORD [--limit N]] "
+           "[--sentences | --hardest N] [--target GRADE] [-r] [-j N] FILE...";
 }
 
 std::string_view helpText() {
-    return "Measures documents (.txt, .htm, .html, .rtf, .docx, .odt and other plain text): counts,\n"
+    return "Measures documents (.txt, .htm, .html, .rtf, .docx, .odt and other plain text): "
+           "counts,\n"
            "averages, Flesch-Kincaid reading age and grade, readability, and the words used twice\n"
            "or more.\n"
            "\n"
@@ -170,6 +234,13 @@ std::string_view helpText() {
            "  --occurrences WORD            also list the lines that hold WORD as a whole word\n"
            "  --limit N                     list at most N lines (default: the count of WORD\n"
            "                                in the word list)\n"
+           "  --sentences                   also every sentence of the standard measurement\n"
+           "                                with its grade and level, and the sentence summary\n"
+           "                                (implies -s; with --csv one line per sentence)\n"
+           "  --hardest N                   as --sentences, but only the N hardest, hardest\n"
+           "                                first\n"
+           "  --target GRADE                a sentence above this grade is hard, more than 4\n"
+           "                                above it very hard (default 9)\n"
            "  -r, --recursive               a FOLDER stands for every document below it\n"
            "  -j N, --jobs N                measure up to N documents at once (default: one\n"
            "                                per processor core); the output stays in order\n"

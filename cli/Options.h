@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/HardSentences.h"
+
 // The command line of proselyn-scan.
 struct Options {
     bool lineBreaksAreSentences = true;
@@ -18,8 +20,16 @@ struct Options {
     unsigned jobs = 0;      // documents measured at once; 0: one per processor core
     std::optional<std::string> occurrencesWord;
     std::optional<std::int32_t> limit;
+    bool sentences = false;                  // every sentence of the standard measurement
+    std::optional<std::int32_t> hardest;     // only the N hardest sentences, hardest first
+    double targetGrade = DefaultTargetGrade; // above it a sentence is hard
     std::vector<std::string> files;
 };
+
+// Whether a sentence list is asked for; it implies the standard measurement.
+inline bool listsSentences(const Options& options) {
+    return options.sentences || options.hardest.has_value();
+}
 
 struct ParsedOptions {
     std::optional<Options> options; // empty when the command line is wrong or help was asked

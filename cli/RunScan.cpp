@@ -48,6 +48,8 @@ EntryOutput measureEntry(const CorpusEntry& entry, const Options& options) {
             }
             if (options.json) {
                 output.report = jsonReport(report) + "\n";
+            } else if (options.csv && report.sentences) {
+                output.report = sentenceCsvRows(entry.path, *report.sentences);
             } else if (options.csv) {
                 output.report = scanCsvRow(report);
             } else if (options.text) {
@@ -105,7 +107,8 @@ int runScan(const Options& options, std::FILE* out, std::FILE* err) {
     const std::vector<CorpusEntry> entries = corpusEntries(options.files, options.recursive);
     OrderedWriter writer(options, out, err);
     if (options.csv) {
-        const std::string header = scanCsvHeader(options.standard);
+        const std::string header =
+            listsSentences(options) ? sentenceCsvHeader() : scanCsvHeader(options.standard);
         std::fwrite(header.data(), 1, header.size(), out);
     }
     // The reports come one at a time, in the order of the entries, whichever is done first.

@@ -172,3 +172,15 @@ void JsonObject::addObjectArray(std::string_view key, const std::vector<JsonObje
     }
     body_ += ']';
 }
+
+void JsonObject::addStringArray(std::string_view key, const std::vector<std::string>& items) {
+    addKey(key);
+    body_ += '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            body_ += ',';
+        }
+        body_ += jsonQuoted(items[i]);
+    }
+    body_ += ']';
+}

@@ -20,6 +20,7 @@ public:
     void addObject(std::string_view key, const JsonObject& object);
     // An array of objects, each written as its own Text().
     void addObjectArray(std::string_view key, const std::vector<JsonObject>& items);
+    void addStringArray(std::string_view key, const std::vector<std::string>& items);
     std::string Text() const { return "{" + body_ + "}"; }
 
 private:

@@ -37,7 +37,8 @@ template <typename Entry> std::vector<JsonObject> jsonWordList(const std::vector
 
 // The "standard" object: the counts, the six formulas (null for no value) and the word counts
 // (empty where the classic lists are too).
-JsonObject jsonStandard(const StandardFigures& standard) {
+JsonObject jsonStandard(const StandardFigures& standard,
+                        const std::optional<SentenceListing>& sentences) {
     JsonObject json;
     for (const CountValue& count : countValues(standard.measurement.counts)) {
         json.addInt(count.key, count.value);
@@ -51,7 +52,40 @@ JsonObject jsonStandard(const StandardFigures& standard) {
     }
     json.addObjectArray("words_a_to_z", jsonWordList(standard.wordCounts.aToZ));
     json.addObjectArray("words_by_frequency", jsonWordList(standard.wordCounts.byFrequency));
+    if (sentences) {
+        const SentenceSummary& summary = sentences->summary;
+        json.addInt("hard_sentences", summary.hard);
+        json.addInt("very_hard_sentences", summary.veryHard);
+        json.addInt("passive_sentences", summary.passive);
+        json.addInt("adverbs", summary.adverbs);
+        json.addInt("reading_time_seconds", summary.readingTimeSeconds);
+    }
     return json;
+}
+
+std::vector<JsonObject> jsonSentences(const SentenceListing& listing) {
+    std::vector<JsonObject> objects;
+    objects.reserve(listing.listed.size());
+    for (const std::size_t index : listing.listed) {
+        const SentenceFigures& sentence = listing.sentences[index];
+        JsonObject& json = objects.emplace_back();
+        json.addInt("number", static_cast<std::int64_t>(index) + 1);
+        json.addInt("paragraph", sentence.paragraph);
+        json.addString("text", sentence.text);
+        json.addInt("words", sentence.words);
+        json.addInt("syllables", sentence.syllables);
+        json.addNumberText("grade", oneDecimal(sentence.grade).value_or("0.0"));
+        const std::string_view level =
+            levelText(sentenceLevel(sentence.grade, listing.targetGrade));
+        if (level.empty()) {
+            json.addNull("level");
+        } else {
+            json.addString("level", level);
+        }
+        json.addStringArray("passive", sentence.passivePhrases);
+        json.addStringArray("adverbs", sentence.adverbWords);
+    }
+    return objects;
 }
 
 // UTF-8 text with CR LF line ends as the terminal's "\n" lines.
@@ -106,6 +140,9 @@ std::string humanReport(const ScanResult& result) {
             }
         }
     }
+    if (result.sentences) {
+        out += sentenceListingText(*result.sentences);
+    }
     if (result.occurrences) {
         out += "Occurrences:\n";
         // The document's own lines go to a terminal: shown, never obeyed.
@@ -146,7 +183,10 @@ std::string jsonReport(const ScanResult& result) {
         json.addString("occurrences", occurrenceText(*result.occurrences));
     }
     if (m.standard) {
-        json.addObject("standard", jsonStandard(*m.standard));
+        json.addObject("standard", jsonStandard(*m.standard, result.sentences));
+    }
+    if (result.sentences) {
+        json.addObjectArray("sentences", jsonSentences(*result.sentences));
     }
     return json.Text();
 }

@@ -8,6 +8,7 @@
 
 #include "analysis/MeasureDocument.h"
 #include "analysis/Occurrences.h"
+#include "report/SentenceTexts.h"
 
 // The output forms of proselyn-scan, all UTF-8 with "\n" line ends, made from one document's
 // measurement.
@@ -16,14 +17,16 @@ struct ScanResult {
     std::string path; // as given on the command line
     DocumentMeasurement measurement;
     std::optional<std::vector<OccurrenceLine>> occurrences; // when asked for
+    std::optional<SentenceListing> sentences;               // when asked for
 };
 
 // Header line, statistics, readability and the A to Z list; with the standard measurement, its
-// block before the list and its word counts after it.
+// block before the list and its word counts after it; then the sentences and the occurrences,
+// when asked for.
 std::string humanReport(const ScanResult& result);
 
 // One JSON object on one line (no line end), keys in the documented order; the "standard"
-// object last, when measured.
+// object, when measured, and the "sentences" array, when asked for, last.
 std::string jsonReport(const ScanResult& result);
 
 // The measured plain text.

@@ -289,6 +289,18 @@ TEST(HardSentences, Summary) {
 }
 
 // The adverb decision on words labelled by hand, the table's shape, and the endings rule.
+// Hardest first; equal grades keep their order in the document.
+TEST(HardSentences, HardestFirst) {
+    std::vector<SentenceFigures> sentences(5);
+    const double grades[] = {4.0, 12.5, -1.0, 12.5, 13.0};
+    for (std::size_t k = 0; k < sentences.size(); ++k) {
+        sentences[k].grade = grades[k];
+    }
+    EXPECT_EQ(hardestFirst(sentences, 3), (std::vector<std::size_t>{4, 1, 3}));
+    EXPECT_EQ(hardestFirst(sentences, 9), (std::vector<std::size_t>{4, 1, 3, 0, 2}));
+    EXPECT_TRUE(hardestFirst({}, 3).empty());
+}
+
 TEST(HardSentences, LyAdverbs) {
     for (const char* adverb : {"quickly", "really", "carefully", "frankly", "poorly", "ably",
                                "unsurprisingly", "unhelpfully"}) {

@@ -152,6 +152,19 @@ TEST(parseOptions, ReadsTheDocumentedCommandLine) {
     EXPECT_EQ(p.options->limit, 2147483647);
 
     EXPECT_TRUE(parseOptions({"a.txt", "-h"}).help);
+
+    // A sentence list comes with the standard measurement; the target has one decimal at most.
+    p = parseOptions({"--hardest=5", "--target", "12.5", "a.txt"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_EQ(p.options->hardest, 5);
+    EXPECT_FALSE(p.options->sentences);
+    EXPECT_EQ(p.options->targetGrade, 12.5);
+    EXPECT_TRUE(p.options->standard);
+    p = parseOptions({"--sentences", "--target=0", "a.txt"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_TRUE(p.options->sentences);
+    EXPECT_EQ(p.options->targetGrade, 0);
+    EXPECT_EQ(parseOptions({"--sentences", "a.txt"}).options->targetGrade, 9);
 }
 
 TEST(countInWordList, FindsTheCountBesideTheWord) {

@@ -329,6 +329,18 @@ TEST_F(ScanToolTest, BadOptionsPrintTheUsageAndExitWithTwo) {
         {"-j", "0", "a.txt"},
         {"--jobs=x", "a.txt"},
         {"-j"},
+        {"--target", "9", "a.txt"},
+        {"--sentences", "--target", "30.1", "a.txt"},
+        {"--sentences", "--target", "-1", "a.txt"},
+        {"--sentences", "--target", "9.25", "a.txt"},
+        {"--sentences", "--target", "nine", "a.txt"},
+        {"--sentences", "--target"},
+        {"--hardest", "0", "a.txt"},
+        {"--hardest", "x", "a.txt"},
+        {"--hardest"},
+        {"--sentences", "--hardest", "2", "a.txt"},
+        {"--sentences", "--text", "a.txt"},
+        {"--hardest", "1", "--csv", "-s", "a.txt"},
     };
     for (const std::vector<std::string>& args : cases) {
         const ToolRun run = invoke(args);
@@ -339,7 +351,8 @@ TEST_F(ScanToolTest, BadOptionsPrintTheUsageAndExitWithTwo) {
         EXPECT_EQ(lines[0].rfind("proselyn-scan: ", 0), 0u) << lines[0];
         EXPECT_EQ(lines[1],
                   "usage: proselyn-scan [-L | --no-linebreak-sentences] [-s | --standard] "
-                  "[--json | --csv | --text] [--occurrences WORD [--limit N]] [-r] [-j N] FILE...");
+                  "[--json | --csv | --text] [--occurrences WORD [--limit N]] "
+                  "[--sentences | --hardest N] [--target GRADE] [-r] [-j N] FILE...");
     }
 }
 
