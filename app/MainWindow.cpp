@@ -103,6 +103,7 @@ void MainWindow::createControls() {
     fitLinks();
     createKeyboardAccess();
     createContextMenus();
+    createSentencesTab();
 }
 
 // The documents of the folder, the filter under them and "Browse".

@@ -6,10 +6,12 @@
 #include "analysis/StandardOccurrences.h"
 #include "app/AboutBox.h"
 #include "app/OccurrencesWindow.h"
+#include "gui/SentencesView.h"
 #include "gui/UserDialogs.h"
 #include "gui/printing/PrintProgressDialog.h"
 #include "gui/printing/PrintStatisticsReport.h"
 #include "gui/printing/PrinterFont.h"
+#include "report/HardestSentencesPage.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -50,8 +52,18 @@ void MainWindow::viewOccurrences() {
 }
 
 void MainWindow::printReport() {
+    // Whoever chose the standard word list works with the standard measurement: the hardest
+    // sentences follow on a page of their own. The classic report stays as it always was.
+    std::vector<PrintedLine> sentencesPage;
+    if (showsStandardWords() && standard_) {
+        const std::vector<SentenceFigures>& sentences = sentencesView->sentences();
+        sentencesPage =
+            hardestSentencesPage(sentences, settings_.targetGrade,
+                                 summariseSentences(sentences, settings_.targetGrade,
+                                                    standard_->measurement.counts.words));
+    }
     printStatisticsReport(this, measurement_.statistics, measurement_.wordLists, documentPath_,
-                          printFont, printProgress_);
+                          printFont, printProgress_, sentencesPage);
 }
 
 void MainWindow::choosePrinterFont() {

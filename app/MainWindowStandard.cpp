@@ -6,6 +6,7 @@
 
 #include "app/WorkerJob.h"
 #include "gui/ErrorHandler.h"
+#include "gui/SentencesView.h"
 #include "report/FormulaTexts.h"
 
 #include <QTextCursor>
@@ -45,18 +46,19 @@ void MainWindow::startStandardMeasurement() {
     const std::uint64_t scan = scans_;
     pendingStandard_ = scan;
     formulasText->setPlainText(QStringLiteral("Measuring\u2026"));
+    sentencesView->showMeasuring();
     runOnWorker<ShownStandardFigures>(
         this,
         // The window never reads the blocks' text itself: it goes to the worker whole.
         [measure = standardMeasure_, text = std::move(measurement_.blockText),
          wordCounts = !measurement_.fileTooLarge,
          stop = measureStop_.get_token()] { return measure(text, wordCounts, stop); },
-        [this, scan](const ShownStandardFigures& figures) {
-            runReportingErrors([&] { standardMeasured(scan, figures); });
+        [this, scan](ShownStandardFigures figures) {
+            runReportingErrors([&] { standardMeasured(scan, std::move(figures)); });
         });
 }
 
-void MainWindow::standardMeasured(std::uint64_t scan, const ShownStandardFigures& figures) {
+void MainWindow::standardMeasured(std::uint64_t scan, ShownStandardFigures figures) {
     if (scan != scans_ || destroyed_) {
         return; // another document was selected meanwhile: its own measurement is on the way
     }
@@ -64,10 +66,12 @@ void MainWindow::standardMeasured(std::uint64_t scan, const ShownStandardFigures
     const std::optional<KeptView> view = std::exchange(keptView_, std::nullopt);
     if (!figures.error.empty()) {
         formulasText->clear();
+        sentencesView->clear();
         throw std::runtime_error(figures.error);
     }
-    standard_ = figures;
+    standard_ = std::move(figures);
     showFormulas();
+    showSentences();
     if (showsStandardWords()) {
         showWordList();
     }

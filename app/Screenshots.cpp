@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows for the documentation: the main window with a sample document
-// selected, its word-frequency and readability-formulas tabs, and the occurrences window of a
-// word. Runs on a real display (scripts/screenshots starts one under Xvfb):
+// selected, its word-frequency, readability-formulas and sentences tabs, and the occurrences
+// window of a word. Runs on a real display (scripts/screenshots starts one under Xvfb):
 //   proselyn-screenshots SAMPLES_FOLDER OUTPUT_FOLDER
 #include "app/AboutBox.h"
 #include "app/CompareWindow.h"
@@ -9,10 +9,12 @@
 #include "app/ProselynApplication.h"
 #include "app/Startup.h"
 #include "gui/FileListBox.h"
+#include "gui/SentencesView.h"
 
 #include "app/OccurrencesWindow.h"
 #include "gui/ApplicationStyle.h"
 
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -99,6 +102,13 @@ int main(int argc, char** argv) {
     }
     settle(200);
     ok = save(&window, output.filePath(QStringLiteral("readability-formulas.png"))) && ok;
+
+    // The hardest sentence selected, its paragraph under the list.
+    window.pages->setCurrentWidget(window.sentencesView);
+    window.sentencesView->sentenceOrder->setCurrentIndex(1);
+    window.sentencesView->sentenceTable->selectRow(0);
+    settle(200);
+    ok = save(&window, output.filePath(QStringLiteral("sentences.png"))) && ok;
 
     QTimer::singleShot(500, [&] {
         auto* occurrences = qobject_cast<QDialog*>(QApplication::activeModalWidget());

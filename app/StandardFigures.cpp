@@ -28,6 +28,8 @@ ShownStandardFigures measureShownStandardFigures(const std::string& text, bool w
         shown.measurement = figures.measurement;
         shown.words.aToZ = asListed(figures.wordCounts.aToZ);
         shown.words.byFrequency = asListed(figures.wordCounts.byFrequency);
+        shown.sentences = measureSentences(text, stop);
+        shown.text = text;
     } catch (const std::exception& failure) {
         shown = {};
         shown.error = failure.what();

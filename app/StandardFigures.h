@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/HardSentences.h"
 #include "analysis/StandardMeasurement.h"
 #include "analysis/WordLists.h"
 
@@ -9,10 +10,13 @@
 #include <string>
 
 // What the main window's worker hands back for the selected document: the standard
-// measurement and the standard word counts as the word list shows them, or why there are none.
+// measurement, the standard word counts as the word list shows them and the sentences, or why
+// there are none.
 struct ShownStandardFigures {
     StandardMeasurement measurement;
     WordLists words; // empty when not asked for
+    std::vector<SentenceFigures> sentences;
+    std::string text; // the measured text, which the sentences' spans point into
     std::string error;
 };
 

@@ -12,7 +12,8 @@
 
 void printStatisticsReport(QWidget* parent, const TextStatistics& statistics,
                            const WordLists& lists, const std::string& documentPath,
-                           const QFont& baseFont, QPointer<PrintProgressDialog>& running) {
+                           const QFont& baseFont, QPointer<PrintProgressDialog>& running,
+                           const std::vector<PrintedLine>& appendedPages) {
     if (lists.byFrequency.empty() || lists.aToZ.empty()) {
         userDialogs().showInformation(parent, QStringLiteral("Please select a document to scan."));
         return;
@@ -24,7 +25,8 @@ void printStatisticsReport(QWidget* parent, const TextStatistics& statistics,
                                                      "until it has finished."));
         return;
     }
-    const std::vector<PrintedLine> lines = printedReport(statistics, lists);
+    std::vector<PrintedLine> lines = printedReport(statistics, lists);
+    lines.insert(lines.end(), appendedPages.begin(), appendedPages.end());
     if (!userDialogs().choosePrinter(parent, platform::systemPrinterLayer().device())) {
         return;
     }
