@@ -91,12 +91,12 @@ SentencesView::SentencesView(QWidget* parent)
                                            Qt::TextSelectableByKeyboard);
     addTextCopyMenu(paragraphView);
 
-    splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(sentenceTable);
-    splitter->addWidget(paragraphView);
-    splitter->setChildrenCollapsible(false);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    sentenceSplitter = new QSplitter(Qt::Vertical, this);
+    sentenceSplitter->addWidget(sentenceTable);
+    sentenceSplitter->addWidget(paragraphView);
+    sentenceSplitter->setChildrenCollapsible(false);
+    sentenceSplitter->setStretchFactor(0, 3);
+    sentenceSplitter->setStretchFactor(1, 2);
 
     auto* controls = new QHBoxLayout;
     controls->setSpacing(4);
@@ -109,7 +109,7 @@ SentencesView::SentencesView(QWidget* parent)
     layout->setSpacing(4);
     layout->addLayout(controls);
     layout->addWidget(summaryLabel);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(sentenceSplitter, 1);
 
     copyRowsAction = makeAction(QStringLiteral("Copy"), sentenceTable);
     copyRowsAction->setShortcut(QKeySequence::Copy);
@@ -129,15 +129,11 @@ SentencesView::SentencesView(QWidget* parent)
     connect(sentenceTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             reportingErrors(this, &SentencesView::showSelectedParagraph));
 
-    setTabOrder(targetGrade, sentenceOrder);
-    setTabOrder(sentenceOrder, sentenceTable);
-    setTabOrder(sentenceTable, paragraphView);
-
     // Tests and assistive technology find each control by its role.
     const std::pair<QObject*, const char*> named[] = {
         {targetGradeLabel, "targetGradeLabel"}, {targetGrade, "targetGrade"},
         {sentenceOrder, "sentenceOrder"},       {summaryLabel, "summaryLabel"},
-        {splitter, "sentenceSplitter"},         {sentenceTable, "sentenceTable"},
+        {sentenceSplitter, "sentenceSplitter"}, {sentenceTable, "sentenceTable"},
         {paragraphView, "paragraphView"},
     };
     for (const auto& [control, name] : named) {
@@ -149,7 +145,8 @@ SentencesView::SentencesView(QWidget* parent)
     targetGrade->setAccessibleDescription(targetGrade->toolTip());
     sentenceOrder->setAccessibleName(QStringLiteral("Order of the sentences"));
     summaryLabel->setAccessibleName(QStringLiteral("Summary of the sentences"));
-    splitter->setAccessibleName(QStringLiteral("Sentences and the paragraph of the selected one"));
+    sentenceSplitter->setAccessibleName(
+        QStringLiteral("Sentences and the paragraph of the selected one"));
     sentenceTable->setAccessibleName(QStringLiteral("Sentences"));
     sentenceTable->setAccessibleDescription(
         QStringLiteral("Each sentence with its paragraph, grade and level; selecting one shows "
@@ -248,9 +245,11 @@ void SentencesView::showSelectedParagraph() {
     const ShownSentence shown = writeSentenceParagraph(
         *paragraphView->document(), text_, model_->sentences(), *selected, model_->targetGrade(),
         paragraphView->palette().color(QPalette::Base));
+    // Selected from its end back to its start, so that scrolling it into view shows where it
+    // begins.
     QTextCursor cursor(paragraphView->document());
-    cursor.setPosition(shown.start);
-    cursor.setPosition(shown.end, QTextCursor::KeepAnchor);
+    cursor.setPosition(shown.end);
+    cursor.setPosition(shown.start, QTextCursor::KeepAnchor);
     paragraphView->setTextCursor(cursor);
     paragraphView->ensureCursorVisible();
 }

@@ -32,7 +32,7 @@ public:
     QDoubleSpinBox* targetGrade;
     QComboBox* sentenceOrder; // the order of the document, or hardest first
     QLabel* summaryLabel;
-    QSplitter* splitter;
+    QSplitter* sentenceSplitter;
     QTableView* sentenceTable;
     QTextEdit* paragraphView;
     QAction* copyRowsAction;   // Ctrl+C: the selected rows as tab-separated lines

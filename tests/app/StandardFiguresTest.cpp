@@ -66,7 +66,7 @@ TEST_F(StandardFiguresTest, TheFormulasTabShowsTheFiguresOnceTheWorkerIsDone) {
     write("go-home.txt", GoHome);
     write("empty.txt", "");
     MainWindow& f = open();
-    ASSERT_EQ(f.pages->count(), 3);
+    ASSERT_EQ(f.pages->count(), 4); // the Sentences tab after the formulas
     EXPECT_EQ(f.pages->tabText(2), QStringLiteral("Readability Formulas"));
     EXPECT_EQ(f.pages->widget(2), f.formulasTab);
     EXPECT_TRUE(f.formulasText->toPlainText().isEmpty()) << "no document, no figures";
