@@ -5,6 +5,7 @@
 #include "report/PrintedReport.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // The printed report's page of hard sentences, for a reader who works on paper.
