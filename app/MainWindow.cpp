@@ -116,6 +116,7 @@ void MainWindow::createControls() {
     nameControls();
     createKeyboardAccess();
     createContextMenus();
+    createSentencesTab();
     // The designed size is where the window starts, and the least it can be made: the layout's
     // minimum, which is the designed places (widened where a text needs more).
     resize(minimumSizeHint());

@@ -32,6 +32,7 @@ class FileListBox;
 class FileTypeFilter;
 class LinkLabel;
 class PrintProgressDialog;
+class SentencesView;
 
 // How the window's worker reads and measures a document: measureDocument, or a test's stand-in.
 using DocumentMeasureFn =
@@ -68,6 +69,7 @@ public:
     LinkLabel* viewOccurrencesLink;
     QWidget* formulasTab;
     QTextEdit* formulasText;
+    SentencesView* sentencesView;
     Bevel* linkBevel;
     QCheckBox* lineBreaksEndSentences;
     LinkLabel* printReportLink;
@@ -86,7 +88,8 @@ public:
     bool measuringDocument() const { return pendingScan_ != 0; }
     // How the worker measures documents from the next selection on (tests hold it).
     void setDocumentMeasure(DocumentMeasureFn measure) { documentMeasure_ = std::move(measure); }
-    // The standard measurement of the same document once the worker has delivered it.
+    // The standard measurement of the same document once the worker has delivered it; its
+    // sentences and text have moved on to sentencesView.
     const std::optional<ShownStandardFigures>& standardFigures() const { return standard_; }
     // Whether the standard measurement of the selected document is still running.
     bool measuringStandard() const { return pendingStandard_ != 0; }
@@ -161,6 +164,7 @@ private:
     void createDocumentTab();
     void createWordFrequencyTab();
     void createFormulasTab();
+    void createSentencesTab(); // after the keyboard access, to join the tab chain
     void createCommandRow();
     void nameControls();
     void createKeyboardAccess();
@@ -196,7 +200,8 @@ private:
     // Starts the standard measurement of measurement_'s block text on a worker; what an earlier
     // start delivers after this one is dropped.
     void startStandardMeasurement();
-    void standardMeasured(std::uint64_t scan, const ShownStandardFigures& figures);
+    void standardMeasured(std::uint64_t scan, ShownStandardFigures figures);
+    void showSentences();
     void showFormulas();
     void setLinks(bool visible, bool enabled);
     void createContextMenus();

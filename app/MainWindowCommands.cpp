@@ -7,10 +7,12 @@
 #include "app/AboutBox.h"
 #include "app/OccurrencesWindow.h"
 #include "formats/DocumentKinds.h"
+#include "gui/SentencesView.h"
 #include "gui/UserDialogs.h"
 #include "gui/printing/PrintProgressDialog.h"
 #include "gui/printing/PrintStatisticsReport.h"
 #include "gui/printing/PrinterFont.h"
+#include "report/HardestSentencesPage.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -81,9 +83,20 @@ void MainWindow::printReport() {
     }
     // A standard measurement that failed has no list: the report says there is nothing to print.
     const WordLists noWords;
+    // Whoever chose the standard word list works with the standard measurement: the hardest
+    // sentences follow on a page of their own.
+    std::vector<PrintedLine> sentencesPage;
+    if (standard_) {
+        const std::vector<SentenceFigures>& sentences = sentencesView->sentences();
+        sentencesPage =
+            hardestSentencesPage(sentences, settings_.targetGrade,
+                                 summariseSentences(sentences, settings_.targetGrade,
+                                                    standard_->measurement.counts.words));
+    }
     printStatisticsReport(this, measurement_.statistics, standard_ ? standard_->words : noWords,
                           documentPath_, printFont, printProgress_,
-                          standard_ ? std::optional(standard_->measurement) : std::nullopt);
+                          standard_ ? std::optional(standard_->measurement) : std::nullopt,
+                          sentencesPage);
 }
 
 void MainWindow::choosePrinterFont() {

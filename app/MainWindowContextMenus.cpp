@@ -168,6 +168,7 @@ void MainWindow::compareDocuments() {
     // The line-break option in force is the one the next scan here would use.
     compareWindow_ = new CompareWindow(fileList->directory(), names,
                                        settings_.lineBreaksEndSentences, processorCores(), this);
+    compareWindow_->setTargetGrade(settings_.targetGrade);
     connect(compareWindow_, &CompareWindow::documentChosen, this,
             [this](const std::string& folder, const std::string& name) {
                 runReportingErrors([&] { selectDocument(folder, name, compareWindow_); });

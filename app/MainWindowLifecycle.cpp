@@ -10,6 +10,7 @@
 #include "gui/FileListBox.h"
 #include "gui/FolderBrowser.h"
 #include "gui/LinkLabel.h"
+#include "gui/SentencesView.h"
 #include "system/Paths.h"
 #include "system/TemporaryFiles.h"
 #include "system/TextFile.h"
@@ -40,6 +41,7 @@ void MainWindow::initialise() {
     loadSettings(programFolder_, documentFolder, settings_);
     lineBreaksEndSentences->setChecked(settings_.lineBreaksEndSentences);
     (showsStandardWords() ? standardWords : classicWords)->setChecked(true);
+    sentencesView->setTargetGrade(settings_.targetGrade);
     printReportLink->hide();
     printerFontLink->hide();
     viewOccurrencesLink->hide();

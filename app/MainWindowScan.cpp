@@ -8,6 +8,7 @@
 #include "gui/ErrorHandler.h"
 #include "gui/FileListBox.h"
 #include "gui/LinkLabel.h"
+#include "gui/SentencesView.h"
 #include "report/LabelTexts.h"
 #include "report/WordListText.h"
 #include "system/Encoding.h"
@@ -171,6 +172,7 @@ void MainWindow::clearFigures() {
     documentNote->clear();
     nameFigures();
     wordList->clear();
+    sentencesView->clear();
     setLinks(true, false);
 }
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standard measurement of the selected document: measured on a worker, so that the classic
-// figures show as soon as they are ready, and shown on the "Readability Formulas" tab and, when
+// figures show as soon as they are ready, and shown on the "Formulas" tab and, when
 // chosen, as the word list.
 #include "app/MainWindow.h"
 
 #include "app/WorkerJob.h"
 #include "gui/ErrorHandler.h"
+#include "gui/SentencesView.h"
 #include "report/FormulaTexts.h"
 
 #include <QTextCursor>
@@ -46,6 +47,7 @@ void MainWindow::startStandardMeasurement() {
     const std::uint64_t scan = scans_;
     pendingStandard_ = scan;
     formulasText->setPlainText(QStringLiteral("Measuring\u2026"));
+    sentencesView->showMeasuring();
     // The window never reads the blocks' text itself: it goes to the worker whole, or, for a
     // plain text, the worker makes it from a copy of the text shown.
     const bool fromText = blocksFollowFromText(documentPath_);
@@ -65,12 +67,12 @@ void MainWindow::startStandardMeasurement() {
                 return failed;
             }
         },
-        [this, scan](const ShownStandardFigures& figures) {
-            runReportingErrors([&] { standardMeasured(scan, figures); });
+        [this, scan](ShownStandardFigures figures) {
+            runReportingErrors([&] { standardMeasured(scan, std::move(figures)); });
         });
 }
 
-void MainWindow::standardMeasured(std::uint64_t scan, const ShownStandardFigures& figures) {
+void MainWindow::standardMeasured(std::uint64_t scan, ShownStandardFigures figures) {
     if (scan != scans_ || destroyed_) {
         return; // another document was selected meanwhile: its own measurement is on the way
     }
@@ -78,10 +80,12 @@ void MainWindow::standardMeasured(std::uint64_t scan, const ShownStandardFigures
     const std::optional<KeptView> view = std::exchange(keptView_, std::nullopt);
     if (!figures.error.empty()) {
         formulasText->clear();
+        sentencesView->clear();
         throw std::runtime_error(figures.error);
     }
-    standard_ = figures;
+    standard_ = std::move(figures);
     showFormulas();
+    showSentences();
     if (showsStandardWords()) {
         showWordList();
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows for the documentation: the main window with a sample document
-// selected, its word-frequency and formulas tabs, the window maximised, both again in a dark
-// theme, and the occurrences window of a word. Runs on a real display (scripts/screenshots starts
-// one under Xvfb):
+// selected, its word-frequency, formulas and sentences tabs, the window maximised, both again in
+// a dark theme, and the occurrences window of a word. Runs on a real display
+// (scripts/screenshots starts one under Xvfb):
 //   proselyn-screenshots SAMPLES_FOLDER OUTPUT_FOLDER
 #include "app/AboutBox.h"
 #include "app/CompareWindow.h"
@@ -10,10 +10,12 @@
 #include "app/ProselynApplication.h"
 #include "app/Startup.h"
 #include "gui/FileListBox.h"
+#include "gui/SentencesView.h"
 
 #include "app/OccurrencesWindow.h"
 #include "gui/ApplicationStyle.h"
 
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -161,6 +164,13 @@ int main(int argc, char** argv) {
         ok;
     QApplication::setPalette(light);
     settle(200);
+
+    // The hardest sentence selected, its paragraph under the list.
+    window.pages->setCurrentWidget(window.sentencesView);
+    window.sentencesView->sentenceOrder->setCurrentIndex(1);
+    window.sentencesView->sentenceTable->selectRow(0);
+    settle(200);
+    ok = save(&window, output.filePath(QStringLiteral("sentences.png"))) && ok;
 
     QTimer::singleShot(500, [&] {
         auto* occurrences = qobject_cast<QDialog*>(QApplication::activeModalWidget());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/HardSentences.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +37,8 @@ struct Settings {
     std::int32_t printSize = 10;     // printer font size in points
     bool printItalic = false;
     WordListKind wordList = WordListKind::Classic;
+    // The Sentences tab's target grade: a sentence above it is hard.
+    double targetGrade = DefaultTargetGrade;
     WindowBounds window; // none until the window is first closed
 
     bool operator==(const Settings&) const = default;

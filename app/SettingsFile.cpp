@@ -5,7 +5,10 @@
 #include "system/Encoding.h"
 #include "system/StringList.h"
 
+#include <charconv>
+#include <iterator>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -92,6 +95,27 @@ std::optional<std::string> writeWordList(const Settings& values) {
     return std::nullopt;
 }
 
+// The target grade of the Sentences tab, written only when the user moved it off the default,
+// so that a file of someone who never did reads as it always did. The number is written and
+// read the same way in every locale.
+void readTargetGrade(Settings& values, const std::string& text, const ReadContext&) {
+    double grade = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, grade);
+    const bool valid =
+        error == std::errc() && stop == end && grade >= MinTargetGrade && grade <= MaxTargetGrade;
+    values.targetGrade = valid ? grade : Settings().targetGrade;
+}
+
+std::optional<std::string> writeTargetGrade(const Settings& values) {
+    if (values.targetGrade == Settings().targetGrade) {
+        return std::nullopt;
+    }
+    char text[32];
+    const auto [end, error] = std::to_chars(std::begin(text), std::end(text), values.targetGrade);
+    return std::string(text, error == std::errc() ? end : text);
+}
+
 // Every key, in the order of the file.
 constexpr Key Keys[] = {
     {"FormHeight", readBound<&WindowBounds::height>, writeBound<&WindowBounds::height>},
@@ -107,6 +131,7 @@ constexpr Key Keys[] = {
     {"PrintFont", readFontFamily, writeFontFamily},
     {"PrintItalic", readFlag<&Settings::printItalic>, writeFlag<&Settings::printItalic>},
     {"PrintSize", readFontSize, writeFontSize},
+    {"TargetGrade", readTargetGrade, writeTargetGrade},
     {"WordList", readWordList, writeWordList},
 };
 

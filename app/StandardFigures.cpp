@@ -42,6 +42,8 @@ ShownStandardFigures measureShownStandardFigures(const std::string& text, bool w
         shown.words = listedWords(figures.wordCounts);
         shown.aToZKeys = keysOf(figures.wordCounts.aToZ);
         shown.byFrequencyKeys = keysOf(figures.wordCounts.byFrequency);
+        shown.sentences = measureSentences(text, stop);
+        shown.text = text;
     } catch (const std::exception& failure) {
         shown = {};
         shown.error = failure.what();

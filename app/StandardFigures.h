@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/HardSentences.h"
 #include "analysis/StandardMeasurement.h"
 #include "analysis/StandardWordCounts.h"
 #include "analysis/WordLists.h"
@@ -11,7 +12,8 @@
 #include <vector>
 
 // What the main window's worker hands back for the selected document: the standard
-// measurement and the standard word counts as the word list shows them, or why there are none.
+// measurement, the standard word counts as the word list shows them and the sentences, or why
+// there are none.
 struct ShownStandardFigures {
     StandardMeasurement measurement;
     WordLists words; // empty when not asked for
@@ -19,6 +21,8 @@ struct ShownStandardFigures {
     // word's occurrences, where the list shows one of its spellings.
     std::vector<std::string> aToZKeys;
     std::vector<std::string> byFrequencyKeys;
+    std::vector<SentenceFigures> sentences;
+    std::string text; // the measured text, which the sentences' spans point into
     std::string error;
 };
 

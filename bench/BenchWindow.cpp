@@ -2,17 +2,20 @@
 // The main window's click to figures: two generated English documents of 1,960,000 characters
 // (CR LF lines) selected in turn, each selection timed until its classic figures show and until
 // its standard figures show, and the longest time the window's event loop was kept from running
-// meanwhile (what a user feels as a frozen window). Run under a display or with
+// meanwhile (what a user feels as a frozen window), and how long after the worker's standard
+// measurement the Sentences tab shows its list (the bar is 100 ms). Run under a display or with
 // QT_QPA_PLATFORM=offscreen. Options: --chars N (1960000), --runs N (10).
 #include "BenchFolder.h"
 #include "TextGenerator.h"
 
 #include "app/MainWindow.h"
 #include "gui/FileListBox.h"
+#include "gui/SentencesView.h"
 #include "system/TextFile.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -36,6 +39,7 @@ struct Timing {
     double measuring = 0; // of classic: reading and measuring on the worker
     double standard = 0;
     double longestBlock = 0;
+    double sentences = 0; // from the worker's end of the standard measurement to the list shown
 };
 
 // How late a 5 ms timer's ticks come: the longest time the event loop was kept from running.
@@ -66,7 +70,8 @@ private:
 };
 
 // Selects row and runs the event loop until the window shows its figures.
-Timing timeSelection(MainWindow& window, int row, const double& measuring) {
+Timing timeSelection(MainWindow& window, int row, const double& measuring,
+                     const Clock::time_point& standardMeasured) {
     Timing timing;
     LoopWatch loop;
     loop.start();
@@ -80,12 +85,16 @@ Timing timeSelection(MainWindow& window, int row, const double& measuring) {
         if (!classicShown && !window.measuringDocument()) {
             classicShown = true;
             timing.classic = millisecondsSince(start, handled);
+            // A selection shows the Document tab; the Sentences tab is shown when it fills.
+            window.pages->setCurrentWidget(window.sentencesView);
         }
     }
     timing.standard = millisecondsSince(start, handled);
+    window.sentencesView->repaint();
+    timing.sentences = millisecondsSince(standardMeasured);
     timing.longestBlock = loop.stop();
     timing.measuring = measuring;
-    if (window.statisticsLabel->text().isEmpty()) {
+    if (window.statisticsLabel->text().isEmpty() || window.sentencesView->sentences().empty()) {
         std::fprintf(stderr, "no figures shown\n");
         std::exit(1);
     }
@@ -129,25 +138,37 @@ int main(int argc, char** argv) {
         measuring = millisecondsSince(start);
         return measured;
     });
+    Clock::time_point standardMeasured;
+    window.setStandardMeasure(
+        [&standardMeasured](const std::string& text, bool wordCounts, std::stop_token stop) {
+            ShownStandardFigures figures = measureShownStandardFigures(text, wordCounts, stop);
+            standardMeasured = Clock::now(); // handed to the window through the worker's result
+            return figures;
+        });
+    std::vector<double> sentences;
     std::vector<double> classic;
     std::vector<double> standard;
     std::vector<double> blocks;
     std::vector<double> measured;
-    timeSelection(window, 1, measuring); // warms the collator and the caches
+    timeSelection(window, 1, measuring, standardMeasured); // warms the collator and the caches
     for (int run = 0; run < runs; ++run) {
-        const Timing timing = timeSelection(window, run % 2, measuring);
+        const Timing timing = timeSelection(window, run % 2, measuring, standardMeasured);
         classic.push_back(timing.classic);
         measured.push_back(timing.measuring);
         standard.push_back(timing.standard);
         blocks.push_back(timing.longestBlock);
+        sentences.push_back(timing.sentences);
         std::printf("run %2d: classic figures %6.1f ms (measuring %6.1f ms), standard figures "
-                    "%6.1f ms, event loop kept waiting %6.1f ms at most\n",
-                    run + 1, timing.classic, timing.measuring, timing.standard,
-                    timing.longestBlock);
+                    "%6.1f ms, event loop kept waiting %6.1f ms at most, sentences shown "
+                    "%6.1f ms after the standard measurement (%zu sentences)\n",
+                    run + 1, timing.classic, timing.measuring, timing.standard, timing.longestBlock,
+                    timing.sentences, window.sentencesView->sentences().size());
     }
     std::printf("median of %d (%zu characters): classic figures %.1f ms (measuring %.1f ms), "
-                "standard figures %.1f ms, event loop kept waiting %.1f ms at most\n",
-                runs, chars, median(classic), median(measured), median(standard), median(blocks));
+                "standard figures %.1f ms, event loop kept waiting %.1f ms at most, sentences "
+                "shown %.1f ms after the standard measurement\n",
+                runs, chars, median(classic), median(measured), median(standard), median(blocks),
+                median(sentences));
     window.close();
     return 0;
 }

@@ -19,6 +19,8 @@ struct PrintedLine {
     bool italic = false;
     bool underline = false;
     std::vector<std::string> columns;
+    // Starts a page of its own (unless the page holds nothing yet).
+    bool newPage = false;
 
     bool operator==(const PrintedLine&) const = default;
 };

@@ -125,7 +125,10 @@ public:
         }
         ++slot_;
         ++counter_;
+        pageHoldsLines_ = true;
     }
+
+    bool pageHoldsLines() const { return pageHoldsLines_; }
 
     bool pageFull() const { return counter_ > pageBreakAfter_; }
 
@@ -145,19 +148,30 @@ public:
         }
         counter_ = 7;
         slot_ = 7;
+        pageHoldsLines_ = false;
         return true;
     }
 
     // The last page's number goes where it would stand on a full page.
     void lastFooter() {
+        fillPage();
+        footer();
+    }
+
+    // Ends a page before it is full, its number where it would stand on a full page.
+    bool breakPage() {
+        fillPage();
+        return nextPage();
+    }
+
+private:
+    void fillPage() {
         while (counter_ <= pageBreakAfter_) {
             ++counter_;
             ++slot_;
         }
-        footer();
     }
 
-private:
     void blank(int slot) { printer_.textOut(leftMargin_, slot * lineHeight_, QStringLiteral(" ")); }
 
     // Centred on the page less its left margin, as the body's left margin has no twin on the
@@ -187,6 +201,7 @@ private:
     int columns_[3] = {};
     int counter_ = 0;
     int slot_ = 0;
+    bool pageHoldsLines_ = false;
 };
 
 } // namespace
@@ -210,6 +225,12 @@ void printLinesShowing(PrintProgressDialog* progress, const QString& title,
 
     page.firstHeader();
     for (const PrintedLine& line : lines) {
+        if (line.newPage && page.pageHoldsLines()) {
+            if (!page.breakPage()) {
+                return;
+            }
+            session.show(QStringLiteral("Printing page %1+...").arg(printer.pageNumber()));
+        }
         page.line(line);
         if (page.pageFull()) {
             if (!page.nextPage()) {

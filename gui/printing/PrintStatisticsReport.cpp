@@ -13,7 +13,8 @@
 void printStatisticsReport(QWidget* parent, const TextStatistics& statistics,
                            const WordLists& lists, const std::string& documentPath,
                            const QFont& baseFont, QPointer<PrintProgressDialog>& running,
-                           const std::optional<StandardMeasurement>& standard) {
+                           const std::optional<StandardMeasurement>& standard,
+                           const std::vector<PrintedLine>& appendedPages) {
     if (lists.byFrequency.empty() || lists.aToZ.empty()) {
         userDialogs().showInformation(parent, QStringLiteral("Please select a document to scan."));
         return;
@@ -25,7 +26,8 @@ void printStatisticsReport(QWidget* parent, const TextStatistics& statistics,
                                                      "until it has finished."));
         return;
     }
-    const std::vector<PrintedLine> lines = printedReport(statistics, lists, standard);
+    std::vector<PrintedLine> lines = printedReport(statistics, lists, standard);
+    lines.insert(lines.end(), appendedPages.begin(), appendedPages.end());
     if (!userDialogs().choosePrinter(parent, platform::systemPrinterLayer().device())) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "analysis/StandardMeasurement.h"
 #include "analysis/TextStatistics.h"
 #include "analysis/WordLists.h"
+#include "report/PrintedReport.h"
 
 class PrintProgressDialog;
 class QWidget;
@@ -26,8 +27,9 @@ class QWidget;
 // document's path. running is the
 // caller's hold on the progress window: set while a print runs, so that a second command finds
 // it busy. Printer errors propagate (platform::PrinterError) for the application's error handler
-// to show.
+// to show. appendedPages follow the report (the hardest sentences, say).
 void printStatisticsReport(QWidget* parent, const TextStatistics& statistics,
                            const WordLists& lists, const std::string& documentPath,
                            const QFont& baseFont, QPointer<PrintProgressDialog>& running,
-                           const std::optional<StandardMeasurement>& standard = {});
+                           const std::optional<StandardMeasurement>& standard = {},
+                           const std::vector<PrintedLine>& appendedPages = {});

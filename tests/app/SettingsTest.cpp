@@ -281,6 +281,50 @@ TEST_F(SettingsTest, TheStandardWordListIsKeptOnlyWhenChosen) {
     EXPECT_EQ(fileBytes().find("WordList"), std::string::npos);
 }
 
+TEST_F(SettingsTest, TheTargetGradeIsKeptOnlyWhenMovedOffTheDefault) {
+    struct Case {
+        const char* content;
+        double expected;
+    };
+    const Case cases[] = {
+        {"IsLBSentence=True\r\nPrintSize=12\r\n", 9.0}, // from before the choice
+        {"TargetGrade=12\r\n", 12.0},
+        {"targetgrade=7.5\r\n", 7.5},
+        {"TargetGrade=0\r\n", 0.0},
+        {"TargetGrade=30\r\n", 30.0},
+        {"TargetGrade=-1\r\n", 9.0},
+        {"TargetGrade=30.5\r\n", 9.0},
+        {"TargetGrade=7,5\r\n", 9.0},
+        {"TargetGrade= 8\r\n", 9.0},
+        {"TargetGrade=nan\r\n", 9.0},
+        {"TargetGrade=\r\n", 9.0},
+    };
+    for (const Case& c : cases) {
+        writeFile(c.content);
+        loadSettings(programFolder, programFolder, settings);
+        EXPECT_EQ(settings.targetGrade, c.expected) << c.content;
+    }
+
+    settings = {};
+    settings.openDir = "/srv/texts/";
+    settings.targetGrade = 10.5;
+    saveSettings(programFolder, settings);
+    EXPECT_EQ(fileBytes(), "IsLBSentence=True\r\n"
+                           "OpenDir=/srv/texts/\r\n"
+                           "PrintBold=False\r\n"
+                           "PrintFont=Arial\r\n"
+                           "PrintItalic=False\r\n"
+                           "PrintSize=10\r\n"
+                           "TargetGrade=10.5\r\n");
+    settings.targetGrade = 0;
+    loadSettings(programFolder, programFolder, settings);
+    EXPECT_EQ(settings.targetGrade, 10.5);
+
+    settings.targetGrade = 9.0;
+    saveSettings(programFolder, settings);
+    EXPECT_EQ(fileBytes().find("TargetGrade"), std::string::npos);
+}
+
 TEST_F(SettingsTest, AFileThatCannotBeMadeFailsAndLeavesTheValues) {
     const std::string missing = folder_.file("missing") + "/";
     settings.openDir = "/before/";

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The standard measurement in the main window: the "Readability Formulas" tab, the standard
+// The standard measurement in the main window: the "Formulas" tab, the standard
 // word list beside the classic one, and the occurrences of a standard word.
 #include "WindowTestSupport.h"
 
@@ -69,7 +69,7 @@ TEST_F(StandardFiguresTest, TheFormulasTabShowsTheFiguresOnceTheWorkerIsDone) {
     write("go-home.txt", GoHome);
     write("empty.txt", "");
     MainWindow& f = open();
-    ASSERT_EQ(f.pages->count(), 3);
+    ASSERT_EQ(f.pages->count(), 4); // the Sentences tab after the formulas
     EXPECT_EQ(f.pages->tabText(2), QStringLiteral("Formulas"));
     EXPECT_EQ(f.pages->widget(2), f.formulasTab);
     EXPECT_EQ(f.formulasText->toPlainText(), QStringLiteral("Select a document to measure it."))

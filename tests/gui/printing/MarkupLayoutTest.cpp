@@ -298,3 +298,33 @@ TEST_F(RecordedPrintTest, ProgressWindowIsShownWhilePrinting) {
     EXPECT_TRUE(visible);
     EXPECT_FALSE(progress.isVisible());
 }
+
+TEST_F(RecordedPrintTest, ALineThatStartsAPageDoesSoUnlessThePageIsStillEmpty) {
+    PrintedLine own = plainLine("own page");
+    own.newPage = true;
+    // First on the first page: nothing to leave behind, so no blank page.
+    print({own, plainLine("after")});
+    EXPECT_EQ(pages(), 1);
+    EXPECT_EQ(only(QStringLiteral("own page")).y, 7 * 20);
+
+    printer.drawn.clear();
+    printer.calls.clear();
+    print({plainLine("before"), own, plainLine("after")});
+    EXPECT_EQ(pages(), 2);
+    EXPECT_EQ(only(QStringLiteral("before")).page, 1);
+    EXPECT_EQ(only(QStringLiteral("own page")).page, 2);
+    EXPECT_EQ(only(QStringLiteral("own page")).y, 7 * 20);
+    EXPECT_EQ(only(QStringLiteral("after")).y, 8 * 20);
+    EXPECT_EQ(only(QStringLiteral("Page 1")).y, 58 * 20); // a page ended early keeps its number
+}
+
+TEST_F(RecordedPrintTest, ALineThatStartsAPageRightAfterAFullOneAddsNoBlankPage) {
+    std::vector<PrintedLine> lines = numberedLines(49); // fills page 1 exactly
+    PrintedLine own = plainLine("own page");
+    own.newPage = true;
+    lines.push_back(own);
+    print(lines);
+    EXPECT_EQ(pages(), 2);
+    EXPECT_EQ(only(QStringLiteral("own page")).page, 2);
+    EXPECT_EQ(only(QStringLiteral("own page")).y, 7 * 20);
+}
