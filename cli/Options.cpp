@@ -220,9 +220,9 @@ std::string_view usageLine() {
 }
 
 std::string_view helpText() {
-    return "Measures documents (.txt, .htm, .html, .rtf, .docx, .odt and other plain text): counts,\n"
-           "averages, Flesch-Kincaid reading age and grade, readability, and the words used twice\n"
-           "or more.\n"
+    return "Measures documents (.txt, .htm, .html, .rtf, .docx, .odt, .md, .markdown, .epub, .pdf\n"
+           "and other plain text): counts, averages, Flesch-Kincaid reading age and grade,\n"
+           "readability, and the words used twice or more.\n"
            "\n"
            "  -L, --no-linebreak-sentences  a line break does not end a sentence\n"
            "  -s, --standard                also the standard measurement: Unicode words and\n"
