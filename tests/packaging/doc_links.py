@@ -11,9 +11,8 @@ import re
 import sys
 from pathlib import Path
 
-# Documents that are test input or samples, not documentation; what a build makes; and
-# docs/incoming, drafts that are checked once they are part of the manual.
-SKIPPED_FOLDERS = {"fuzz", "samples", "tests", "dist", "incoming"}
+# Documents that are test input or samples, not documentation, and what a build makes.
+SKIPPED_FOLDERS = {"fuzz", "samples", "tests", "dist"}
 # [text](target) and ![alt](target), the text over one or more lines; a target ends at a blank
 # or the closing parenthesis.
 LINK = re.compile(r"!?\[[^\]]*\]\(([^)\s]+)\)")
