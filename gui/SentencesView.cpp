@@ -102,8 +102,9 @@ SentencesView::SentencesView(QWidget* parent)
     controls->setSpacing(4);
     controls->addWidget(targetGradeLabel);
     controls->addWidget(targetGrade);
-    controls->addStretch(1);
-    controls->addWidget(sentenceOrder);
+    // The order's box takes the room there is, so that a wider window shows its whole text.
+    controls->addSpacing(8);
+    controls->addWidget(sentenceOrder, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
