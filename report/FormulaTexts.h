@@ -8,7 +8,7 @@
 #include "analysis/ReadabilityFormulas.h"
 #include "report/StandardFormulas.h"
 
-// The texts of the desktop program's "Readability Formulas" tab, in UTF-8: the standard counts
+// The texts of the desktop program's "Formulas" tab, in UTF-8: the standard counts
 // and each formula with its value and what the value means in plain words.
 
 // What a Reading Ease score means, judged by the figure as shown (one decimal), so that a
