@@ -43,7 +43,7 @@ bool blocksFollowFromText(const std::string& path) {
 }
 
 std::string plainTextBlockText(const std::string& text) {
-    return blockText(plainTextBlocks(text));
+    return plainTextBlocksJoined(text);
 }
 
 DocumentMeasurement measureDocument(const std::string& path, const MeasureOptions& options) {
@@ -91,7 +91,7 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
         measurement.wordLists = computeWordLists(measurement.text);
         throwIfStopped(options.stop);
     }
-    measurement.blockText = blockText(read->blocks);
+    measurement.blockText = std::move(read->blockText);
     if (options.standard) {
         measurement.standard = measureStandardFigures(measurement.blockText, lists, options.stop);
     }
