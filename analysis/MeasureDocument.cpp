@@ -7,6 +7,7 @@
 #include "formats/PlainTextBlocks.h"
 #include "system/Collation.h"
 
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -51,9 +52,13 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     if (options.standard) {
         measurement.standard.emplace(); // the zero record's, until there is text to measure
     }
+    // A plain text's blocks follow from its text: when they are measured at once, they are made
+    // beside the classic figures below rather than while the file is read.
+    const bool blocksBeside = options.standard && blocksFollowFromText(path);
+    const bool blocksNow = (options.standard || options.blocks) && !blocksBeside;
     // Room for the line end the last line may get below, so that it never moves a long text.
-    std::optional<DocumentRead> read = readDocument(
-        path, 1, options.standard || options.blocks ? BlockReading::Read : BlockReading::Skip);
+    std::optional<DocumentRead> read =
+        readDocument(path, 1, blocksNow ? BlockReading::Read : BlockReading::Skip);
     throwIfStopped(options.stop);
     if (!read) {
         return measurement;
@@ -68,6 +73,10 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
         kind != DocumentKind::WebPage && (!text.empty() || kind == DocumentKind::RichText)
             ? ClassicPadding
             : 0;
+    // Rich text and a web page may end without a line end, which the statistics pass counts so;
+    // every line of the text kept ends in LF. The room for it is made first, so that adding it
+    // never moves the text that the classic view may stand on.
+    text.reserve(text.size() + 1);
     // The statistics count characters as the classic rules see them, one byte each; the word
     // lists and the occurrences look at ASCII words only, so they find the same in the UTF-8
     // text, which is what is shown.
@@ -78,22 +87,35 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     if (classicChars <= 3) {
         return measurement; // too short for the statistics pass
     }
-    measurement.statistics = classicStatistics(classic, padding, options.lineBreaksEndSentences);
-    throwIfStopped(options.stop);
-    // Rich text and a web page may end without a line end, which the statistics pass counted
-    // so; every line of the text kept ends in LF.
     if (!text.empty() && text.back() != '\n') {
         text += '\n';
     }
-    measurement.text = std::move(text);
     const bool lists = options.wordLists && !measurement.fileTooLarge;
+    // The standard measurement reads its own text, so it runs on a thread of its own while this
+    // one makes the classic figures: a long document takes about as long as the slower of the
+    // two. Nothing writes to text until both are done.
+    std::future<std::pair<std::string, StandardFigures>> standard;
+    if (options.standard) {
+        standard = std::async(std::launch::async, [&] {
+            std::string blocks =
+                blocksBeside ? plainTextBlocksJoined(text) : std::move(read->blockText);
+            StandardFigures figures = measureStandardFigures(blocks, lists, options.stop);
+            return std::pair{std::move(blocks), std::move(figures)};
+        });
+    } else {
+        measurement.blockText = std::move(read->blockText);
+    }
+    measurement.statistics = classicStatistics(classic, padding, options.lineBreaksEndSentences);
+    throwIfStopped(options.stop);
     if (lists) {
-        measurement.wordLists = computeWordLists(measurement.text);
+        measurement.wordLists = computeWordLists(text);
         throwIfStopped(options.stop);
     }
-    measurement.blockText = std::move(read->blockText);
-    if (options.standard) {
-        measurement.standard = measureStandardFigures(measurement.blockText, lists, options.stop);
+    if (standard.valid()) {
+        auto [blocks, figures] = standard.get();
+        measurement.blockText = std::move(blocks);
+        measurement.standard = std::move(figures);
     }
+    measurement.text = std::move(text);
     return measurement;
 }
