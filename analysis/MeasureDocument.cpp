@@ -19,6 +19,9 @@ namespace {
 // figures and the limit on a document's size count them: they stay inside the statistics pass.
 constexpr std::size_t ClassicPadding = 10;
 
+// From this many bytes of text on, the steps of a measurement run side by side.
+constexpr std::size_t BesideBytes = 256 * 1024;
+
 } // namespace
 
 StandardFigures measureStandardFigures(const std::string& text, bool wordCounts,
@@ -91,12 +94,15 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
         text += '\n';
     }
     const bool lists = options.wordLists && !measurement.fileTooLarge;
-    // The standard measurement reads its own text, so it runs on a thread of its own while this
-    // one makes the classic figures: a long document takes about as long as the slower of the
-    // two. Nothing writes to text until both are done.
+    // The standard measurement and the classic word lists each read the text on a thread of
+    // their own while this one runs the statistics pass, so that a long document takes about as
+    // long as the slowest of them; a short one is measured on this thread alone, where starting
+    // a thread would cost more than it saves. Nothing writes to text until all are done.
+    const std::launch besides =
+        text.size() >= BesideBytes ? std::launch::async : std::launch::deferred;
     std::future<std::pair<std::string, StandardFigures>> standard;
     if (options.standard) {
-        standard = std::async(std::launch::async, [&] {
+        standard = std::async(besides, [&] {
             std::string blocks =
                 blocksBeside ? plainTextBlocksJoined(text) : std::move(read->blockText);
             StandardFigures figures = measureStandardFigures(blocks, lists, options.stop);
@@ -105,10 +111,14 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     } else {
         measurement.blockText = std::move(read->blockText);
     }
+    std::future<WordLists> wordLists;
+    if (lists) {
+        wordLists = std::async(besides, [&] { return computeWordLists(text); });
+    }
     measurement.statistics = classicStatistics(classic, padding, options.lineBreaksEndSentences);
     throwIfStopped(options.stop);
-    if (lists) {
-        measurement.wordLists = computeWordLists(text);
+    if (wordLists.valid()) {
+        measurement.wordLists = wordLists.get();
         throwIfStopped(options.stop);
     }
     if (standard.valid()) {
