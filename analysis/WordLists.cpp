@@ -162,23 +162,50 @@ private:
     std::size_t used_ = 0;
 };
 
+// One bit for each of up to 64 bytes from p: whether it is a word byte. Made without a branch,
+// so that the scan below finds where words start and end from the bits instead of deciding at
+// every byte, which a processor cannot predict at the edge of each word.
+std::uint64_t wordBits(const char* p, std::size_t n) {
+    std::uint64_t bits = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        bits |= static_cast<std::uint64_t>(Roles[static_cast<unsigned char>(p[k])] & WordByte) << k;
+    }
+    return bits;
+}
+
 // The words of the text used twice or more.
 std::vector<WordCount> repeatedWords(std::string_view text) {
     WordCounter counter(text);
     const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size) {
-        if (!has(text[i], WordByte)) {
-            ++i;
-            continue;
+    // A word is counted when a blank stands before it and a terminator after it.
+    const auto take = [&](std::size_t start, std::size_t end) {
+        if (start > 0 && text[start - 1] == ' ' && end < size && has(text[end], Terminator)) {
+            counter.add(start, end - start);
         }
-        const std::size_t start = i;
-        while (i < size && has(text[i], WordByte)) {
-            ++i;
+    };
+    std::size_t open = 0;      // where the word that the last block left open starts
+    std::uint64_t carried = 0; // whether the last block ended inside a word, in bit 0
+    for (std::size_t block = 0; block < size; block += 64) {
+        const std::uint64_t bits =
+            wordBits(text.data() + block, std::min<std::size_t>(64, size - block));
+        const std::uint64_t before = (bits << 1) | carried; // bit k: byte k - 1 is a word byte
+        std::uint64_t starts = bits & ~before;
+        std::uint64_t ends = ~bits & before;
+        if (carried != 0 && ends != 0) {
+            // The word left open ends first.
+            take(open, block + static_cast<std::size_t>(std::countr_zero(ends)));
+            ends &= ends - 1;
         }
-        if (start > 0 && text[start - 1] == ' ' && i < size && has(text[i], Terminator)) {
-            counter.add(start, i - start);
+        while (ends != 0) {
+            take(block + static_cast<std::size_t>(std::countr_zero(starts)),
+                 block + static_cast<std::size_t>(std::countr_zero(ends)));
+            starts &= starts - 1;
+            ends &= ends - 1;
         }
+        if (starts != 0) {
+            open = block + static_cast<std::size_t>(std::countr_zero(starts));
+        }
+        carried = bits >> 63;
     }
     return counter.repeated();
 }
