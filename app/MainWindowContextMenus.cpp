@@ -141,8 +141,8 @@ void MainWindow::copyFigures() {
         return;
     }
     // The figures as the labels show them, one a line.
-    std::vector<std::string> lines = statsLines(measurement_.statistics);
-    for (std::string& line : readabilityLines(measurement_.statistics)) {
+    std::vector<std::string> lines = statsLines(measurement_->statistics);
+    for (std::string& line : readabilityLines(measurement_->statistics)) {
         lines.push_back(std::move(line));
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(joinLines(lines, "\n") + '\n'));
