@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -193,13 +194,15 @@ private:
     // Stops whatever measures the selected document and shows error as showDocumentError does.
     [[noreturn]] void dropDocument(const std::string& error);
     void measureChangedDocument();
-    // What a measurement of the same document keeps: the tab, the word selected in the list
-    // and where the list and the formulas were scrolled to.
+    // What a measurement of the same document keeps: the tab, the word selected in the list,
+    // where the list and the formulas were scrolled to, and the sentence selected (by its
+    // number in the document).
     struct KeptView {
         QWidget* tab = nullptr;
         std::optional<std::string> word;
         int wordListScroll = 0;
         int formulasScroll = 0;
+        std::optional<std::size_t> sentence;
     };
     KeptView currentView() const;
     void restoreView(const KeptView& view);

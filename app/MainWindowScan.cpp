@@ -240,7 +240,8 @@ MainWindow::KeptView MainWindow::currentView() const {
     KeptView view{.tab = pages->currentWidget(),
                   .word = std::nullopt,
                   .wordListScroll = wordList->verticalScrollBar()->value(),
-                  .formulasScroll = formulasText->verticalScrollBar()->value()};
+                  .formulasScroll = formulasText->verticalScrollBar()->value(),
+                  .sentence = sentencesView->selectedSentence()};
     const std::vector<WordCount>& words = shownWords();
     const int row = wordList->currentRow();
     if (!measurement_->fileTooLarge && row >= 0 && static_cast<std::size_t>(row) < words.size()) {
@@ -261,6 +262,9 @@ void MainWindow::restoreView(const KeptView& view) {
     }
     wordList->verticalScrollBar()->setValue(view.wordListScroll);
     formulasText->verticalScrollBar()->setValue(view.formulasScroll);
+    if (view.sentence) {
+        sentencesView->selectSentence(*view.sentence); // none once there are fewer sentences
+    }
 }
 
 void MainWindow::changeSortOrder() {
