@@ -22,8 +22,8 @@ public:
     explicit WorkingCopyWriter(QObject* parent = nullptr);
     ~WorkingCopyWriter() override;
 
-    // Writes text in the working copy's form to path; done follows unless a newer write
-    // replaces this one before it begins, or finish comes first.
+    // Writes text in the working copy's form to path; done follows once the write has ended,
+    // unless it is dropped before it begins (by a newer write or by finish).
     void write(std::string path, std::shared_ptr<const std::string> text, Done done);
     // Whether the latest write asked for has not ended yet.
     bool busy() const { return ended_ < asked_; }
