@@ -4,6 +4,9 @@
 #include "formats/PlainTextBlocks.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +24,38 @@ constexpr std::array<bool, 256> AsciiSpaces = [] {
 
 bool isAsciiSpace(char c) {
     return AsciiSpaces[static_cast<unsigned char>(c)];
+}
+
+// How far from `from` the text runs on eight bytes at a time with nothing but bytes that are no
+// white space and single blanks followed by such a byte: what a block keeps as it stands. It
+// stops at the first eight bytes that hold anything else, or a blank as their last byte, and
+// leaves those to the byte-by-byte look.
+std::size_t plainRunEnd(std::string_view text, std::size_t from) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return from;
+    }
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Highs = 0x80 * Ones;
+    std::size_t at = from;
+    while (text.size() - at >= sizeof(std::uint64_t)) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, text.data() + at, sizeof eight);
+        const std::uint64_t low7 = eight & ~Highs;
+        // The high bit of each byte that is a blank, or a tab, LF, VT, FF or CR (0x09 to 0x0D).
+        const std::uint64_t blanks =
+            ((((low7 ^ (0x20 * Ones)) + 0x7F * Ones) | eight) & Highs) ^ Highs;
+        const std::uint64_t controls =
+            (low7 + (0x80 - 0x09) * Ones) & ~(low7 + (0x80 - 0x0E) * Ones) & ~eight & Highs;
+        const std::uint64_t spaces = blanks | controls;
+        // A blank is kept only when the next byte is no white space; the last byte's next byte
+        // lies beyond these eight.
+        const std::uint64_t stops = controls | (blanks & ((spaces >> 8) | (Highs & ~(Highs >> 8))));
+        if (stops != 0) {
+            return at + static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+        }
+        at += sizeof eight;
+    }
+    return at;
 }
 
 } // namespace
@@ -98,7 +133,7 @@ void BlockCollector::append(std::string_view utf8) {
             ++i;
             continue;
         }
-        std::size_t end = i + 1;
+        std::size_t end = plainRunEnd(utf8, i + 1);
         while (end < size) {
             if (!isAsciiSpace(utf8[end])) {
                 ++end;
