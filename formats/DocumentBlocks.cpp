@@ -133,8 +133,8 @@ void BlockCollector::append(std::string_view utf8) {
             ++i;
             continue;
         }
-        std::size_t end = plainRunEnd(utf8, i + 1);
-        while (end < size) {
+        std::size_t end = i + 1;
+        while ((end = plainRunEnd(utf8, end)) < size) {
             if (!isAsciiSpace(utf8[end])) {
                 ++end;
             } else if (utf8[end] == ' ' && end + 1 < size && !isAsciiSpace(utf8[end + 1])) {
