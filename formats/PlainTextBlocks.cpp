@@ -115,14 +115,30 @@ std::string_view unboxed(std::string_view line) {
     return line;
 }
 
-bool isUnwrapped(const std::vector<std::string_view>& lines) {
+// Calls take(line) for each line of the text, without its line end. The lines are walked twice
+// rather than kept: a long text has tens of thousands.
+template <typename Take> void forEachLine(std::string_view text, Take take) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = lineEnd(text, start);
+        take(text.substr(start, end - start));
+        start = end;
+        if (start < text.size() && text[start] == '\r') {
+            ++start;
+        }
+        if (start < text.size() && text[start] == '\n') {
+            ++start;
+        }
+    }
+}
+
+bool isUnwrapped(std::string_view text) {
     std::size_t all = 0;
     std::size_t inLongLines = 0;
-    for (const std::string_view line : lines) {
+    forEachLine(text, [&](std::string_view line) {
         const std::size_t n = characters(trimmed(line));
         all += n;
         inLongLines += n > UnwrappedLineChars ? n : 0;
-    }
+    });
     return all > 0 && inLongLines * 2 > all;
 }
 
@@ -182,19 +198,7 @@ std::optional<std::size_t> listItemStart(std::string_view line) {
 namespace {
 
 void collectPlainTextBlocks(std::string_view text, BlockCollector& blocks) {
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = lineEnd(text, start);
-        lines.push_back(text.substr(start, end - start));
-        start = end;
-        if (start < text.size() && text[start] == '\r') {
-            ++start;
-        }
-        if (start < text.size() && text[start] == '\n') {
-            ++start;
-        }
-    }
-    const bool unwrapped = isUnwrapped(lines);
+    const bool unwrapped = isUnwrapped(text);
 
     // The block being gathered: its kind and its lines, the last of which an underline can
     // still make a heading.
@@ -213,11 +217,11 @@ void collectPlainTextBlocks(std::string_view text, BlockCollector& blocks) {
         pending.clear();
         kind = BlockKind::Paragraph;
     };
-    for (const std::string_view raw : lines) {
+    forEachLine(text, [&](std::string_view raw) {
         const std::string_view line = unboxed(trimmed(raw));
         if (line.empty()) {
             flush();
-            continue;
+            return;
         }
         if (isUnderline(line)) {
             if (!pending.empty()) {
@@ -228,26 +232,26 @@ void collectPlainTextBlocks(std::string_view text, BlockCollector& blocks) {
                 pending.push_back(heading);
                 flush();
             }
-            continue;
+            return;
         }
         if (const auto start = atxHeadingStart(line)) {
             flush();
             kind = BlockKind::Heading;
             pending.push_back(line.substr(*start));
             flush();
-            continue;
+            return;
         }
         if (const auto start = listItemStart(line)) {
             flush();
             kind = BlockKind::ListItem;
             pending.push_back(line.substr(*start));
-            continue;
+            return;
         }
         if (unwrapped) {
             flush();
         }
         pending.push_back(line);
-    }
+    });
     flush();
 }
 
