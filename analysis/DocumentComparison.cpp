@@ -25,12 +25,12 @@ ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentenc
             measureDocument(path, {.lineBreaksEndSentences = lineBreaksEndSentences,
                                    .wordLists = false,
                                    .standard = true,
+                                   .sentences = true,
                                    .stop = stop});
         row.statistics = measurement.statistics;
         if (measurement.standard) {
             row.standard = measurement.standard->measurement;
-            const std::vector<SentenceFigures> sentences =
-                measureSentences(measurement.blockText, stop);
+            const std::vector<SentenceFigures>& sentences = measurement.standard->sentences;
             row.sentenceGrades.reserve(sentences.size());
             for (const SentenceFigures& sentence : sentences) {
                 row.sentenceGrades.push_back(sentence.grade);

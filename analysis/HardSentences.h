@@ -61,8 +61,10 @@ struct SentenceSummary {
 constexpr int ReadingWordsPerMinute = 238;
 
 // Every sentence of text (UTF-8, one block a line), in document order. The list has as many
-// sentences, words and syllables as measureStandard counts. Throws std::runtime_error when
-// ICU's data cannot be had, and MeasurementCancelled once stop is asked to stop.
+// sentences, words and syllables as measureStandard counts; a caller that wants the counts too
+// asks measureStandard for both (StandardPassRequest), which finds them in one pass. Throws
+// std::runtime_error when ICU's data cannot be had, and MeasurementCancelled once stop is asked
+// to stop.
 std::vector<SentenceFigures> measureSentences(std::string_view text, std::stop_token stop = {});
 
 // The indexes of the count hardest sentences (all of them when there are fewer), hardest first:

@@ -20,21 +20,24 @@ constexpr std::size_t ClassicPadding = 10;
 
 } // namespace
 
-StandardFigures measureStandardFigures(const std::string& text, bool wordCounts,
+StandardFigures measureStandardFigures(const std::string& text, bool wordCounts, bool sentences,
                                        std::stop_token stop) {
     StandardFigures figures;
     if (!wordCounts) {
-        figures.measurement = measureStandard(text, stop);
+        StandardPass pass = measureStandard(text, {.sentences = sentences}, stop);
+        figures.measurement = pass.measurement;
+        figures.sentences = std::move(pass.sentences);
         return figures;
     }
     const icu::Collator* collator = platform::userCollator();
     if (collator == nullptr) {
         throw std::runtime_error("ICU cannot make a collator to sort the standard words");
     }
-    // One pass over the words for both.
-    SpellingCounts spellings;
-    figures.measurement = measureStandard(text, spellings, stop);
-    figures.wordCounts = standardWordCounts(spellings, *collator, stop);
+    // One pass over the words for all.
+    StandardPass pass = measureStandard(text, {.spellings = true, .sentences = sentences}, stop);
+    figures.measurement = pass.measurement;
+    figures.sentences = std::move(pass.sentences);
+    figures.wordCounts = standardWordCounts(pass.spellings, *collator, stop);
     return figures;
 }
 
@@ -93,7 +96,8 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     }
     measurement.blockText = blockText(read->blocks);
     if (options.standard) {
-        measurement.standard = measureStandardFigures(measurement.blockText, lists, options.stop);
+        measurement.standard =
+            measureStandardFigures(measurement.blockText, lists, options.sentences, options.stop);
     }
     return measurement;
 }
