@@ -74,7 +74,7 @@ void SentenceBuilder::addWord(const WordSpan& word, const WordFacts& facts) {
     const bool followsBlanks =
         !words_.empty() && onlyBlanksBetween(unicode_.text, words_.back().end, word.start);
     words_.push_back(word);
-    passiveWords_.push_back({facts.key, facts.nameLike, followsBlanks});
+    passiveWords_.push_back({facts.passive, facts.nameLike, followsBlanks});
     ++sentence_.words;
     sentence_.syllables += facts.syllables;
     if (facts.adverb) {

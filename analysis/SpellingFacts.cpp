@@ -22,7 +22,7 @@ std::uint64_t hashOf(std::u16string_view spelling) {
 
 } // namespace
 
-SpellingFacts::SpellingFacts() : slots_(1024) {}
+SpellingFacts::SpellingFacts(bool sentenceFacts) : sentenceFacts_(sentenceFacts), slots_(1024) {}
 
 const WordFacts& SpellingFacts::of(std::u16string_view spelling, std::uint64_t order) {
     const std::uint64_t hash = hashOf(spelling);
@@ -61,16 +61,17 @@ void SpellingFacts::addCounts(SpellingCounts& counts) const {
     }
 }
 
-WordFacts SpellingFacts::factsOf(std::u16string_view spelling) {
+WordFacts SpellingFacts::factsOf(std::u16string_view spelling) const {
     WordFacts facts;
     const auto length = static_cast<int32_t>(spelling.size());
+    bool capitalFirst = false;
     bool lowerAfterFirst = false;
     for (int32_t i = 0; i < length;) {
         const bool first = i == 0;
         UChar32 c = 0;
         U16_NEXT(spelling.data(), i, length, c);
         if (first) {
-            facts.nameLike = u_isupper(c) || u_istitle(c);
+            capitalFirst = u_isupper(c) || u_istitle(c);
         } else {
             lowerAfterFirst = lowerAfterFirst || u_islower(c);
         }
@@ -81,12 +82,15 @@ WordFacts SpellingFacts::factsOf(std::u16string_view spelling) {
             ++facts.letters;
         }
     }
-    facts.nameLike = facts.nameLike && lowerAfterFirst;
-    facts.key = keys_.emplace_back(wordKey(spelling));
-    const WordSyllables counted = wordSyllables(facts.key);
+    const std::string key = wordKey(spelling);
+    const WordSyllables counted = wordSyllables(key);
     facts.syllables = counted.syllables;
     facts.withoutEnding = counted.withoutEnding;
-    facts.adverb = isLyAdverb(facts.key);
+    if (sentenceFacts_) {
+        facts.nameLike = capitalFirst && lowerAfterFirst;
+        facts.adverb = isLyAdverb(key);
+        facts.passive = passiveRole(key);
+    }
     return facts;
 }
 

@@ -4,22 +4,23 @@
 // Inside the analysis library only: the facts of each spelling of a word that the standard
 // measurement and its sentence list use, worked out once per spelling.
 
+#include "analysis/PassiveVoice.h"
 #include "analysis/StandardMeasurement.h"
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct WordFacts {
-    std::string_view key; // see wordKey; stays valid as long as the table that made it
     int letters = 0;
     int syllables = 0;
     int withoutEnding = 0;    // syllables less an ending -es, -ed or -ing (WordSyllables.h)
     bool capitalised = false; // the first letter or digit is a capital
-    bool nameLike = false;    // a capital first and a lower-case letter after it
-    bool adverb = false;      // an -ly adverb (LyAdverbs.h)
+    // For the sentence list only, and left out unless the table is asked for them:
+    bool nameLike = false; // a capital first and a lower-case letter after it
+    bool adverb = false;   // an -ly adverb (LyAdverbs.h)
+    PassiveRole passive;
 };
 
 // The facts of every spelling met so far, and how often and where first each was met. A text
@@ -29,7 +30,8 @@ struct WordFacts {
 // come from is measured a part at a time.
 class SpellingFacts {
 public:
-    SpellingFacts();
+    // sentenceFacts: whether the facts the sentence list needs are worked out too.
+    explicit SpellingFacts(bool sentenceFacts);
 
     // order: where in the text the spelling is met (wordOrder), kept for its first time here.
     // The facts are good until the next call.
@@ -39,7 +41,7 @@ public:
     void addCounts(SpellingCounts& counts) const;
 
 private:
-    // 64 bytes: a spelling is never empty, so a size of 0 marks a free slot.
+    // 56 bytes: a spelling is never empty, so a size of 0 marks a free slot.
     struct Slot {
         std::uint64_t hash = 0;
         std::uint32_t at = 0; // in spellings_, which is shorter than the text measured
@@ -48,14 +50,14 @@ private:
         std::uint64_t firstMet = 0;
         WordFacts facts;
     };
-    static_assert(sizeof(Slot) <= 64);
+    static_assert(sizeof(Slot) <= 56);
 
-    WordFacts factsOf(std::u16string_view spelling);
+    WordFacts factsOf(std::u16string_view spelling) const;
     bool sameText(const Slot& slot, std::u16string_view spelling) const;
     void grow();
 
+    bool sentenceFacts_;
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
     std::u16string spellings_;
-    std::deque<std::string> keys_; // a deque, so that the facts' views of them never move
 };

@@ -113,7 +113,7 @@ StandardPass measureInParts(std::string_view text, StandardPassRequest request,
     std::vector<PartSentences> listed(request.sentences ? parts.size() : 0);
     std::atomic<std::size_t> next{0};
     const auto measureSome = [&] {
-        ThreadResult result;
+        ThreadResult result{{}, SpellingFacts(request.sentences)};
         for (std::size_t k = next++; k < parts.size(); k = next++) {
             throwIfStopped(stop);
             if (request.sentences) {
