@@ -8,7 +8,10 @@
 #include <numeric>
 #include <utility>
 
-SentenceLevel sentenceLevel(double grade, double targetGrade) {
+SentenceLevel sentenceLevel(double grade, int words, double targetGrade) {
+    if (words < MinLevelledWords) {
+        return SentenceLevel::None;
+    }
     const long long shown = std::llround(grade * 10.0);
     const long long target = std::llround(targetGrade * 10.0);
     if (shown > target + 40) {
@@ -27,6 +30,11 @@ std::vector<std::size_t> hardestFirst(const std::vector<SentenceFigures>& senten
     std::iota(order.begin(), order.end(), std::size_t{0});
     count = std::min(count, order.size());
     const auto harder = [&](std::size_t a, std::size_t b) {
+        const bool aLevelled = sentences[a].words >= MinLevelledWords;
+        const bool bLevelled = sentences[b].words >= MinLevelledWords;
+        if (aLevelled != bLevelled) {
+            return aLevelled;
+        }
         return sentences[a].grade != sentences[b].grade ? sentences[a].grade > sentences[b].grade
                                                         : a < b;
     };
@@ -46,7 +54,7 @@ SentenceSummary summariseSentences(const std::vector<SentenceFigures>& sentences
     SentenceSummary summary;
     summary.sentences = static_cast<int>(sentences.size());
     for (const SentenceFigures& sentence : sentences) {
-        switch (sentenceLevel(sentence.grade, targetGrade)) {
+        switch (sentenceLevel(sentence.grade, sentence.words, targetGrade)) {
         case SentenceLevel::VeryHard:
             ++summary.veryHard;
             break;

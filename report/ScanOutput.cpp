@@ -76,7 +76,7 @@ std::vector<JsonObject> jsonSentences(const SentenceListing& listing) {
         json.addInt("syllables", sentence.syllables);
         json.addNumberText("grade", oneDecimal(sentence.grade).value_or("0.0"));
         const std::string_view level =
-            levelText(sentenceLevel(sentence.grade, listing.targetGrade));
+            levelText(sentenceLevel(sentence.grade, sentence.words, listing.targetGrade));
         if (level.empty()) {
             json.addNull("level");
         } else {
