@@ -26,8 +26,8 @@ constexpr std::size_t PartBytes = 256 * 1024;
 // Words between two looks at the stop token.
 constexpr std::int64_t WordsBetweenChecks = 4096;
 
-// The counts of whole paragraphs: a line that holds a word is one. Each sentence goes to
-// sentences as well, when there are.
+// The counts of whole paragraphs: a line that holds a word is one. Every sentence goes to
+// sentences too, when it is given.
 StandardCounts countParagraphs(std::u16string_view text, std::size_t part, SpellingFacts& known,
                                SentenceBuilder* sentences, const std::stop_token& stop) {
     StandardCounts counts;

@@ -130,17 +130,6 @@ std::string jsonNumber(double value) {
     return std::string(buffer.data(), end);
 }
 
-std::string JsonObject::Text() const {
-    // A document's sentences make an object of megabytes: copied once, with a byte to spare for
-    // the line end that follows each object in JSON Lines.
-    std::string text;
-    text.reserve(body_.size() + 3);
-    text += '{';
-    text += body_;
-    text += '}';
-    return text;
-}
-
 void JsonObject::addKey(std::string_view key) {
     if (!body_.empty()) {
         body_ += ',';

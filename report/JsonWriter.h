@@ -21,7 +21,7 @@ public:
     // An array of objects, each written as its own Text().
     void addObjectArray(std::string_view key, const std::vector<JsonObject>& items);
     void addStringArray(std::string_view key, const std::vector<std::string>& items);
-    std::string Text() const;
+    std::string Text() const { return "{" + body_ + "}"; }
 
 private:
     void addKey(std::string_view key);
