@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/LyAdverbs.h"
 
+#include "analysis/PackedWords.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
 
 namespace {
 
-constexpr std::string_view Table[] = {
+// Read only while compiling: the program keeps the packed form below.
+constexpr std::string_view Source[] = {
 #include "analysis/LyAdverbTable.inc"
 };
 
-static_assert(std::ranges::is_sorted(Table), "scripts/generate-ly-adverbs writes a sorted table");
+constexpr auto Itself = [](std::string_view word) { return word; };
+
+constexpr PackedWords<std::size(Source), packedBytes(Source, Itself)> Table(Source, Itself);
+
+static_assert(Table.sortedStrictly(), "scripts/generate-ly-adverbs writes a sorted table");
 
 constexpr std::array<std::string_view, 6> AdverbEndings = {"ingly", "fully", "ously",
                                                            "ively", "ably",  "ibly"};
@@ -23,7 +30,7 @@ bool isLyAdverb(std::string_view key) {
     if (!key.ends_with("ly")) {
         return false;
     }
-    if (std::ranges::binary_search(Table, key)) {
+    if (Table.find(key) != Table.size()) {
         return true;
     }
     return key.size() >= ShortestByEnding &&

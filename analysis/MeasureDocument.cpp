@@ -7,6 +7,7 @@
 #include "formats/PlainTextBlocks.h"
 #include "system/Collation.h"
 
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -17,6 +18,9 @@ namespace {
 // The first readers left ten blanks behind every text but a web page's, and the classic
 // figures and the limit on a document's size count them: they stay inside the statistics pass.
 constexpr std::size_t ClassicPadding = 10;
+
+// From this many bytes of text on, the steps of a measurement run side by side.
+constexpr std::size_t BesideBytes = 256 * 1024;
 
 } // namespace
 
@@ -46,7 +50,7 @@ bool blocksFollowFromText(const std::string& path) {
 }
 
 std::string plainTextBlockText(const std::string& text) {
-    return blockText(plainTextBlocks(text));
+    return plainTextBlocksJoined(text);
 }
 
 DocumentMeasurement measureDocument(const std::string& path, const MeasureOptions& options) {
@@ -54,9 +58,13 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     if (options.standard) {
         measurement.standard.emplace(); // the zero record's, until there is text to measure
     }
+    // A plain text's blocks follow from its text: when they are measured at once, they are made
+    // beside the classic figures below rather than while the file is read.
+    const bool blocksBeside = options.standard && blocksFollowFromText(path);
+    const bool blocksNow = (options.standard || options.blocks) && !blocksBeside;
     // Room for the line end the last line may get below, so that it never moves a long text.
-    std::optional<DocumentRead> read = readDocument(
-        path, 1, options.standard || options.blocks ? BlockReading::Read : BlockReading::Skip);
+    std::optional<DocumentRead> read =
+        readDocument(path, 1, blocksNow ? BlockReading::Read : BlockReading::Skip);
     throwIfStopped(options.stop);
     if (!read) {
         return measurement;
@@ -71,6 +79,10 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
         kind != DocumentKind::WebPage && (!text.empty() || kind == DocumentKind::RichText)
             ? ClassicPadding
             : 0;
+    // Rich text and a web page may end without a line end, which the statistics pass counts so;
+    // every line of the text kept ends in LF. The room for it is made first, so that adding it
+    // never moves the text that the classic view may stand on.
+    text.reserve(text.size() + 1);
     // The statistics count characters as the classic rules see them, one byte each; the word
     // lists and the occurrences look at ASCII words only, so they find the same in the UTF-8
     // text, which is what is shown.
@@ -81,23 +93,43 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     if (classicChars <= 3) {
         return measurement; // too short for the statistics pass
     }
-    measurement.statistics = classicStatistics(classic, padding, options.lineBreaksEndSentences);
-    throwIfStopped(options.stop);
-    // Rich text and a web page may end without a line end, which the statistics pass counted
-    // so; every line of the text kept ends in LF.
     if (!text.empty() && text.back() != '\n') {
         text += '\n';
     }
-    measurement.text = std::move(text);
     const bool lists = options.wordLists && !measurement.fileTooLarge;
+    // The standard measurement and the classic word lists each read the text on a thread of
+    // their own while this one runs the statistics pass, so that a long document takes about as
+    // long as the slowest of them; a short one is measured on this thread alone, where starting
+    // a thread would cost more than it saves. Nothing writes to text until all are done.
+    const std::launch besides =
+        text.size() >= BesideBytes ? std::launch::async : std::launch::deferred;
+    std::future<std::pair<std::string, StandardFigures>> standard;
+    if (options.standard) {
+        standard = std::async(besides, [&] {
+            std::string blocks =
+                blocksBeside ? plainTextBlocksJoined(text) : std::move(read->blockText);
+            StandardFigures figures =
+                measureStandardFigures(blocks, lists, options.sentences, options.stop);
+            return std::pair{std::move(blocks), std::move(figures)};
+        });
+    } else {
+        measurement.blockText = std::move(read->blockText);
+    }
+    std::future<WordLists> wordLists;
     if (lists) {
-        measurement.wordLists = computeWordLists(measurement.text);
+        wordLists = std::async(besides, [&] { return computeWordLists(text); });
+    }
+    measurement.statistics = classicStatistics(classic, padding, options.lineBreaksEndSentences);
+    throwIfStopped(options.stop);
+    if (wordLists.valid()) {
+        measurement.wordLists = wordLists.get();
         throwIfStopped(options.stop);
     }
-    measurement.blockText = blockText(read->blocks);
-    if (options.standard) {
-        measurement.standard =
-            measureStandardFigures(measurement.blockText, lists, options.sentences, options.stop);
+    if (standard.valid()) {
+        auto [blocks, figures] = standard.get();
+        measurement.blockText = std::move(blocks);
+        measurement.standard = std::move(figures);
     }
+    measurement.text = std::move(text);
     return measurement;
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/SyllableTable.h"
 
-#include <algorithm>
+#include "analysis/PackedWords.h"
+
+#include <array>
 #include <cstdint>
 #include <iterator>
 
@@ -12,27 +14,34 @@ struct Entry {
     std::uint8_t syllables;
 };
 
+// Read only while compiling: the program keeps the packed form below.
 constexpr Entry Entries[] = {
 #include "analysis/SyllableTable.inc"
 };
 
+constexpr auto WordOf = [](const Entry& entry) { return entry.word; };
+
+constexpr PackedWords<std::size(Entries), packedBytes(Entries, WordOf)> Words(Entries, WordOf);
+
+constexpr auto Syllables = [] {
+    std::array<std::uint8_t, std::size(Entries)> syllables{};
+    for (std::size_t i = 0; i < syllables.size(); ++i) {
+        syllables[i] = Entries[i].syllables;
+    }
+    return syllables;
+}();
+
 // The lookup below needs the words in strictly rising byte order: no word out of place, none
 // twice.
-constexpr bool strictlySorted() {
-    return std::adjacent_find(std::begin(Entries), std::end(Entries),
-                              [](const Entry& a, const Entry& b) { return !(a.word < b.word); }) ==
-           std::end(Entries);
-}
-static_assert(strictlySorted(), "analysis/SyllableTable.inc must be sorted, without duplicates");
+static_assert(Words.sortedStrictly(),
+              "analysis/SyllableTable.inc must be sorted, without duplicates");
 
 } // namespace
 
 std::optional<int> dictionarySyllables(std::string_view word) {
-    const auto* found =
-        std::lower_bound(std::begin(Entries), std::end(Entries), word,
-                         [](const Entry& entry, std::string_view w) { return entry.word < w; });
-    if (found == std::end(Entries) || found->word != word) {
+    const std::size_t at = Words.find(word);
+    if (at == Words.size()) {
         return std::nullopt;
     }
-    return found->syllables;
+    return Syllables[at];
 }

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -46,69 +48,98 @@ std::string decimal(std::int64_t value) {
     return std::string(buffer.data(), end);
 }
 
-struct Counted {
-    std::string_view word;
-    std::int32_t count;
-};
-
 // Counts of the words of one text, in an open-addressing table of small fixed-size slots that
 // point into the text. A text of distinct tokens (every word new) then costs one slot and one
-// probe per word, with no allocation per word and no scattered nodes to visit or free.
+// probe per word, with no allocation per word and no scattered nodes to visit or free. Words
+// are counted in small letters, folded as they are read rather than in a lowered copy of the
+// text: a copy of a long document costs more than the counting.
 class WordCounter {
 public:
     explicit WordCounter(std::string_view text) : text_(text), slots_(1024) {}
 
     void add(std::size_t offset, std::size_t length) {
-        const std::string_view word = text_.substr(offset, length);
-        const std::uint32_t hash = hashOf(word);
+        // Most words fit in eight bytes: their first eight, lowered, hash and compare them
+        // whole, and only a longer word's tail is looked at byte by byte.
+        const std::uint64_t head = loweredHead(offset, length);
+        const std::uint32_t hash = hashOf(head, offset, length);
         std::size_t i = hash & (slots_.size() - 1);
         for (;; i = (i + 1) & (slots_.size() - 1)) {
             Slot& slot = slots_[i];
             if (slot.count == 0) {
-                slot = {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length),
-                        hash, 1};
+                slot = {head, static_cast<std::uint32_t>(offset),
+                        static_cast<std::uint32_t>(length), hash, 1};
                 if (++used_ * 10 > slots_.size() * 7) {
                     grow();
                 }
                 return;
             }
-            // Words are short: a plain loop compares them, not a call of memcmp.
-            if (slot.hash == hash && slot.length == length &&
-                std::equal(word.begin(), word.end(), text_.begin() + slot.offset)) {
+            if (slot.head == head && slot.hash == hash && slot.length == length &&
+                (length <= sizeof head || sameTail(offset, slot.offset, length))) {
                 ++slot.count;
                 return;
             }
         }
     }
 
-    // The words counted at least twice, in byte order (a shorter prefix first): the order of
-    // the word-count list built by ordered insertion.
-    std::vector<Counted> repeated() const {
-        std::vector<Counted> repeated;
+    // The words counted at least twice, in small letters and in byte order (a shorter prefix
+    // first): the order of the word-count list built by ordered insertion.
+    std::vector<WordCount> repeated() const {
+        std::vector<WordCount> repeated;
         for (const Slot& slot : slots_) {
             if (slot.count >= 2) {
-                repeated.push_back({text_.substr(slot.offset, slot.length), slot.count});
+                repeated.push_back(
+                    {asciiLowered(text_.substr(slot.offset, slot.length)), slot.count});
             }
         }
         std::sort(repeated.begin(), repeated.end(),
-                  [](const Counted& a, const Counted& b) { return a.word < b.word; });
+                  [](const WordCount& a, const WordCount& b) { return a.word < b.word; });
         return repeated;
     }
 
 private:
     struct Slot {
+        std::uint64_t head = 0; // the first eight bytes, lowered, zero beyond the word
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
         std::uint32_t hash = 0;
         std::int32_t count = 0; // 0 marks a free slot
     };
 
-    static std::uint32_t hashOf(std::string_view word) {
-        std::uint32_t h = 2166136261u; // FNV-1a: words are short, and this is cheap per byte
-        for (const char c : word) {
-            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    std::uint64_t loweredHead(std::size_t offset, std::size_t length) const {
+        std::uint64_t head = 0;
+        if (text_.size() - offset >= sizeof head) {
+            // One load and a mask: copying a word's few bytes into the number one by one and
+            // reading it back whole would stall on every word.
+            std::memcpy(&head, text_.data() + offset, sizeof head);
+            if (length < sizeof head) {
+                // Keep the bytes of the word, the first in memory, whichever end they load to.
+                if constexpr (std::endian::native == std::endian::little) {
+                    head &= (std::uint64_t{1} << (8 * length)) - 1;
+                } else {
+                    head &= ~(~std::uint64_t{0} >> (8 * length));
+                }
+            }
+        } else {
+            std::memcpy(&head, text_.data() + offset, std::min(length, sizeof head));
         }
-        return h ^ (h >> 15);
+        return asciiLoweredEight(head);
+    }
+
+    std::uint32_t hashOf(std::uint64_t head, std::size_t offset, std::size_t length) const {
+        std::uint64_t h = (head ^ length) * 0x9E3779B97F4A7C15u;
+        for (std::size_t i = sizeof head; i < length; ++i) {
+            h = (h ^ static_cast<unsigned char>(asciiLower(text_[offset + i]))) * 0x100000001B3u;
+        }
+        return static_cast<std::uint32_t>(h ^ (h >> 32));
+    }
+
+    bool sameTail(std::size_t a, std::size_t b, std::size_t length) const {
+        for (std::size_t i = sizeof(std::uint64_t); i < length; ++i) {
+            if (asciiLower(text_[a + i]) != asciiLower(text_[b + i])) {
+                return false;
+            }
+        }
+        return true;
     }
 
     void grow() {
@@ -131,30 +162,57 @@ private:
     std::size_t used_ = 0;
 };
 
-// Counts every word of the text; the views point into lowered, which must outlive the result.
-std::vector<Counted> countWords(std::string_view lowered) {
-    WordCounter counter(lowered);
-    const std::size_t size = lowered.size();
-    std::size_t i = 0;
-    while (i < size) {
-        if (!has(lowered[i], WordByte)) {
-            ++i;
-            continue;
+// One bit for each of up to 64 bytes from p: whether it is a word byte. Made without a branch,
+// so that the scan below finds where words start and end from the bits instead of deciding at
+// every byte, which a processor cannot predict at the edge of each word.
+std::uint64_t wordBits(const char* p, std::size_t n) {
+    std::uint64_t bits = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        bits |= static_cast<std::uint64_t>(Roles[static_cast<unsigned char>(p[k])] & WordByte) << k;
+    }
+    return bits;
+}
+
+// The words of the text used twice or more.
+std::vector<WordCount> repeatedWords(std::string_view text) {
+    WordCounter counter(text);
+    const std::size_t size = text.size();
+    // A word is counted when a blank stands before it and a terminator after it.
+    const auto take = [&](std::size_t start, std::size_t end) {
+        if (start > 0 && text[start - 1] == ' ' && end < size && has(text[end], Terminator)) {
+            counter.add(start, end - start);
         }
-        const std::size_t start = i;
-        while (i < size && has(lowered[i], WordByte)) {
-            ++i;
+    };
+    std::size_t open = 0;      // where the word that the last block left open starts
+    std::uint64_t carried = 0; // whether the last block ended inside a word, in bit 0
+    for (std::size_t block = 0; block < size; block += 64) {
+        const std::uint64_t bits =
+            wordBits(text.data() + block, std::min<std::size_t>(64, size - block));
+        const std::uint64_t before = (bits << 1) | carried; // bit k: byte k - 1 is a word byte
+        std::uint64_t starts = bits & ~before;
+        std::uint64_t ends = ~bits & before;
+        if (carried != 0 && ends != 0) {
+            // The word left open ends first.
+            take(open, block + static_cast<std::size_t>(std::countr_zero(ends)));
+            ends &= ends - 1;
         }
-        if (start > 0 && lowered[start - 1] == ' ' && i < size && has(lowered[i], Terminator)) {
-            counter.add(start, i - start);
+        while (ends != 0) {
+            take(block + static_cast<std::size_t>(std::countr_zero(starts)),
+                 block + static_cast<std::size_t>(std::countr_zero(ends)));
+            starts &= starts - 1;
+            ends &= ends - 1;
         }
+        if (starts != 0) {
+            open = block + static_cast<std::size_t>(std::countr_zero(starts));
+        }
+        carried = bits >> 63;
     }
     return counter.repeated();
 }
 
 // "00007|word": counts of up to five digits sort by value when the whole key is compared as
 // text, and equal counts then sort by word.
-std::string frequencyKey(const Counted& wc) {
+std::string frequencyKey(const WordCount& wc) {
     std::string key;
     for (const std::int32_t limit : {10, 100, 1000, 10000}) {
         if (wc.count < limit) {
@@ -174,15 +232,11 @@ bool isWordChar(unsigned char c) {
 }
 
 WordLists computeWordLists(std::string_view joinedText) {
-    const std::string lowered = asciiLowered(joinedText);
-    const std::vector<Counted> repeated = countWords(lowered);
-
     WordLists lists;
-    lists.aToZ.reserve(repeated.size());
+    lists.aToZ = repeatedWords(joinedText);
     std::vector<std::string> keys;
-    keys.reserve(repeated.size());
-    for (const Counted& wc : repeated) {
-        lists.aToZ.push_back({std::string(wc.word), wc.count});
+    keys.reserve(lists.aToZ.size());
+    for (const WordCount& wc : lists.aToZ) {
         keys.push_back(frequencyKey(wc));
     }
     // The keys in the collator's order, read from the end: most frequent first.

@@ -5,6 +5,7 @@
 #include "app/FileTypeFilter.h"
 #include "app/ProgramFolder.h"
 #include "app/SingleInstance.h"
+#include "app/WorkingCopyWriter.h"
 #include "formats/DocumentKinds.h"
 #include "gui/Bevel.h"
 #include "gui/ErrorHandler.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(std::string programFolder, QWidget* parent)
                                                     std::string(WorkingCopyName)) {
     createControls();
     documentWatch_ = new DocumentWatch(this);
+    workingCopyWriter_ = new WorkingCopyWriter(this);
     connect(documentWatch_, &DocumentWatch::changed, this,
             reportingErrors(this, &MainWindow::measureChangedDocument));
     // An error here is shown, and the window still opens with what was done before it.

@@ -9,9 +9,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -33,6 +35,7 @@ class FileTypeFilter;
 class LinkLabel;
 class PrintProgressDialog;
 class SentencesView;
+class WorkingCopyWriter;
 
 // How the window's worker reads and measures a document: measureDocument, or a test's stand-in.
 using DocumentMeasureFn =
@@ -82,7 +85,7 @@ public:
 
     // What the window keeps between runs, and the measurement of the selected document.
     const Settings& settings() const { return settings_; }
-    const DocumentMeasurement& measurement() const { return measurement_; }
+    const DocumentMeasurement& measurement() const { return *measurement_; }
     // Whether the selected document is being read and measured: its classic figures are not
     // shown yet (or, when it changed on disk, those shown are of the version before).
     bool measuringDocument() const { return pendingScan_ != 0; }
@@ -99,6 +102,8 @@ public:
     const std::string& documentPath() const { return documentPath_; }
     // Where the working copy is written; empty when there is no program folder.
     const std::string& workingCopyPath() const { return workingCopyPath_; }
+    // Whether the working copy of the figures shown is still being written (after they show).
+    bool writingWorkingCopy() const;
     // Where the settings and the working copy go; ends in "/".
     const std::string& programFolder() const { return programFolder_; }
 
@@ -172,7 +177,7 @@ private:
     void arrangeControls();
     void showWordList();
     // Whether there is a list of words to copy or export ("(file too large)" is a remark).
-    bool hasWordList() const { return !measurement_.fileTooLarge && !shownWords().empty(); }
+    bool hasWordList() const { return !measurement_->fileTooLarge && !shownWords().empty(); }
     // The list of the kind and in the order chosen now, as the word list shows it (empty for a
     // standard list not measured yet).
     const std::vector<WordCount>& shownWords() const;
@@ -186,20 +191,28 @@ private:
     // Clears the figures and raises error, to be shown as the error of the command.
     void clearFigures(); // nothing of the document before stays behind
     [[noreturn]] void showDocumentError(const std::string& error);
+    // Stops whatever measures the selected document and shows error as showDocumentError does.
+    [[noreturn]] void dropDocument(const std::string& error);
     void measureChangedDocument();
-    // What a measurement of the same document keeps: the tab, the word selected in the list
-    // and where the list and the formulas were scrolled to.
+    // What a measurement of the same document keeps: the tab, the word selected in the list,
+    // where the list and the formulas were scrolled to, and the sentence selected (by its
+    // number in the document).
     struct KeptView {
         QWidget* tab = nullptr;
         std::optional<std::string> word;
         int wordListScroll = 0;
         int formulasScroll = 0;
+        std::optional<std::size_t> sentence;
     };
     KeptView currentView() const;
     void restoreView(const KeptView& view);
-    // Starts the standard measurement of measurement_'s block text on a worker; what an earlier
-    // start delivers after this one is dropped.
-    void startStandardMeasurement();
+    // Starts the standard measurement of measurement_'s blocks on a worker: blockText, or for a
+    // plain text the blocks made there from its text; what an earlier start delivers after this
+    // one is dropped.
+    void startStandardMeasurement(std::string blockText);
+    // Has the working copy written after the figures of the latest scan show; a failure to write
+    // it takes them away again, as when the document could not be read.
+    void writeWorkingCopy();
     void standardMeasured(std::uint64_t scan, ShownStandardFigures figures);
     void showSentences();
     void showFormulas();
@@ -215,7 +228,10 @@ private:
     Settings settings_;
     std::string workingCopyPath_;
     std::string documentPath_;
-    DocumentMeasurement measurement_;
+    // Shared with the workers that read its text (the standard measurement of a plain text, the
+    // working copy's writer), which then need no copy of it; never null.
+    std::shared_ptr<const DocumentMeasurement> measurement_ =
+        std::make_shared<const DocumentMeasurement>();
     std::optional<ShownStandardFigures> standard_;
     QButtonGroup* wordListKinds_ = nullptr;
     std::uint64_t scans_ = 0;           // the number of the latest scan
@@ -225,6 +241,7 @@ private:
     StandardMeasureFn standardMeasure_ = measureShownStandardFigures;
     std::stop_source measureStop_; // of the latest scan's workers
     DocumentWatch* documentWatch_ = nullptr;
+    WorkingCopyWriter* workingCopyWriter_ = nullptr;
     std::string watchedPath_;          // the document selected last, watched for changes
     std::optional<KeptView> keptView_; // to restore once the standard figures come
     QPointer<PrintProgressDialog> printProgress_;

@@ -52,7 +52,7 @@ void MainWindow::viewOccurrences() {
     // ("(file too large)") names no word.
     const std::vector<WordCount>& words = shownWords();
     const int row = wordList->row(selected.front());
-    if (measurement_.fileTooLarge || row < 0 || static_cast<std::size_t>(row) >= words.size()) {
+    if (measurement_->fileTooLarge || row < 0 || static_cast<std::size_t>(row) >= words.size()) {
         return;
     }
     const WordCount& entry = words[static_cast<std::size_t>(row)];
@@ -60,19 +60,20 @@ void MainWindow::viewOccurrences() {
         const std::vector<std::string>& keys =
             sortAtoZ->isChecked() ? standard_->aToZKeys : standard_->byFrequencyKeys;
         showOccurrences(this, entry.word, entry.count,
-                        findStandardOccurrences(
-                            measurement_.text, keys.at(static_cast<std::size_t>(row)), entry.count),
+                        findStandardOccurrences(measurement_->text,
+                                                keys.at(static_cast<std::size_t>(row)),
+                                                entry.count),
                         OccurrenceStyle::WholeLines);
         return;
     }
     showOccurrences(this, entry.word, entry.count,
-                    findOccurrences(measurement_.text, entry.word, entry.count));
+                    findOccurrences(measurement_->text, entry.word, entry.count));
 }
 
 void MainWindow::printReport() {
     if (!showsStandardWords()) {
-        printStatisticsReport(this, measurement_.statistics, measurement_.wordLists, documentPath_,
-                              printFont, printProgress_);
+        printStatisticsReport(this, measurement_->statistics, measurement_->wordLists,
+                              documentPath_, printFont, printProgress_);
         return;
     }
     if (measuringStandard()) {
@@ -93,7 +94,7 @@ void MainWindow::printReport() {
                                  summariseSentences(sentences, settings_.targetGrade,
                                                     standard_->measurement.counts.words));
     }
-    printStatisticsReport(this, measurement_.statistics, standard_ ? standard_->words : noWords,
+    printStatisticsReport(this, measurement_->statistics, standard_ ? standard_->words : noWords,
                           documentPath_, printFont, printProgress_,
                           standard_ ? std::optional(standard_->measurement) : std::nullopt,
                           sentencesPage);

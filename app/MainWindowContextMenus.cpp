@@ -6,6 +6,7 @@
 #include "analysis/ComparisonRun.h"
 #include "app/CompareWindow.h"
 #include "gui/ErrorHandler.h"
+#include "gui/ExportCsv.h"
 #include "gui/FileListBox.h"
 #include "gui/ShownName.h"
 #include "gui/UserDialogs.h"
@@ -13,7 +14,6 @@
 #include "report/LabelTexts.h"
 #include "system/Encoding.h"
 #include "system/ProcessorCores.h"
-#include "system/TextFile.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -22,8 +22,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
-
-#include <filesystem>
 
 namespace {
 
@@ -123,17 +121,9 @@ void MainWindow::exportWordList() {
     if (!hasWordList()) {
         return;
     }
-    const std::filesystem::path document(documentPath_);
-    const std::string suggested =
-        (document.parent_path() / (document.stem().string() + "-words.csv")).string();
-    const std::optional<std::string> path =
-        userDialogs().chooseSaveFile(this, QStringLiteral("Export List as CSV"), suggested,
-                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (!path) {
-        return;
-    }
     // The list as shown: in the sort order chosen now.
-    platform::writeText(*path, wordListCsv(shownWords()));
+    exportCsv(this, QStringLiteral("Export List as CSV"), documentPath_, "-words.csv",
+              [this] { return wordListCsv(shownWords()); });
 }
 
 void MainWindow::copyFigures() {
@@ -141,8 +131,8 @@ void MainWindow::copyFigures() {
         return;
     }
     // The figures as the labels show them, one a line.
-    std::vector<std::string> lines = statsLines(measurement_.statistics);
-    for (std::string& line : readabilityLines(measurement_.statistics)) {
+    std::vector<std::string> lines = statsLines(measurement_->statistics);
+    for (std::string& line : readabilityLines(measurement_->statistics)) {
         lines.push_back(std::move(line));
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(joinLines(lines, "\n") + '\n'));

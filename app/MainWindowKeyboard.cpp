@@ -129,8 +129,8 @@ void MainWindow::nameFigures() {
     // A screen reader reads the figures themselves; before there are any it reads what they
     // will be.
     statisticsLabel->setAccessibleName(figuresName(
-        statisticsLabel, statsLines(measurement_.statistics), QStringLiteral("Statistics")));
+        statisticsLabel, statsLines(measurement_->statistics), QStringLiteral("Statistics")));
     readabilityLabel->setAccessibleName(figuresName(readabilityLabel,
-                                                    readabilityLines(measurement_.statistics),
+                                                    readabilityLines(measurement_->statistics),
                                                     QStringLiteral("Flesch-Kincaid Readability")));
 }

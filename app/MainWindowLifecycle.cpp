@@ -6,6 +6,7 @@
 #include "app/ProgramFolder.h"
 #include "app/SettingsFile.h"
 #include "app/WindowPlacement.h"
+#include "app/WorkingCopyWriter.h"
 #include "gui/Cursors.h"
 #include "gui/FileListBox.h"
 #include "gui/FolderBrowser.h"
@@ -70,8 +71,10 @@ void MainWindow::prepareFirstShow() {
 
 void MainWindow::shutDown() {
     destroyed_ = true; // once, even when a step fails
-    // The measurement's workers stop on their own; nobody waits for them.
+    // The measurement's workers stop on their own; nobody waits for them. The working copy's
+    // writer is waited for, or it could bring back the file removed below.
     measureStop_.request_stop();
+    workingCopyWriter_->finish();
     if (programFolder_.empty()) {
         return; // no folder was found at start (and the user was told why): nothing to tidy or keep
     }

@@ -5,6 +5,7 @@
 #include "analysis/MeasurementCancelled.h"
 #include "app/DocumentWatch.h"
 #include "app/WorkerJob.h"
+#include "app/WorkingCopyWriter.h"
 #include "gui/ErrorHandler.h"
 #include "gui/FileListBox.h"
 #include "gui/LinkLabel.h"
@@ -48,18 +49,24 @@ void MainWindow::setLinks(bool visible, bool enabled) {
 const std::vector<WordCount>& MainWindow::shownWords() const {
     static const WordLists notYetMeasured;
     const WordLists& lists = showsStandardWords() ? (standard_ ? standard_->words : notYetMeasured)
-                                                  : measurement_.wordLists;
+                                                  : measurement_->wordLists;
     return sortAtoZ->isChecked() ? lists.aToZ : lists.byFrequency;
 }
 
 void MainWindow::showWordList() {
     wordList->clear();
-    if (measurement_.fileTooLarge) {
+    if (measurement_->fileTooLarge) {
         wordList->addItem(TooLarge);
     } else {
-        for (const WordCount& entry : shownWords()) {
-            wordList->addItem(QString::fromStdString(wordListLine(entry)));
+        // Added at once: one insertion of thousands of rows, where the view would lay itself out
+        // again after each row added alone.
+        const std::vector<WordCount>& words = shownWords();
+        QStringList lines;
+        lines.reserve(static_cast<qsizetype>(words.size()));
+        for (const WordCount& entry : words) {
+            lines.append(QString::fromStdString(wordListLine(entry)));
         }
+        wordList->addItems(lines);
     }
     wordList->setAccessibleName(
         showsStandardWords() ? QStringLiteral("Every word, as the standard measurement counts it")
@@ -86,17 +93,6 @@ void MainWindow::startMeasuring(const std::string& path, bool keepView) {
     const std::uint64_t scan = ++scans_;
     pendingScan_ = scan;
     pendingStandard_ = 0;
-    watchedPath_ = path;
-    documentWatch_->watch(path);
-    if (!keepView) {
-        // Nothing of the document before stays behind the cleared view.
-        clearFigures();
-        formulasText->setPlainText(QStringLiteral("Measuring\u2026"));
-        pages->setCurrentWidget(documentTab);
-        sortAtoZ->setChecked(true);
-    }
-    // Over this window only: the window stays usable, and a click elsewhere wins.
-    setCursor(Qt::BusyCursor);
     // A plain text's blocks are made from its text on the standard measurement's worker, so
     // that they do not hold back the classic figures.
     MeasureOptions options{.lineBreaksEndSentences = settings_.lineBreaksEndSentences,
@@ -120,6 +116,19 @@ void MainWindow::startMeasuring(const std::string& path, bool keepView) {
         [this, scan, keepView](ScanOutcome outcome) {
             runReportingErrors([&] { documentMeasured(scan, keepView, outcome); });
         });
+    // The worker reads while the window lets go of the document before, which takes a while
+    // for a long one.
+    watchedPath_ = path;
+    documentWatch_->watch(path);
+    if (!keepView) {
+        // Nothing of the document before stays behind the cleared view.
+        clearFigures();
+        formulasText->setPlainText(QStringLiteral("Measuring\u2026"));
+        pages->setCurrentWidget(documentTab);
+        sortAtoZ->setChecked(true);
+    }
+    // Over this window only: the window stays usable, and a click elsewhere wins.
+    setCursor(Qt::BusyCursor);
 }
 
 void MainWindow::documentMeasured(std::uint64_t scan, bool keepView, ScanOutcome& outcome) {
@@ -135,37 +144,59 @@ void MainWindow::documentMeasured(std::uint64_t scan, bool keepView, ScanOutcome
     }
     const std::optional<KeptView> view =
         keepView ? std::optional<KeptView>(currentView()) : std::nullopt;
-    if (!workingCopyPath_.empty()) {
-        // Kept beside the program for others to read, in the 8-bit text readers of it expect
-        // (a character that Windows-1252 lacks is a "?" there only); never read back here. A
-        // document that gave nothing leaves it empty.
-        platform::writeText(workingCopyPath_, platform::workingCopyBytes(outcome.measurement.text),
-                            platform::WriteMode::Scratch);
-    }
-    measurement_ = std::move(outcome.measurement);
+    std::string blockText = std::move(outcome.measurement.blockText);
+    measurement_ = std::make_shared<const DocumentMeasurement>(std::move(outcome.measurement));
     standard_.reset();
     documentPath_ = watchedPath_;
-    statisticsLabel->setText(labelText(statsLines(measurement_.statistics)));
-    readabilityLabel->setText(labelText(readabilityLines(measurement_.statistics)));
+    statisticsLabel->setText(labelText(statsLines(measurement_->statistics)));
+    readabilityLabel->setText(labelText(readabilityLines(measurement_->statistics)));
     documentNote->clear();
-    if (measurement_.endedAtNul) {
+    if (measurement_->endedAtNul) {
         // The old rule stands, but the user learns that the rest of the file was not counted.
         documentNote->setText(
-            QStringLiteral("Text ends at a NUL byte at offset %1.").arg(*measurement_.endedAtNul));
+            QStringLiteral("Text ends at a NUL byte at offset %1.").arg(*measurement_->endedAtNul));
     }
     nameFigures();
-    setLinks(true, !measurement_.fileTooLarge && !measurement_.wordLists.aToZ.empty());
+    setLinks(true, !measurement_->fileTooLarge && !measurement_->wordLists.aToZ.empty());
     showWordList();
-    startStandardMeasurement();
+    // The figures are painted before the workers that follow them start: on a busy machine they
+    // would take the processor the painting waits for.
+    repaint();
+    writeWorkingCopy();
+    startStandardMeasurement(std::move(blockText));
     keptView_ = view;
     if (view) {
         restoreView(*view);
     }
 }
 
+bool MainWindow::writingWorkingCopy() const {
+    return workingCopyWriter_->busy();
+}
+
+void MainWindow::writeWorkingCopy() {
+    if (workingCopyPath_.empty()) {
+        return;
+    }
+    // Kept beside the program for others to read, in the 8-bit text readers of it expect (a
+    // character that Windows-1252 lacks is a "?" there only); never read back here. A document
+    // that gave nothing leaves it empty.
+    const std::uint64_t scan = scans_;
+    workingCopyWriter_->write(workingCopyPath_,
+                              std::shared_ptr<const std::string>(measurement_, &measurement_->text),
+                              [this, scan](const std::string& error) {
+                                  if (error.empty() || scan != scans_ || destroyed_) {
+                                      return; // written, or its figures are shown no more
+                                  }
+                                  // A working copy that cannot be written is the document's error,
+                                  // as a document that cannot be read is: its figures go.
+                                  runReportingErrors([&] { dropDocument(error); });
+                              });
+}
+
 void MainWindow::clearFigures() {
     keptView_.reset();
-    measurement_ = {};
+    measurement_ = std::make_shared<const DocumentMeasurement>();
     standard_.reset();
     statisticsLabel->clear();
     readabilityLabel->clear();
@@ -183,6 +214,15 @@ void MainWindow::showDocumentError(const std::string& error) {
     throw std::runtime_error(error);
 }
 
+void MainWindow::dropDocument(const std::string& error) {
+    measureStop_.request_stop();
+    ++scans_;
+    pendingScan_ = 0;
+    pendingStandard_ = 0;
+    unsetCursor();
+    showDocumentError(error);
+}
+
 void MainWindow::measureChangedDocument() {
     if (watchedPath_.empty() || destroyed_) {
         return;
@@ -190,12 +230,7 @@ void MainWindow::measureChangedDocument() {
     if (!platform::fileExists(watchedPath_)) {
         // Gone from the folder: said as for a file that cannot be read, once, and measured
         // again should it come back.
-        measureStop_.request_stop();
-        ++scans_;
-        pendingScan_ = 0;
-        pendingStandard_ = 0;
-        unsetCursor();
-        showDocumentError(platform::FileError::fromErrno("open", watchedPath_, ENOENT).what());
+        dropDocument(platform::FileError::fromErrno("open", watchedPath_, ENOENT).what());
     } else {
         startMeasuring(watchedPath_, true);
     }
@@ -205,10 +240,11 @@ MainWindow::KeptView MainWindow::currentView() const {
     KeptView view{.tab = pages->currentWidget(),
                   .word = std::nullopt,
                   .wordListScroll = wordList->verticalScrollBar()->value(),
-                  .formulasScroll = formulasText->verticalScrollBar()->value()};
+                  .formulasScroll = formulasText->verticalScrollBar()->value(),
+                  .sentence = sentencesView->selectedSentence()};
     const std::vector<WordCount>& words = shownWords();
     const int row = wordList->currentRow();
-    if (!measurement_.fileTooLarge && row >= 0 && static_cast<std::size_t>(row) < words.size()) {
+    if (!measurement_->fileTooLarge && row >= 0 && static_cast<std::size_t>(row) < words.size()) {
         view.word = words[static_cast<std::size_t>(row)].word;
     }
     return view;
@@ -217,7 +253,7 @@ MainWindow::KeptView MainWindow::currentView() const {
 void MainWindow::restoreView(const KeptView& view) {
     pages->setCurrentWidget(view.tab);
     const std::vector<WordCount>& words = shownWords();
-    for (std::size_t row = 0; view.word && !measurement_.fileTooLarge && row < words.size();
+    for (std::size_t row = 0; view.word && !measurement_->fileTooLarge && row < words.size();
          ++row) {
         if (words[row].word == *view.word) {
             wordList->setCurrentRow(static_cast<int>(row));
@@ -226,6 +262,9 @@ void MainWindow::restoreView(const KeptView& view) {
     }
     wordList->verticalScrollBar()->setValue(view.wordListScroll);
     formulasText->verticalScrollBar()->setValue(view.formulasScroll);
+    if (view.sentence) {
+        sentencesView->selectSentence(*view.sentence); // none once there are fewer sentences
+    }
 }
 
 void MainWindow::changeSortOrder() {

@@ -43,24 +43,25 @@ void addSection(QTextCursor& cursor, const QString& heading,
 
 } // namespace
 
-void MainWindow::startStandardMeasurement() {
+void MainWindow::startStandardMeasurement(std::string blockText) {
     const std::uint64_t scan = scans_;
     pendingStandard_ = scan;
     formulasText->setPlainText(QStringLiteral("Measuring\u2026"));
     sentencesView->showMeasuring();
     // The window never reads the blocks' text itself: it goes to the worker whole, or, for a
-    // plain text, the worker makes it from a copy of the text shown.
+    // plain text, the worker makes it from the text shown, which it shares with the window.
     const bool fromText = blocksFollowFromText(documentPath_);
     runOnWorker<ShownStandardFigures>(
         this,
-        [measure = standardMeasure_,
-         text = fromText ? measurement_.text : std::move(measurement_.blockText), fromText,
-         wordCounts = !measurement_.fileTooLarge, stop = measureStop_.get_token()] {
-            if (!fromText) {
-                return measure(text, wordCounts, stop);
+        [measure = standardMeasure_, blockText = std::move(blockText),
+         text = fromText ? std::shared_ptr<const std::string>(measurement_, &measurement_->text)
+                         : nullptr,
+         wordCounts = !measurement_->fileTooLarge, stop = measureStop_.get_token()] {
+            if (!text) {
+                return measure(blockText, wordCounts, stop);
             }
             try {
-                return measure(plainTextBlockText(text), wordCounts, stop);
+                return measure(plainTextBlockText(*text), wordCounts, stop);
             } catch (const std::exception& failure) {
                 ShownStandardFigures failed;
                 failed.error = failure.what();

@@ -218,7 +218,14 @@ int measureHere(const std::string& path, int runs) {
         const double cpuStart = cpuMs();
         try {
             const auto read = readDocument(path, 0, BlockReading::Read);
-            outcome = std::to_string(read ? read->blocks.size() : 0) + " blocks";
+            // One block a line.
+            const std::size_t blocks =
+                read && !read->blockText.empty()
+                    ? static_cast<std::size_t>(
+                          std::count(read->blockText.begin(), read->blockText.end(), '\n')) +
+                          1
+                    : 0;
+            outcome = std::to_string(blocks) + " blocks";
         } catch (const platform::FileError& error) {
             outcome = error.what();
             outcome = "refused: " + outcome.substr(outcome.find(": ") + 2);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's click to figures: two generated English documents of 1,960,000 characters
-// (CR LF lines) selected in turn, each selection timed until its classic figures show and until
-// its standard figures show, and the longest time the window's event loop was kept from running
-// meanwhile (what a user feels as a frozen window), and how long after the worker's standard
-// measurement the Sentences tab shows its list (the bar is 100 ms). Run under a display or with
-// QT_QPA_PLATFORM=offscreen. Options: --chars N (1960000), --runs N (10).
+// (CR LF lines) selected in turn, each selection timed until its classic figures are painted
+// and until its standard figures show, and the longest time the window's event loop was kept from
+// running meanwhile (what a user feels as a frozen window), and how long after the worker's
+// standard measurement the Sentences tab shows its list (the bar is 100 ms). Run under a display or
+// with QT_QPA_PLATFORM=offscreen. Options: --chars N (1960000), --runs N (10).
 #include "BenchFolder.h"
 #include "TextGenerator.h"
 
@@ -14,6 +14,7 @@
 #include "system/TextFile.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,22 +71,42 @@ private:
     double longest_ = 0;
 };
 
+// When a label, empty from the selection on, first painted a text.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QLabel* label) : label_(label) { label->installEventFilter(this); }
+    const std::optional<Clock::time_point>& filled() const { return filled_; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !filled_ && !label_->text().isEmpty()) {
+            filled_ = Clock::now();
+        }
+        return false;
+    }
+
+private:
+    QLabel* label_;
+    std::optional<Clock::time_point> filled_;
+};
+
 // Selects row and runs the event loop until the window shows its figures.
 Timing timeSelection(MainWindow& window, int row, const double& measuring,
                      const Clock::time_point& standardMeasured) {
     Timing timing;
+    const PaintWatch painted(window.statisticsLabel);
     LoopWatch loop;
     loop.start();
     const Clock::time_point start = Clock::now();
     Clock::time_point handled = start;
     window.fileList->setCurrentRow(row);
-    bool classicShown = false;
-    while (window.measuringDocument() || window.measuringStandard()) {
+    bool classicPainted = false;
+    while (window.measuringDocument() || window.measuringStandard() || !classicPainted) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         handled = Clock::now();
-        if (!classicShown && !window.measuringDocument()) {
-            classicShown = true;
-            timing.classic = millisecondsSince(start, handled);
+        if (!classicPainted && painted.filled()) {
+            classicPainted = true;
+            timing.classic = millisecondsSince(start, *painted.filled());
             // A selection shows the Document tab; the Sentences tab is shown when it fills.
             window.pages->setCurrentWidget(window.sentencesView);
         }

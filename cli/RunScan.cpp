@@ -47,7 +47,8 @@ EntryOutput measureEntry(const CorpusEntry& entry, const Options& options) {
                               ": text ends at a NUL byte at offset " + std::to_string(*nul) + "\n";
             }
             if (options.json) {
-                output.report = jsonReport(report) + "\n";
+                output.report = jsonReport(report);
+                output.report += '\n';
             } else if (options.csv && report.sentences) {
                 output.report = sentenceCsvRows(entry.path, *report.sentences);
             } else if (options.csv) {

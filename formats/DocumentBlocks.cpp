@@ -62,6 +62,10 @@ DocumentBlocks lineBlocks(std::string_view text) {
     return blocks.finish();
 }
 
+BlockCollector::BlockCollector(std::size_t expectedBytes) {
+    joined_.reserve(expectedBytes);
+}
+
 void BlockCollector::begin(std::optional<BlockKind> kind) {
     BlockKind inherited = BlockKind::Paragraph;
     if (!open_.empty()) {
@@ -69,9 +73,7 @@ void BlockCollector::begin(std::optional<BlockKind> kind) {
         flush(outer, outer.kind);
         inherited = outer.kind;
     }
-    Open open;
-    open.kind = kind.value_or(inherited);
-    open_.push_back(std::move(open));
+    open_.push_back({kind.value_or(inherited), false});
 }
 
 void BlockCollector::setKind(BlockKind kind) {
@@ -92,7 +94,7 @@ void BlockCollector::append(std::string_view utf8) {
     std::size_t i = 0;
     while (i < size) {
         if (isAsciiSpace(utf8[i])) {
-            open.pendingBlank = !open.text.empty();
+            open.pendingBlank = joined_.size() > current_;
             ++i;
             continue;
         }
@@ -107,10 +109,10 @@ void BlockCollector::append(std::string_view utf8) {
             }
         }
         if (open.pendingBlank) {
-            open.text += ' ';
+            joined_ += ' ';
             open.pendingBlank = false;
         }
-        open.text.append(utf8, i, end - i);
+        joined_.append(utf8, i, end - i);
         i = end;
     }
 }
@@ -133,19 +135,36 @@ DocumentBlocks BlockCollector::finish() {
     while (!open_.empty()) {
         end();
     }
-    return std::move(blocks_);
+    DocumentBlocks blocks;
+    blocks.reserve(done_.size());
+    for (const Done& block : done_) {
+        blocks.push_back({block.kind, joined_.substr(block.start, block.length)});
+    }
+    return blocks;
+}
+
+std::string BlockCollector::finishText() {
+    while (!open_.empty()) {
+        end();
+    }
+    if (!joined_.empty()) {
+        joined_.pop_back(); // the last block's line end
+    }
+    return std::move(joined_);
 }
 
 void BlockCollector::flush(Open& open, BlockKind kind) {
-    if (!open.text.empty()) {
+    if (joined_.size() > current_) {
         // A paragraph numbered by hand ("1. Definitions.", "(a) ...") reads in every format as
         // plain text reads it: a list item whose label is no word and ends no sentence.
-        if (const std::optional<std::size_t> start = listItemStart(open.text)) {
-            open.text.erase(0, *start);
+        if (const std::optional<std::size_t> start =
+                listItemStart(std::string_view(joined_).substr(current_))) {
+            joined_.erase(current_, *start);
             kind = kind == BlockKind::Paragraph ? BlockKind::ListItem : kind;
         }
-        blocks_.push_back({kind, std::move(open.text)});
+        done_.push_back({kind, current_, joined_.size() - current_});
+        joined_ += '\n';
+        current_ = joined_.size();
     }
-    open.text.clear();
     open.pendingBlank = false;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ DocumentBlocks lineBlocks(std::string_view text);
 // counted twice. A block left with no text gives nothing.
 class BlockCollector {
 public:
+    // expectedBytes: about how much text the blocks will hold, so that it is set aside at once.
+    explicit BlockCollector(std::size_t expectedBytes = 0);
+
     // Without a kind the block takes the kind of the block it stands in (a paragraph inside a
     // list item is part of the item), or is a paragraph.
     void begin(std::optional<BlockKind> kind = std::nullopt);
@@ -50,15 +54,27 @@ public:
     void cut(BlockKind kind);
     // Ends every open block.
     DocumentBlocks finish();
+    // Ends every open block and gives their texts joined by "\n", as blockText(finish()) would,
+    // without making the blocks.
+    std::string finishText();
 
 private:
     struct Open {
         BlockKind kind = BlockKind::Paragraph;
-        std::string text;
         bool pendingBlank = false;
+    };
+    struct Done {
+        BlockKind kind = BlockKind::Paragraph;
+        std::size_t start = 0;
+        std::size_t length = 0;
     };
     void flush(Open& open, BlockKind kind);
 
+    // Only the innermost open block gathers text, so every block's text is written once, in
+    // order, into one string: the blocks done, each followed by "\n", then the text gathered
+    // since current_.
+    std::string joined_;
+    std::size_t current_ = 0;
+    std::vector<Done> done_;
     std::vector<Open> open_;
-    DocumentBlocks blocks_;
 };

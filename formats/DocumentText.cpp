@@ -15,10 +15,20 @@
 namespace {
 
 // For a kind whose classic text is its blocks, one line each.
-void takeBlocks(DocumentRead& read, DocumentBlocks blocks, bool withBlocks) {
+void takeBlocks(DocumentRead& read, const DocumentBlocks& blocks, bool withBlocks) {
     read.text = blockLines(blocks);
     if (withBlocks) {
-        read.blocks = std::move(blocks);
+        read.blockText = blockText(blocks);
+    }
+}
+
+// A package's text, and its blocks' text when asked for.
+void readPackage(DocumentRead& read, const std::string& path, platform::PackageKind kind,
+                 bool withBlocks) {
+    DocumentBlocks blocks;
+    read.text = platform::readPackageText(path, kind, withBlocks ? &blocks : nullptr);
+    if (withBlocks) {
+        read.blockText = blockText(blocks);
     }
 }
 
@@ -46,22 +56,20 @@ std::optional<DocumentRead> readDocument(const std::string& path, std::size_t sp
         read.text = platform::rtfToText(bytes, withBlocks ? &breaks : nullptr);
         if (withBlocks) {
             // A file that is not rich text was taken in as a plain document.
-            read.blocks = bytes.starts_with("{\\rtf") ? platform::rtfBlocks(read.text, breaks)
-                                                      : plainTextBlocks(read.text);
+            read.blockText = bytes.starts_with("{\\rtf")
+                                 ? blockText(platform::rtfBlocks(read.text, breaks))
+                                 : plainTextBlocksJoined(read.text);
         }
         return read;
     }
     case DocumentKind::WordDocument:
-        read.text = platform::readPackageText(path, platform::PackageKind::WordDocument,
-                                              withBlocks ? &read.blocks : nullptr);
+        readPackage(read, path, platform::PackageKind::WordDocument, withBlocks);
         return read;
     case DocumentKind::OpenDocumentText:
-        read.text = platform::readPackageText(path, platform::PackageKind::OpenDocumentText,
-                                              withBlocks ? &read.blocks : nullptr);
+        readPackage(read, path, platform::PackageKind::OpenDocumentText, withBlocks);
         return read;
     case DocumentKind::Epub:
-        read.text = platform::readPackageText(path, platform::PackageKind::Epub,
-                                              withBlocks ? &read.blocks : nullptr);
+        readPackage(read, path, platform::PackageKind::Epub, withBlocks);
         return read;
     case DocumentKind::Markdown:
         takeBlocks(read,
@@ -83,7 +91,7 @@ std::optional<DocumentRead> readDocument(const std::string& path, std::size_t sp
         stripHtml(read.text);
         if (withBlocks) {
             // A page nested too deep for the parser is read as its classic lines.
-            read.blocks = blocks ? std::move(*blocks) : lineBlocks(read.text);
+            read.blockText = blockText(blocks ? *blocks : lineBlocks(read.text));
         }
         return read;
     }
@@ -97,7 +105,7 @@ std::optional<DocumentRead> readDocument(const std::string& path, std::size_t sp
     read.endedAtNul = platform::firstNulOffset(bytes);
     read.text = platform::lfLineEnds(platform::decodeDocumentBytes(std::move(bytes)));
     if (withBlocks) {
-        read.blocks = plainTextBlocks(read.text);
+        read.blockText = plainTextBlocksJoined(read.text);
     }
     return read;
 }

@@ -24,7 +24,9 @@ std::optional<std::string> readDocumentText(const std::string& path, std::size_t
 struct DocumentRead {
     std::string text;
     std::optional<std::size_t> endedAtNul;
-    DocumentBlocks blocks; // empty unless asked for
+    // Unless asked for, empty: the document's blocks (see DocumentBlocks.h) as
+    // blockText(blocks) joins them, the form the standard measurement reads.
+    std::string blockText;
 };
 enum class BlockReading { Skip, Read };
 std::optional<DocumentRead> readDocument(const std::string& path, std::size_t spareBytes = 0,

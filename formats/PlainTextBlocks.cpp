@@ -179,7 +179,9 @@ std::optional<std::size_t> listItemStart(std::string_view line) {
     return start;
 }
 
-DocumentBlocks plainTextBlocks(std::string_view text) {
+namespace {
+
+void collectPlainTextBlocks(std::string_view text, BlockCollector& blocks) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = lineEnd(text, start);
@@ -194,7 +196,6 @@ DocumentBlocks plainTextBlocks(std::string_view text) {
     }
     const bool unwrapped = isUnwrapped(lines);
 
-    BlockCollector blocks;
     // The block being gathered: its kind and its lines, the last of which an underline can
     // still make a heading.
     BlockKind kind = BlockKind::Paragraph;
@@ -248,5 +249,18 @@ DocumentBlocks plainTextBlocks(std::string_view text) {
         pending.push_back(line);
     }
     flush();
+}
+
+} // namespace
+
+DocumentBlocks plainTextBlocks(std::string_view text) {
+    BlockCollector blocks(text.size());
+    collectPlainTextBlocks(text, blocks);
     return blocks.finish();
+}
+
+std::string plainTextBlocksJoined(std::string_view text) {
+    BlockCollector blocks(text.size());
+    collectPlainTextBlocks(text, blocks);
+    return blocks.finishText();
 }

@@ -20,6 +20,9 @@
 // asterisks alone is a blank line, and "*" at both ends of a line (each beside a blank) frames
 // the line's text.
 DocumentBlocks plainTextBlocks(std::string_view text);
+// blockText(plainTextBlocks(text)), made without the blocks in between: what the standard
+// measurement reads of a plain text.
+std::string plainTextBlocksJoined(std::string_view text);
 
 inline constexpr std::size_t UnwrappedLineChars = 100;
 

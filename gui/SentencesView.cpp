@@ -2,12 +2,12 @@
 #include "gui/SentencesView.h"
 
 #include "gui/ErrorHandler.h"
+#include "gui/ExportCsv.h"
 #include "gui/SentenceParagraph.h"
 #include "gui/SentenceTableModel.h"
 #include "gui/TextCopyMenu.h"
 #include "gui/UserDialogs.h"
 #include "report/SentenceTexts.h"
-#include "system/TextFile.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -25,7 +25,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -275,22 +274,15 @@ void SentencesView::exportList() {
     if (model_->sentences().empty()) {
         return;
     }
-    const std::filesystem::path document(documentPath_);
-    const std::string suggested =
-        (document.parent_path() / (document.stem().string() + "-sentences.csv")).string();
-    const std::optional<std::string> path =
-        userDialogs().chooseSaveFile(this, QStringLiteral("Export CSV"), suggested,
-                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (!path) {
-        return;
-    }
-    // The list as shown: in the order chosen now, levelled at the target chosen now.
-    const SentenceListing listing{.targetGrade = model_->targetGrade(),
-                                  .hardestOnly = false,
-                                  .sentences = model_->sentences(),
-                                  .listed = model_->order(),
-                                  .summary = summary()};
-    platform::writeText(*path, sentenceCsvHeader() + sentenceCsvRows(documentPath_, listing));
+    exportCsv(this, QStringLiteral("Export CSV"), documentPath_, "-sentences.csv", [this] {
+        // The list as shown: in the order chosen now, levelled at the target chosen now.
+        const SentenceListing listing{.targetGrade = model_->targetGrade(),
+                                      .hardestOnly = false,
+                                      .sentences = model_->sentences(),
+                                      .listed = model_->order(),
+                                      .summary = summary()};
+        return sentenceCsvHeader() + sentenceCsvRows(documentPath_, listing);
+    });
 }
 
 void SentencesView::showContextMenu(const QPoint& position) {

@@ -52,9 +52,14 @@ std::size_t utf8SequenceLength(std::string_view s) {
 } // namespace
 
 std::string jsonQuoted(std::string_view utf8) {
-    static constexpr char hex[] = "0123456789abcdef";
     std::string out;
     out.reserve(utf8.size() + 2);
+    appendJsonQuoted(out, utf8);
+    return out;
+}
+
+void appendJsonQuoted(std::string& out, std::string_view utf8) {
+    static constexpr char hex[] = "0123456789abcdef";
     out += '"';
     std::size_t i = 0;
     while (i < utf8.size()) {
@@ -118,7 +123,6 @@ std::string jsonQuoted(std::string_view utf8) {
         }
     }
     out += '"';
-    return out;
 }
 
 std::string jsonNumber(double value) {
@@ -131,16 +135,16 @@ std::string jsonNumber(double value) {
 }
 
 void JsonObject::addKey(std::string_view key) {
-    if (!body_.empty()) {
+    if (body_.size() > 1) {
         body_ += ',';
     }
-    body_ += jsonQuoted(key);
+    appendJsonQuoted(body_, key);
     body_ += ':';
 }
 
 void JsonObject::addString(std::string_view key, std::string_view utf8) {
     addKey(key);
-    body_ += jsonQuoted(utf8);
+    appendJsonQuoted(body_, utf8);
 }
 
 void JsonObject::addBool(std::string_view key, bool value) {
@@ -150,7 +154,9 @@ void JsonObject::addBool(std::string_view key, bool value) {
 
 void JsonObject::addInt(std::string_view key, std::int64_t value) {
     addKey(key);
-    body_ += std::to_string(value);
+    std::array<char, 24> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    body_.append(buffer.data(), end);
 }
 
 void JsonObject::addDouble(std::string_view key, double value) {
@@ -170,7 +176,8 @@ void JsonObject::addNumberText(std::string_view key, std::string_view number) {
 
 void JsonObject::addObject(std::string_view key, const JsonObject& object) {
     addKey(key);
-    body_ += object.Text();
+    body_ += object.body_;
+    body_ += '}';
 }
 
 void JsonObject::addObjectArray(std::string_view key, const std::vector<JsonObject>& items) {
@@ -186,7 +193,6 @@ void JsonObject::addObjectArray(std::string_view key, const std::vector<JsonObje
         if (i > 0) {
             body_ += ',';
         }
-        body_ += '{';
         body_ += items[i].body_;
         body_ += '}';
     }
@@ -200,7 +206,7 @@ void JsonObject::addStringArray(std::string_view key, const std::vector<std::str
         if (i > 0) {
             body_ += ',';
         }
-        body_ += jsonQuoted(items[i]);
+        appendJsonQuoted(body_, items[i]);
     }
     body_ += ']';
 }

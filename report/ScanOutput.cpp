@@ -26,13 +26,12 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 // {"word": ..., "count": ...} for every entry of a classic or a standard list, in its order.
-template <typename Entry> std::vector<JsonObject> jsonWordList(const std::vector<Entry>& list) {
-    std::vector<JsonObject> objects(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        objects[i].addString("word", list[i].word);
-        objects[i].addInt("count", list[i].count);
-    }
-    return objects;
+template <typename Entry>
+void addWordList(JsonObject& json, std::string_view key, const std::vector<Entry>& list) {
+    json.addObjectArray(key, list.size(), [&](std::size_t i, JsonObject& entry) {
+        entry.addString("word", list[i].word);
+        entry.addInt("count", list[i].count);
+    });
 }
 
 // The "standard" object: the counts, the six formulas (null for no value) and the word counts
@@ -50,8 +49,8 @@ JsonObject jsonStandard(const StandardFigures& standard,
             json.addNull(formula.key);
         }
     }
-    json.addObjectArray("words_a_to_z", jsonWordList(standard.wordCounts.aToZ));
-    json.addObjectArray("words_by_frequency", jsonWordList(standard.wordCounts.byFrequency));
+    addWordList(json, "words_a_to_z", standard.wordCounts.aToZ);
+    addWordList(json, "words_by_frequency", standard.wordCounts.byFrequency);
     if (sentences) {
         const SentenceSummary& summary = sentences->summary;
         json.addInt("hard_sentences", summary.hard);
@@ -177,8 +176,8 @@ std::string jsonReport(const ScanResult& result) {
     // The labels as the window shows them, lines joined by CR LF.
     json.addString("stats_text", joinLines(statsLines(r), "\r\n"));
     json.addString("readability_text", joinLines(readabilityLines(r), "\r\n"));
-    json.addObjectArray("words_a_to_z", jsonWordList(m.wordLists.aToZ));
-    json.addObjectArray("words_by_frequency", jsonWordList(m.wordLists.byFrequency));
+    addWordList(json, "words_a_to_z", m.wordLists.aToZ);
+    addWordList(json, "words_by_frequency", m.wordLists.byFrequency);
     if (result.occurrences) {
         json.addString("occurrences", occurrenceText(*result.occurrences));
     }
@@ -188,7 +187,7 @@ std::string jsonReport(const ScanResult& result) {
     if (result.sentences) {
         json.addObjectArray("sentences", jsonSentences(*result.sentences));
     }
-    return json.Text();
+    return std::move(json).Text();
 }
 
 std::string plainTextReport(const ScanResult& result) {

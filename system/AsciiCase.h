@@ -26,22 +26,26 @@ constexpr int asciiHexValue(char c) {
     return -1;
 }
 
-inline std::string asciiLowered(std::string_view text) {
-    std::string lowered(text);
-    // Eight bytes at a time: in each byte below 128 that lies from 'A' to 'Z', the 0x20 bit is
-    // set. A document's whole text passes through here.
+// Eight bytes at once: in each byte below 128 that lies from 'A' to 'Z', the 0x20 bit is set.
+constexpr std::uint64_t asciiLoweredEight(std::uint64_t eight) {
     constexpr std::uint64_t Ones = 0x0101010101010101u;
     constexpr std::uint64_t Highs = 0x80 * Ones;
+    const std::uint64_t low7 = eight & ~Highs;
+    const std::uint64_t fromA = low7 + (0x80 - 'A') * Ones; // high bit: at least 'A'
+    const std::uint64_t pastZ = low7 + (0x7F - 'Z') * Ones; // high bit: beyond 'Z'
+    const std::uint64_t capitals = fromA & ~pastZ & ~eight & Highs;
+    return eight | (capitals >> 2);
+}
+
+inline std::string asciiLowered(std::string_view text) {
+    std::string lowered(text);
+    // A document's whole text passes through here.
     std::size_t i = 0;
     for (; lowered.size() - i >= sizeof(std::uint64_t); i += sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, lowered.data() + i, sizeof word);
-        const std::uint64_t low7 = word & ~Highs;
-        const std::uint64_t fromA = low7 + (0x80 - 'A') * Ones; // high bit: at least 'A'
-        const std::uint64_t pastZ = low7 + (0x7F - 'Z') * Ones; // high bit: beyond 'Z'
-        const std::uint64_t capitals = fromA & ~pastZ & ~word & Highs;
-        word |= capitals >> 2;
-        std::memcpy(lowered.data() + i, &word, sizeof word);
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, lowered.data() + i, sizeof eight);
+        eight = asciiLoweredEight(eight);
+        std::memcpy(lowered.data() + i, &eight, sizeof eight);
     }
     for (; i < lowered.size(); ++i) {
         lowered[i] = asciiLower(lowered[i]);

@@ -75,7 +75,7 @@ TEST(SentenceBoundaries, GiveIcusBoundariesOnRealDocuments) {
             const auto read = readDocument(entry.path().string(), 0, BlockReading::Read);
             if (read) {
                 texts.push_back(read->text);
-                texts.push_back(blockText(read->blocks));
+                texts.push_back(read->blockText);
             }
         }
     }

@@ -195,8 +195,9 @@ std::string atoZByInsertion(const std::vector<std::string>& words) {
 TEST(computeWordLists, CountingAgreesWithOrderedInsertion) {
     std::mt19937 random(20240607);
     std::vector<std::string> vocabulary;
+    // "Zeppelin" makes words longer than eight bytes, which differ only after their eighth.
     const char* pieces[] = {"ba", "ke", "lo", "mi", "nu", "ra", "so",
-                            "te", "'",  "-",  "`",  "7",  "Q"};
+                            "te", "'",  "-",  "`",  "7",  "Q",  "Zeppelin"};
     for (int i = 0; i < 400; ++i) {
         std::string word;
         const int length = 1 + static_cast<int>(random() % 4);
@@ -237,6 +238,16 @@ TEST(computeWordLists, CountingAgreesWithOrderedInsertion) {
     const WordLists lists = computeWordLists(text);
     EXPECT_EQ(listLines(lists.aToZ), atoZByInsertion(counted));
     EXPECT_GT(listLines(lists.aToZ).size(), 1000u);
+}
+
+// The scan reads the text in blocks of 64 bytes: words that cross from one block into the next,
+// and a long word that spans whole blocks, count as any other.
+TEST(computeWordLists, WordsAcrossTheScansBlocksCountAlike) {
+    const std::vector<WordCount> expected = {{"bees", 2}, {"hum", 2}, {"rooftop", 2}};
+    for (std::size_t shift = 0; shift < 140; ++shift) {
+        const std::string text = std::string(shift, 'x') + " rooftop bees hum. Rooftop BEES hum.\n";
+        EXPECT_EQ(computeWordLists(text).aToZ, expected) << shift;
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -388,6 +389,28 @@ TEST_F(MainWindowTest, ClosingDeletesTheWorkingCopyAndKeepsSettingsAndPosition) 
     platform::deleteFile(pathOf("Proselyn.ini"));
     form_.reset();
     EXPECT_FALSE(platform::pathExists(pathOf("Proselyn.ini")));
+}
+
+// The working copy is written after the figures show; closing at once waits for that write, so
+// it cannot bring the file back, nor leave half of it behind.
+TEST_F(MainWindowTest, ClosingAsTheFiguresShowLeavesNoWorkingCopy) {
+    std::string text;
+    for (int i = 0; i < 40'000; ++i) {
+        text += "The cat saw the dog, and the dog saw the cat.\n";
+    }
+    write("long.txt", text);
+    MainWindow& f = open();
+    click("long.txt");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.measuringDocument(); }, 30'000));
+    EXPECT_TRUE(f.close());
+    QTest::qWait(200);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Proselyn.ini", "long.txt"}));
+    EXPECT_TRUE(dialogs_.errors.empty());
 }
 
 TEST_F(MainWindowTest, TheSavedPositionIsRestoredWhenTheWindowFirstShows) {

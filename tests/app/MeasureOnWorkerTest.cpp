@@ -3,6 +3,7 @@
 // document changed on disk is measured again without a click, the view kept.
 #include "WindowTestSupport.h"
 
+#include "gui/SentencesView.h"
 #include "system/FileError.h"
 
 #include <QFutureWatcherBase>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextEdit>
 
 #include <atomic>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include <functional>
 #include <latch>
 #include <memory>
+#include <optional>
 #include <stop_token>
 
 namespace {
@@ -144,6 +147,33 @@ TEST_F(MeasureOnWorkerTest, ADocumentChangedOnDiskIsMeasuredAgainWithItsViewKept
     platform::writeText(path, "The cat sat.\n");
     ASSERT_TRUE(eventually([&] { return f.measurement().statistics.words == 4; }));
     EXPECT_EQ(dialogs_.errors.size(), 1U);
+}
+
+// The Sentences tab keeps the sentence selected, by its number in the document, while there is
+// one of that number.
+TEST_F(MeasureOnWorkerTest, ADocumentChangedOnDiskKeepsTheSelectedSentence) {
+    const std::string path = write("draft.txt", "The cat sat. The dog ran. A bird sang.\n");
+    MainWindow& f = open();
+    pick("draft.txt");
+    const auto sentencesShown = [&](std::size_t count) {
+        return eventually([&] {
+            return !f.measuringDocument() && !f.measuringStandard() &&
+                   f.sentencesView->sentences().size() == count;
+        });
+    };
+    ASSERT_TRUE(sentencesShown(3));
+    f.pages->setCurrentWidget(f.sentencesView);
+    f.sentencesView->selectSentence(1);
+
+    platform::writeText(path, "The cat sat. The dog ran away. A bird sang. It rained.\n");
+    ASSERT_TRUE(sentencesShown(4));
+    EXPECT_EQ(f.pages->currentWidget(), f.sentencesView);
+    EXPECT_EQ(f.sentencesView->selectedSentence(), std::optional<std::size_t>(1));
+    EXPECT_TRUE(f.sentencesView->paragraphView->toPlainText().contains(QStringLiteral("ran away")));
+
+    platform::writeText(path, "The cat sat.\n");
+    ASSERT_TRUE(sentencesShown(1));
+    EXPECT_EQ(f.sentencesView->selectedSentence(), std::nullopt) << "no second sentence now";
 }
 
 // Other files of the folder changing (the working copy is written beside the documents here)

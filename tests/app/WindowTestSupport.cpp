@@ -33,7 +33,8 @@ void WindowTest::click(const std::string& name) {
 }
 
 void WindowTest::waitForFigures() const {
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !form_->measuringDocument(); }, 30'000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return !form_->measuringDocument() && !form_->writingWorkingCopy(); }, 30'000));
 }
 
 std::vector<std::string> WindowTest::linesOf(const QListWidget* list) {

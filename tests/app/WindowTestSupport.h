@@ -149,7 +149,8 @@ protected:
     void pick(const std::string& name);
     // Picks the entry with this name with the mouse and goes on while it is measured.
     void click(const std::string& name);
-    // Waits until the document selected last shows its classic figures (or its error).
+    // Waits until the document selected last shows its classic figures and its working copy is
+    // written (or its error).
     void waitForFigures() const;
 
     // The texts of a list's lines.

@@ -2,6 +2,7 @@
 #include "formats/DocumentBlocks.h"
 #include "formats/DocumentText.h"
 #include "formats/HtmlBlocks.h"
+#include "formats/PackageText.h"
 #include "formats/PlainTextBlocks.h"
 #include "formats/RtfBlocks.h"
 #include "system/Encoding.h"
@@ -189,14 +190,19 @@ TEST(PackageBlocks, KindsFromStylesNumberingAndTables) {
     const DocumentBlocks expected = {
         H("Soup"), L("One onion"), P("Not numbered"), P("Serve it hot with fresh bread."),
         C("Cell"), H("Notes"),     H("End")};
-    const auto word = readDocument(docx, 0, BlockReading::Read);
-    ASSERT_TRUE(word);
-    EXPECT_EQ(word->blocks, expected);
-    auto open = readDocument(odt, 0, BlockReading::Read);
-    ASSERT_TRUE(open);
+    DocumentBlocks word;
+    platform::readPackageText(docx, platform::PackageKind::WordDocument, &word);
+    EXPECT_EQ(word, expected);
+    DocumentBlocks open;
+    platform::readPackageText(odt, platform::PackageKind::OpenDocumentText, &open);
+    ASSERT_FALSE(open.empty());
     // The OpenDocument file names its title by a style of its own choosing: a paragraph.
-    open->blocks.back().kind = BlockKind::Heading;
-    EXPECT_EQ(open->blocks, expected);
+    open.back().kind = BlockKind::Heading;
+    EXPECT_EQ(open, expected);
+    // Reading the document gives the same blocks as the standard measurement's text.
+    const auto read = readDocument(docx, 0, BlockReading::Read);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->blockText, blockText(expected));
 }
 
 // Reading the blocks leaves the classic text exactly as it was, for every document the tests

@@ -80,7 +80,7 @@ TEST(MarkdownBlocks, ClassicTextIsOneLinePerBlock) {
     const std::optional<DocumentRead> read = readDocument(path, 0, BlockReading::Read);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->text, "Notes\nOne paragraph wrapped.\n");
-    EXPECT_EQ(read->blocks, (DocumentBlocks{H("Notes"), P("One paragraph wrapped.")}));
+    EXPECT_EQ(read->blockText, "Notes\nOne paragraph wrapped.");
 }
 
 } // namespace
