@@ -14,8 +14,8 @@
 std::u16string utf16FromUtf8(std::string_view text);
 
 // UTF-8 as UTF-16, as utf16FromUtf8 has it, with the UTF-8 offset of each UTF-16 unit and of
-// the end after the last, so that a position in the UTF-16 text leads back to the bytes. A
-// text of 2 GiB or more is no text these offsets serve (nor utf16FromUtf8).
+// the end after the last, so that a position in the UTF-16 text leads back to the bytes. Like
+// utf16FromUtf8, it takes texts shorter than 2 GiB.
 struct MappedUtf16 {
     std::u16string text;
     std::vector<std::uint32_t> byteAt; // one more than text has units
