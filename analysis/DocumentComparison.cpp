@@ -25,15 +25,15 @@ ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentenc
             measureDocument(path, {.lineBreaksEndSentences = lineBreaksEndSentences,
                                    .wordLists = false,
                                    .standard = true,
+                                   .sentences = true,
                                    .stop = stop});
         row.statistics = measurement.statistics;
         if (measurement.standard) {
             row.standard = measurement.standard->measurement;
-            const std::vector<SentenceFigures> sentences =
-                measureSentences(measurement.blockText, stop);
-            row.sentenceGrades.reserve(sentences.size());
+            const std::vector<SentenceFigures>& sentences = measurement.standard->sentences;
+            row.gradedSentences.reserve(sentences.size());
             for (const SentenceFigures& sentence : sentences) {
-                row.sentenceGrades.push_back(sentence.grade);
+                row.gradedSentences.push_back({sentence.grade, sentence.words});
             }
         }
         row.outcome =
@@ -54,17 +54,17 @@ ComparisonRow compareDocument(const std::string& path, bool lineBreaksEndSentenc
 SentenceShares sentenceShares(const ComparisonRow& row, double targetGrade) {
     SentenceShares shares;
     shares.readingTimeSeconds = readingTimeSeconds(row.standard.counts.words);
-    if (row.sentenceGrades.empty()) {
+    if (row.gradedSentences.empty()) {
         return shares;
     }
     int hard = 0;
     int veryHard = 0;
-    for (const double grade : row.sentenceGrades) {
-        const SentenceLevel level = sentenceLevel(grade, targetGrade);
+    for (const GradedSentence& sentence : row.gradedSentences) {
+        const SentenceLevel level = sentenceLevel(sentence.grade, sentence.words, targetGrade);
         hard += level == SentenceLevel::Hard ? 1 : 0;
         veryHard += level == SentenceLevel::VeryHard ? 1 : 0;
     }
-    const auto all = static_cast<double>(row.sentenceGrades.size());
+    const auto all = static_cast<double>(row.gradedSentences.size());
     shares.hardPercent = 100.0 * hard / all;
     shares.veryHardPercent = 100.0 * veryHard / all;
     return shares;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/HardSentences.h"
 #include "analysis/StandardMeasurement.h"
 #include "analysis/TextStatistics.h"
 
@@ -24,9 +25,9 @@ struct ComparisonRow {
     ComparisonOutcome outcome = ComparisonOutcome::Waiting;
     TextStatistics statistics;
     StandardMeasurement standard; // measured with the figures, by the same worker
-    // The grade of each sentence of the standard measurement, in document order, so that the
-    // shares of hard sentences follow whatever target is set (sentenceShares).
-    std::vector<double> sentenceGrades;
+    // The grade and words of each sentence of the standard measurement, in document order, so
+    // that the shares of hard sentences follow whatever target is set (sentenceShares).
+    std::vector<GradedSentence> gradedSentences;
     std::string error; // UTF-8, for Failed
 };
 

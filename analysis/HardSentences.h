@@ -21,9 +21,24 @@ struct TextSpan {
 
 enum class SentenceLevel { None, Hard, VeryHard };
 
-// Above the target: Hard; more than 4 above it: VeryHard; else None. The grade is compared as
-// it is shown, rounded to one decimal, so a sentence shown at the target is never hard.
-SentenceLevel sentenceLevel(double grade, double targetGrade);
+// A sentence of fewer words than this gets no level, whatever its grade: the grade of a
+// heading or a two-word sentence comes from a handful of syllables, and one long word makes it
+// soar ("Redistribution." is grade 43.8), which is not what makes a text hard to read. Its
+// grade is still worked out and shown.
+constexpr int MinLevelledWords = 5;
+
+// Above the target: Hard; more than 4 above it: VeryHard; else, or for a sentence of fewer than
+// MinLevelledWords words, None. The grade is compared as it is shown, rounded to one decimal,
+// so a sentence shown at the target is never hard.
+SentenceLevel sentenceLevel(double grade, int words, double targetGrade);
+
+// What a sentence's level follows from, where the rest of its figures are not kept.
+struct GradedSentence {
+    double grade = 0;
+    int words = 0;
+
+    bool operator==(const GradedSentence&) const = default;
+};
 
 constexpr double DefaultTargetGrade = 9.0;
 // Beyond these a target grade means nothing for English prose.
@@ -61,12 +76,16 @@ struct SentenceSummary {
 constexpr int ReadingWordsPerMinute = 238;
 
 // Every sentence of text (UTF-8, one block a line), in document order. The list has as many
-// sentences, words and syllables as measureStandard counts. Throws std::runtime_error when
-// ICU's data cannot be had, and MeasurementCancelled once stop is asked to stop.
+// sentences, words and syllables as measureStandard counts; a caller that wants the counts too
+// asks measureStandard for both (StandardPassRequest), which finds them in one pass. Throws
+// std::runtime_error when ICU's data cannot be had, and MeasurementCancelled once stop is asked
+// to stop.
 std::vector<SentenceFigures> measureSentences(std::string_view text, std::stop_token stop = {});
 
 // The indexes of the count hardest sentences (all of them when there are fewer), hardest first:
-// by grade, the earlier sentence first among equal grades.
+// the sentences that can have a level (MinLevelledWords) before those too short for one, each
+// by grade, the earlier sentence first among equal grades. So a list of the hardest shows what
+// makes the text hard, not its headings.
 std::vector<std::size_t> hardestFirst(const std::vector<SentenceFigures>& sentences,
                                       std::size_t count);
 

@@ -24,21 +24,24 @@ constexpr std::size_t BesideBytes = 256 * 1024;
 
 } // namespace
 
-StandardFigures measureStandardFigures(const std::string& text, bool wordCounts,
+StandardFigures measureStandardFigures(const std::string& text, bool wordCounts, bool sentences,
                                        std::stop_token stop) {
     StandardFigures figures;
     if (!wordCounts) {
-        figures.measurement = measureStandard(text, stop);
+        StandardPass pass = measureStandard(text, {.sentences = sentences}, stop);
+        figures.measurement = pass.measurement;
+        figures.sentences = std::move(pass.sentences);
         return figures;
     }
     const icu::Collator* collator = platform::userCollator();
     if (collator == nullptr) {
         throw std::runtime_error("ICU cannot make a collator to sort the standard words");
     }
-    // One pass over the words for both.
-    SpellingCounts spellings;
-    figures.measurement = measureStandard(text, spellings, stop);
-    figures.wordCounts = standardWordCounts(spellings, *collator, stop);
+    // One pass over the words for all.
+    StandardPass pass = measureStandard(text, {.spellings = true, .sentences = sentences}, stop);
+    figures.measurement = pass.measurement;
+    figures.sentences = std::move(pass.sentences);
+    figures.wordCounts = standardWordCounts(pass.spellings, *collator, stop);
     return figures;
 }
 
@@ -105,7 +108,8 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
         standard = std::async(besides, [&] {
             std::string blocks =
                 blocksBeside ? plainTextBlocksJoined(text) : std::move(read->blockText);
-            StandardFigures figures = measureStandardFigures(blocks, lists, options.stop);
+            StandardFigures figures =
+                measureStandardFigures(blocks, lists, options.sentences, options.stop);
             return std::pair{std::move(blocks), std::move(figures)};
         });
     } else {

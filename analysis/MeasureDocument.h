@@ -27,6 +27,8 @@ struct MeasureOptions {
     // Whether to measure the standard way as well, on the same thread; its word counts only
     // when the classic lists are built. It reads the document's blocks.
     bool standard = false;
+    // Whether the standard measurement lists the sentences too, from the same pass.
+    bool sentences = false;
     // Whether to read the document's blocks and keep their text, for a standard measurement
     // made later; the classic figures never need them.
     bool blocks = false;
@@ -40,12 +42,14 @@ struct StandardFigures {
     StandardMeasurement measurement;
     // Empty when the classic word lists are not built either (not asked for, or too large).
     StandardWordCounts wordCounts;
+    // When asked for: every sentence, in document order.
+    std::vector<SentenceFigures> sentences;
 };
 
 // Measures a UTF-8 text the standard way, with its word counts when wordCounts (sorted by the
-// user's collation). Raises std::runtime_error when ICU's data cannot be had, and
-// MeasurementCancelled once stop is asked to stop.
-StandardFigures measureStandardFigures(const std::string& text, bool wordCounts,
+// user's collation) and its sentences when sentences. Raises std::runtime_error when ICU's data
+// cannot be had, and MeasurementCancelled once stop is asked to stop.
+StandardFigures measureStandardFigures(const std::string& text, bool wordCounts, bool sentences,
                                        std::stop_token stop = {});
 
 struct DocumentMeasurement {

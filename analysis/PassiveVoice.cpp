@@ -93,24 +93,31 @@ bool isPastParticiple(std::string_view key) {
     return key.size() >= 4 && key.ends_with("ed") && !listed(EdNonParticiples, key);
 }
 
+PassiveRole passiveRole(std::string_view key) {
+    return {.beOrGet = isBeOrGet(key),
+            .being = key == "being",
+            .participle = isPastParticiple(key),
+            .innerAdverb = isInnerAdverb(key)};
+}
+
 std::vector<PassivePhrase> passivePhrases(std::span<const PassiveWord> words) {
     std::vector<PassivePhrase> phrases;
     for (std::size_t first = 0; first < words.size(); ++first) {
-        if (!isBeOrGet(words[first].key)) {
+        if (!words[first].role.beOrGet) {
             continue;
         }
         bool being = false;
         bool adverb = false;
         for (std::size_t at = first + 1; at < words.size() && words[at].followsBlanks; ++at) {
             const PassiveWord& word = words[at];
-            if (!word.capitalised && isPastParticiple(word.key)) {
+            if (!word.capitalised && word.role.participle) {
                 phrases.push_back({first, at});
                 first = at;
                 break;
             }
-            if (word.key == "being" && !being) {
+            if (word.role.being && !being) {
                 being = true;
-            } else if (isInnerAdverb(word.key) && !adverb) {
+            } else if (word.role.innerAdverb && !adverb) {
                 adverb = true;
             } else {
                 break;

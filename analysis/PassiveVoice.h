@@ -16,8 +16,18 @@
 // a phrase. A participle written with a capital and lower case after it is a name ("It was
 // Fred"), not a participle.
 
+// What a word may be in a passive phrase, from its key (case-folded, see wordKey): worked out
+// once for each spelling of a text, not for each word.
+struct PassiveRole {
+    bool beOrGet = false;
+    bool being = false;
+    bool participle = false;
+    bool innerAdverb = false; // "not", "never", an -ly adverb ...
+};
+PassiveRole passiveRole(std::string_view key);
+
 struct PassiveWord {
-    std::string_view key;       // case-folded, see wordKey
+    PassiveRole role;
     bool capitalised = false;   // a capital first and a lower-case letter after it
     bool followsBlanks = false; // only blanks between it and the word before
 };
@@ -33,6 +43,6 @@ struct PassivePhrase {
 // The passive phrases of one sentence's words, in order; they never overlap.
 std::vector<PassivePhrase> passivePhrases(std::span<const PassiveWord> words);
 
-// The parts of the rule, for the sentence list to work out once per spelling.
+// Parts of the rule.
 bool isBeOrGet(std::string_view key);
 bool isPastParticiple(std::string_view key);

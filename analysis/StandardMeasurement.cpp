@@ -2,9 +2,10 @@
 #include "analysis/StandardMeasurement.h"
 
 #include "analysis/MeasurementCancelled.h"
+#include "analysis/SentenceBuilder.h"
 #include "analysis/SentenceRules.h"
+#include "analysis/SpellingFacts.h"
 #include "analysis/UnicodeSegments.h"
-#include "analysis/WordSyllables.h"
 #include "system/ProcessorCores.h"
 
 #include <algorithm>
@@ -13,9 +14,6 @@
 #include <future>
 #include <string>
 #include <vector>
-
-#include <unicode/uchar.h>
-#include <unicode/utf16.h>
 
 namespace {
 
@@ -28,124 +26,10 @@ constexpr std::size_t PartBytes = 256 * 1024;
 // Words between two looks at the stop token.
 constexpr std::int64_t WordsBetweenChecks = 4096;
 
-// What a spelling of a word adds to the counts; worked out once per spelling.
-struct WordFacts {
-    bool capitalised = false;
-    int letters = 0;
-    int syllables = 0;
-    int withoutEnding = 0;
-};
-
-WordFacts factsOf(std::u16string_view segment) {
-    WordFacts facts;
-    const auto length = static_cast<int32_t>(segment.size());
-    for (int32_t i = 0; i < length;) {
-        UChar32 c = 0;
-        U16_NEXT(segment.data(), i, length, c);
-        if (u_isalpha(c) || u_isdigit(c)) {
-            if (facts.letters == 0) {
-                facts.capitalised = u_isupper(c) || u_istitle(c);
-            }
-            ++facts.letters;
-        }
-    }
-    const WordSyllables counted = wordSyllables(wordKey(segment));
-    facts.syllables = counted.syllables;
-    facts.withoutEnding = counted.withoutEnding;
-    return facts;
-}
-
-// The facts of every spelling met so far. A text repeats a few thousand spellings hundreds of
-// thousands of times, so this lookup is on the hot path: open addressing over one array, the
-// hash kept beside the key so that a probe rarely compares texts. The spellings are kept here,
-// one after another, since the text they come from is measured a part at a time.
-class SpellingFacts {
-public:
-    SpellingFacts() : slots_(1024) {}
-
-    // order: where in the text the spelling is met (wordOrder), kept for its first time here.
-    const WordFacts& of(std::u16string_view spelling, std::uint64_t order) {
-        const std::uint64_t hash = hashOf(spelling);
-        std::size_t at = hash & (slots_.size() - 1);
-        for (;;) {
-            Slot& slot = slots_[at];
-            if (!slot.used) {
-                break;
-            }
-            if (slot.hash == hash && sameText(slot, spelling)) {
-                ++slot.count;
-                return slot.facts;
-            }
-            at = (at + 1) & (slots_.size() - 1);
-        }
-        if ((used_ + 1) * 2 > slots_.size()) {
-            grow();
-            return of(spelling, order);
-        }
-        ++used_;
-        slots_[at] =
-            Slot{true, hash, spellings_.size(), spelling.size(), 1, order, factsOf(spelling)};
-        spellings_.append(spelling);
-        return slots_[at].facts;
-    }
-
-    // Every spelling met and how often, added to counts.
-    void addCounts(SpellingCounts& counts) const {
-        for (const Slot& slot : slots_) {
-            if (slot.used) {
-                counts.push_back(
-                    {spellings_.substr(slot.at, slot.size), slot.count, slot.firstMet});
-            }
-        }
-    }
-
-private:
-    struct Slot {
-        bool used = false;
-        std::uint64_t hash = 0;
-        std::size_t at = 0; // in spellings_
-        std::size_t size = 0;
-        std::int64_t count = 0;
-        std::uint64_t firstMet = 0;
-        WordFacts facts;
-    };
-
-    bool sameText(const Slot& slot, std::u16string_view spelling) const {
-        // Words are short: a plain loop, not a call of memcmp.
-        return slot.size == spelling.size() &&
-               std::equal(spelling.begin(), spelling.end(), spellings_.begin() + slot.at);
-    }
-
-    static std::uint64_t hashOf(std::u16string_view spelling) {
-        std::uint64_t hash = 1469598103934665603ULL;
-        for (const char16_t c : spelling) {
-            hash = (hash ^ c) * 1099511628211ULL;
-        }
-        return hash ^ (hash >> 29);
-    }
-
-    void grow() {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
-        for (Slot& slot : old) {
-            if (slot.used) {
-                std::size_t at = slot.hash & (slots_.size() - 1);
-                while (slots_[at].used) {
-                    at = (at + 1) & (slots_.size() - 1);
-                }
-                slots_[at] = slot;
-            }
-        }
-    }
-
-    std::vector<Slot> slots_;
-    std::size_t used_ = 0;
-    std::u16string spellings_;
-};
-
-// The counts of whole paragraphs: a line that holds a word is one.
+// The counts of whole paragraphs: a line that holds a word is one. Every sentence goes to
+// sentences too, when it is given.
 StandardCounts countParagraphs(std::u16string_view text, std::size_t part, SpellingFacts& known,
-                               const std::stop_token& stop) {
+                               SentenceBuilder* sentences, const std::stop_token& stop) {
     StandardCounts counts;
     if (text.empty()) {
         return counts;
@@ -155,7 +39,10 @@ StandardCounts countParagraphs(std::u16string_view text, std::size_t part, Spell
     const std::vector<WordSpan> words = segmenter.words(text);
 
     std::size_t nextEnd = 0; // the first sentence end after the last word's start
-    int32_t lastEnd = -1;    // of the last word; none yet
+    const auto endAt = [&](std::size_t k) {
+        return k < ends.size() ? ends[k] : static_cast<int32_t>(text.size());
+    };
+    int32_t lastEnd = -1; // of the last word; none yet
     for (const WordSpan& word : words) {
         if (counts.words % WordsBetweenChecks == 0) {
             throwIfStopped(stop);
@@ -167,9 +54,19 @@ StandardCounts countParagraphs(std::u16string_view text, std::size_t part, Spell
             startsLine = isLineEnd(text[i]);
         }
         bool startsSentence = startsLine;
+        const std::size_t endBefore = nextEnd; // the end of the sentence before, if this starts one
         while (nextEnd < ends.size() && ends[nextEnd] <= word.start) {
             ++nextEnd;
             startsSentence = true;
+        }
+        if (sentences != nullptr) {
+            if (startsSentence) {
+                if (counts.words > 0) {
+                    sentences->endSentence(endAt(endBefore));
+                }
+                sentences->startSentence(nextEnd > 0 ? ends[nextEnd - 1] : 0, startsLine);
+            }
+            sentences->addWord(word, facts);
         }
         lastEnd = word.end;
         counts.sentences += startsSentence ? 1 : 0;
@@ -182,6 +79,9 @@ StandardCounts countParagraphs(std::u16string_view text, std::size_t part, Spell
             const bool properNoun = facts.capitalised && !startsSentence;
             counts.complexWords += (!properNoun && facts.withoutEnding >= 3) ? 1 : 0;
         }
+    }
+    if (sentences != nullptr && counts.words > 0) {
+        sentences->endSentence(endAt(nextEnd));
     }
     return counts;
 }
@@ -203,19 +103,29 @@ struct ThreadResult {
     SpellingFacts known;
 };
 
-StandardMeasurement measureInParts(std::string_view text, SpellingCounts* spellings,
-                                   const std::stop_token& stop) {
+StandardPass measureInParts(std::string_view text, StandardPassRequest request,
+                            const std::stop_token& stop) {
     // Paragraphs are measured apart from each other, so the text is measured in parts of whole
     // paragraphs: each thread holds one part at a time as UTF-16 with its words, and a long
     // text shares its parts out among threads.
     const std::size_t cores = processorCores();
     const std::vector<std::string_view> parts = paragraphParts(text, PartBytes);
+    std::vector<PartSentences> listed(request.sentences ? parts.size() : 0);
     std::atomic<std::size_t> next{0};
     const auto measureSome = [&] {
-        ThreadResult result;
+        ThreadResult result{{}, SpellingFacts(request.sentences)};
         for (std::size_t k = next++; k < parts.size(); k = next++) {
             throwIfStopped(stop);
-            result.counts += countParagraphs(utf16FromUtf8(parts[k]), k, result.known, stop);
+            if (request.sentences) {
+                // The sentences' spans lead back to the text's bytes.
+                const MappedUtf16 unicode = mappedUtf16FromUtf8(parts[k]);
+                SentenceBuilder sentences(text, parts[k], unicode);
+                result.counts += countParagraphs(unicode.text, k, result.known, &sentences, stop);
+                listed[k] = sentences.take();
+            } else {
+                result.counts +=
+                    countParagraphs(utf16FromUtf8(parts[k]), k, result.known, nullptr, stop);
+            }
         }
         return result;
     };
@@ -228,24 +138,25 @@ StandardMeasurement measureInParts(std::string_view text, SpellingCounts* spelli
     for (auto& other : others) {
         results.push_back(other.get());
     }
-    StandardMeasurement measurement;
+    StandardPass pass;
     for (const ThreadResult& result : results) {
-        measurement.counts += result.counts;
-        if (spellings != nullptr) {
-            result.known.addCounts(*spellings);
+        pass.measurement.counts += result.counts;
+        if (request.spellings) {
+            result.known.addCounts(pass.spellings);
         }
     }
-    measurement.scores = readabilityScores(measurement.counts);
-    return measurement;
+    pass.measurement.scores = readabilityScores(pass.measurement.counts);
+    pass.sentences = joinedSentences(std::move(listed));
+    return pass;
 }
 
 } // namespace
 
 StandardMeasurement measureStandard(std::string_view text, std::stop_token stop) {
-    return measureInParts(text, nullptr, stop);
+    return measureInParts(text, {}, stop).measurement;
 }
 
-StandardMeasurement measureStandard(std::string_view text, SpellingCounts& spellings,
-                                    std::stop_token stop) {
-    return measureInParts(text, &spellings, stop);
+StandardPass measureStandard(std::string_view text, StandardPassRequest request,
+                             std::stop_token stop) {
+    return measureInParts(text, request, stop);
 }

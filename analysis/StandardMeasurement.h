@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/HardSentences.h"
 #include "analysis/ReadabilityFormulas.h"
 
 #include <cstdint>
@@ -55,7 +56,20 @@ constexpr std::uint64_t wordOrder(std::size_t part, std::size_t word) {
     return (static_cast<std::uint64_t>(part) << 32) | static_cast<std::uint32_t>(word);
 }
 
-// The measurement, and the spellings of its words added to spellings from the same pass over
-// the words, for the standard word counts (StandardWordCounts.h).
-StandardMeasurement measureStandard(std::string_view text, SpellingCounts& spellings,
-                                    std::stop_token stop = {});
+// What the pass over the words hands back beside the measurement, each only when asked for.
+struct StandardPassRequest {
+    bool spellings = false;
+    bool sentences = false;
+};
+
+struct StandardPass {
+    StandardMeasurement measurement;
+    // The spellings of the words, for the standard word counts (StandardWordCounts.h).
+    SpellingCounts spellings;
+    // Every sentence in document order, as many as the measurement counts (HardSentences.h).
+    std::vector<SentenceFigures> sentences;
+};
+
+// The measurement, and what request asks for from the same pass over the words.
+StandardPass measureStandard(std::string_view text, StandardPassRequest request,
+                             std::stop_token stop = {});

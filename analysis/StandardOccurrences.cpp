@@ -6,48 +6,6 @@
 #include <string>
 #include <unordered_map>
 
-#include <unicode/utf16.h>
-#include <unicode/utf8.h>
-
-namespace {
-
-// A line as UTF-16 with the UTF-8 byte offset of every unit, and of the end after the last,
-// so that the segmenter's positions lead back to the line's bytes. A byte sequence that is no
-// UTF-8 becomes U+FFFD, as in the standard measurement.
-struct Utf16Line {
-    std::u16string text;
-    std::vector<std::size_t> byteAt;
-};
-
-Utf16Line utf16Line(std::string_view line) {
-    Utf16Line out;
-    out.text.reserve(line.size());
-    out.byteAt.reserve(line.size() + 1);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(line.data());
-    const auto length = static_cast<int32_t>(line.size());
-    int32_t i = 0;
-    while (i < length) {
-        const int32_t start = i;
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0) {
-            c = 0xFFFD;
-        }
-        out.byteAt.push_back(static_cast<std::size_t>(start));
-        if (U16_LENGTH(c) == 2) {
-            out.text.push_back(static_cast<char16_t>(U16_LEAD(c)));
-            out.byteAt.push_back(static_cast<std::size_t>(start));
-            out.text.push_back(static_cast<char16_t>(U16_TRAIL(c)));
-        } else {
-            out.text.push_back(static_cast<char16_t>(c));
-        }
-    }
-    out.byteAt.push_back(line.size());
-    return out;
-}
-
-} // namespace
-
 std::vector<OccurrenceLine> findStandardOccurrences(std::string_view joinedText,
                                                     std::string_view word, std::int32_t limit) {
     std::vector<OccurrenceLine> found;
@@ -65,7 +23,7 @@ std::vector<OccurrenceLine> findStandardOccurrences(std::string_view joinedText,
             end == std::string_view::npos ? std::string_view() : joinedText.substr(end + 1);
         ++lineNumber;
 
-        const Utf16Line unicode = utf16Line(line);
+        const MappedUtf16 unicode = mappedUtf16FromUtf8(line);
         const std::u16string_view all(unicode.text);
         std::vector<std::size_t> starts;
         std::vector<std::size_t> lengths;

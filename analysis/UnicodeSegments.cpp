@@ -230,6 +230,38 @@ std::u16string utf16FromUtf8(std::string_view text) {
     return out;
 }
 
+MappedUtf16 mappedUtf16FromUtf8(std::string_view text) {
+    MappedUtf16 mapped;
+    mapped.text.resize(text.size());
+    mapped.byteAt.resize(text.size() + 1);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    std::size_t used = 0;
+    for (int32_t i = 0; i < length;) {
+        const auto start = static_cast<std::uint32_t>(i);
+        if (bytes[i] < 0x80) {
+            mapped.text[used] = bytes[i++];
+            mapped.byteAt[used++] = start;
+            continue;
+        }
+        UChar32 c = 0;
+        U8_NEXT_OR_FFFD(bytes, i, length, c);
+        if (U16_LENGTH(c) == 2) {
+            mapped.text[used] = U16_LEAD(c);
+            mapped.byteAt[used++] = start;
+            mapped.text[used] = U16_TRAIL(c);
+            mapped.byteAt[used++] = start;
+        } else {
+            mapped.text[used] = static_cast<char16_t>(c);
+            mapped.byteAt[used++] = start;
+        }
+    }
+    mapped.byteAt[used] = static_cast<std::uint32_t>(text.size());
+    mapped.text.resize(used);
+    mapped.byteAt.resize(used + 1);
+    return mapped;
+}
+
 std::vector<std::string_view> paragraphParts(std::string_view text, std::size_t partBytes) {
     std::vector<std::string_view> parts;
     std::size_t from = 0;

@@ -13,6 +13,15 @@
 // UTF-8 as UTF-16; a byte sequence that is no UTF-8 becomes U+FFFD.
 std::u16string utf16FromUtf8(std::string_view text);
 
+// UTF-8 as UTF-16, as utf16FromUtf8 has it, with the UTF-8 offset of each UTF-16 unit and of
+// the end after the last, so that a position in the UTF-16 text leads back to the bytes. Like
+// utf16FromUtf8, it takes texts shorter than 2 GiB.
+struct MappedUtf16 {
+    std::u16string text;
+    std::vector<std::uint32_t> byteAt; // one more than text has units
+};
+MappedUtf16 mappedUtf16FromUtf8(std::string_view text);
+
 // The text (UTF-8) in parts of whole paragraphs, each cut just after a run of line ends once
 // it holds partBytes; a paragraph longer than that is a part of its own. Words and sentences
 // never reach over a line end, so the parts measure as the whole does, one at a time in

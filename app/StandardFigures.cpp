@@ -4,6 +4,7 @@
 #include "analysis/MeasureDocument.h"
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -37,12 +38,12 @@ ShownStandardFigures measureShownStandardFigures(const std::string& text, bool w
                                                  std::stop_token stop) {
     ShownStandardFigures shown;
     try {
-        const StandardFigures figures = measureStandardFigures(text, wordCounts, stop);
+        StandardFigures figures = measureStandardFigures(text, wordCounts, true, stop);
         shown.measurement = figures.measurement;
         shown.words = listedWords(figures.wordCounts);
         shown.aToZKeys = keysOf(figures.wordCounts.aToZ);
         shown.byFrequencyKeys = keysOf(figures.wordCounts.byFrequency);
-        shown.sentences = measureSentences(text, stop);
+        shown.sentences = std::move(figures.sentences);
         shown.text = text;
     } catch (const std::exception& failure) {
         shown = {};

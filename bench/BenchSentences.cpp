@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sentence list: generated English prose of 1,960,000 characters (one block a line, as
-// the standard measurement reads it, beside the standard measurement itself), and three hostile
-// documents: one sentence of 100,000 words, a million one-word sentences, and one word of ten
-// million letters. Time is wall time; peak_rss_mib is the process's peak resident size so far,
+// the standard measurement reads it; the list comes from the standard measurement's pass, so
+// the standard measurement alone is timed beside it), and three hostile documents: one
+// sentence of 100,000 words, a million one-word sentences, and one word of ten million
+// letters. Time is wall time; peak_rss_mib is the process's peak resident size so far,
 // so run one benchmark per process (--benchmark_filter) to read a case's memory.
 
 #include <benchmark/benchmark.h>

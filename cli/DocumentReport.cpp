@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include "system/AsciiCase.h"
 
@@ -42,12 +43,15 @@ ScanResult scanFile(const std::string& path, const Options& options) {
     result.measurement =
         measureDocument(path, {.lineBreaksEndSentences = options.lineBreaksAreSentences,
                                .wordLists = !options.csv && !options.text,
-                               .standard = options.standard});
+                               .standard = options.standard,
+                               .sentences = listsSentences(options)});
     if (listsSentences(options)) {
         SentenceListing listing;
         listing.targetGrade = options.targetGrade;
         listing.hardestOnly = options.hardest.has_value();
-        listing.sentences = measureSentences(result.measurement.blockText);
+        if (result.measurement.standard) {
+            listing.sentences = std::move(result.measurement.standard->sentences);
+        }
         const long long words =
             result.measurement.standard ? result.measurement.standard->measurement.counts.words : 0;
         listing.summary = summariseSentences(listing.sentences, options.targetGrade, words);

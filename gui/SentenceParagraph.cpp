@@ -84,7 +84,7 @@ ShownSentence writeSentenceParagraph(QTextDocument& document, std::string_view t
             continue; // not on this line: nothing to mark
         }
         write(sentence.span.start, plain);
-        const SentenceLevel level = sentenceLevel(sentence.grade, targetGrade);
+        const SentenceLevel level = sentenceLevel(sentence.grade, sentence.words, targetGrade);
         QTextCharFormat body;
         if (const std::optional<QColor> colour =
                 SentenceTableModel::levelColour(level, background)) {

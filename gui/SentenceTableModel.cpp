@@ -92,7 +92,7 @@ QVariant SentenceTableModel::data(const QModelIndex& index, int role) const {
     }
     const std::size_t at = sentenceAt(index.row());
     const SentenceFigures& sentence = sentences_[at];
-    const SentenceLevel level = sentenceLevel(sentence.grade, targetGrade_);
+    const SentenceLevel level = sentenceLevel(sentence.grade, sentence.words, targetGrade_);
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {

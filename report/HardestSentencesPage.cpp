@@ -90,9 +90,9 @@ std::vector<PrintedLine> hardestSentencesPage(const std::vector<SentenceFigures>
     std::size_t listed = 0;
     for (const std::size_t index : hardestFirst(sentences, PrintedHardSentences)) {
         const SentenceFigures& sentence = sentences[index];
-        const SentenceLevel level = sentenceLevel(sentence.grade, targetGrade);
+        const SentenceLevel level = sentenceLevel(sentence.grade, sentence.words, targetGrade);
         if (level == SentenceLevel::None) {
-            break; // hardest first: the rest are at or under the target
+            break; // hardest first, the short ones last: the rest have no level
         }
         ++listed;
         page.push_back(printed("Grade " + formulaTextInLocale(sentence.grade) + ", " +

@@ -62,29 +62,28 @@ JsonObject jsonStandard(const StandardFigures& standard,
     return json;
 }
 
-std::vector<JsonObject> jsonSentences(const SentenceListing& listing) {
-    std::vector<JsonObject> objects;
-    objects.reserve(listing.listed.size());
-    for (const std::size_t index : listing.listed) {
+// The listed sentences, written straight into json: a document of thousands of sentences gets
+// no object of its own for each.
+void addJsonSentences(JsonObject& json, const SentenceListing& listing) {
+    json.addObjectArray("sentences", listing.listed.size(), [&](std::size_t i, JsonObject& item) {
+        const std::size_t index = listing.listed[i];
         const SentenceFigures& sentence = listing.sentences[index];
-        JsonObject& json = objects.emplace_back();
-        json.addInt("number", static_cast<std::int64_t>(index) + 1);
-        json.addInt("paragraph", sentence.paragraph);
-        json.addString("text", sentence.text);
-        json.addInt("words", sentence.words);
-        json.addInt("syllables", sentence.syllables);
-        json.addNumberText("grade", oneDecimal(sentence.grade).value_or("0.0"));
+        item.addInt("number", static_cast<std::int64_t>(index) + 1);
+        item.addInt("paragraph", sentence.paragraph);
+        item.addString("text", sentence.text);
+        item.addInt("words", sentence.words);
+        item.addInt("syllables", sentence.syllables);
+        item.addNumberText("grade", oneDecimal(sentence.grade).value_or("0.0"));
         const std::string_view level =
-            levelText(sentenceLevel(sentence.grade, listing.targetGrade));
+            levelText(sentenceLevel(sentence.grade, sentence.words, listing.targetGrade));
         if (level.empty()) {
-            json.addNull("level");
+            item.addNull("level");
         } else {
-            json.addString("level", level);
+            item.addString("level", level);
         }
-        json.addStringArray("passive", sentence.passivePhrases);
-        json.addStringArray("adverbs", sentence.adverbWords);
-    }
-    return objects;
+        item.addStringArray("passive", sentence.passivePhrases);
+        item.addStringArray("adverbs", sentence.adverbWords);
+    });
 }
 
 // UTF-8 text with CR LF line ends as the terminal's "\n" lines.
@@ -185,7 +184,7 @@ std::string jsonReport(const ScanResult& result) {
         json.addObject("standard", jsonStandard(*m.standard, result.sentences));
     }
     if (result.sentences) {
-        json.addObjectArray("sentences", jsonSentences(*result.sentences));
+        addJsonSentences(json, *result.sentences);
     }
     return std::move(json).Text();
 }

@@ -56,7 +56,7 @@ std::string sentenceListingText(const SentenceListing& listing) {
         out += std::to_string(index + 1) + ". paragraph " + std::to_string(sentence.paragraph) +
                ", grade " + gradeText(sentence.grade);
         const std::string_view level =
-            levelText(sentenceLevel(sentence.grade, listing.targetGrade));
+            levelText(sentenceLevel(sentence.grade, sentence.words, listing.targetGrade));
         if (!level.empty()) {
             out += ", ";
             out += level;
@@ -77,14 +77,14 @@ std::string sentenceCsvRows(const std::string& path, const SentenceListing& list
     std::string out;
     for (const std::size_t index : listing.listed) {
         const SentenceFigures& sentence = listing.sentences[index];
-        out +=
-            csvRecord({path, std::to_string(index + 1), std::to_string(sentence.paragraph),
-                       std::to_string(sentence.words), std::to_string(sentence.syllables),
-                       gradeText(sentence.grade),
-                       std::string(levelText(sentenceLevel(sentence.grade, listing.targetGrade))),
-                       std::to_string(sentence.passive.size()),
-                       std::to_string(sentence.adverbs.size()), sentence.text},
-                      "\n");
+        out += csvRecord({path, std::to_string(index + 1), std::to_string(sentence.paragraph),
+                          std::to_string(sentence.words), std::to_string(sentence.syllables),
+                          gradeText(sentence.grade),
+                          std::string(levelText(
+                              sentenceLevel(sentence.grade, sentence.words, listing.targetGrade))),
+                          std::to_string(sentence.passive.size()),
+                          std::to_string(sentence.adverbs.size()), sentence.text},
+                         "\n");
     }
     return out;
 }

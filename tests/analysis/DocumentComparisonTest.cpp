@@ -143,7 +143,7 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
     // One decimal, no minus before a zero, an empty field for no value.
     scanned.standard.scores = {65.24, -0.04, std::nullopt, 3.1291, 12.26, 0.96};
     // Against 9: two of four sentences hard, one very hard; 238 words take a minute.
-    scanned.sentenceGrades = {3.0, 9.5, 14.0, 12.0};
+    scanned.gradedSentences = {{3.0, 8}, {9.5, 12}, {14.0, 20}, {12.0, 6}};
     scanned.standard.counts = {.words = 238,
                                .sentences = 4,
                                .syllables = 3,
@@ -183,7 +183,7 @@ TEST(DocumentComparison, CsvHasTheScanToolsNamesAndEveryRow) {
 TEST(DocumentComparison, RowsHoldTheSentenceGrades) {
     const ComparisonRow row = compareDocument(PROSELYN_CLI_FIXTURES "/museum.txt", true);
     // 0.39 * 5 + 11.8 * 14 / 5 - 15.59 = 19.4 and 0.39 * 5 + 11.8 * 9 / 5 - 15.59 = 7.6
-    EXPECT_EQ(row.sentenceGrades, (std::vector<double>{19.4, 7.6}));
+    EXPECT_EQ(row.gradedSentences, (std::vector<GradedSentence>{{19.4, 5}, {7.6, 5}}));
     EXPECT_EQ(sentenceShares(row, 9), (SentenceShares{0.0, 50.0, 3}));
     EXPECT_EQ(sentenceShares(row, 15.4), (SentenceShares{50.0, 0.0, 3}));
     EXPECT_EQ(sentenceShares(row, 20), (SentenceShares{0.0, 0.0, 3}));

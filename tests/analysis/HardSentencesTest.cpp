@@ -33,7 +33,8 @@ using Level = SentenceLevel;
 
 // Sentences labelled by hand: words and syllables counted by ear, the grade worked out from
 // them (0.39 words per sentence + 11.8 syllables per word - 15.59), the level at the default
-// target 9 and at a target of 12, the passive phrases and the -ly adverbs.
+// target 9 and at a target of 12, the passive phrases and the -ly adverbs. A sentence of fewer
+// than five words has a grade and no level.
 struct LabelledSentence {
     std::string text;
     int words;
@@ -158,6 +159,28 @@ TEST(HardSentences, HandLabelledSentences) {
          Level::VeryHard,
          {"is never used"},
          {}},
+        // Headings of the licences in /usr/share/common-licenses: too short for a level, however
+        // long their words. 0.39 * 1 + 11.8 * 5 - 15.59 = 43.8: re-dis-tri-bu-tion
+        {"Redistribution.", 1, 5, 43.8, Level::None, Level::None, {}, {}},
+        // 0.39 * 1 + 11.8 * 4 - 15.59 = 32.0: de-fi-ni-tions
+        {"Definitions.", 1, 4, 32.0, Level::None, Level::None, {}, {}},
+        // 0.39 * 3 + 11.8 * 10 / 3 - 15.59 = 24.913: li-mi-ta-tion of li-a-bi-li-ty
+        {"Limitation of Liability.", 3, 10, 24.9, Level::None, Level::None, {}, {}},
+        // 0.39 * 4 + 11.8 * 7 / 4 - 15.59 = 6.62: grant of co-py-right li-cense
+        {"Grant of Copyright License.", 4, 7, 6.6, Level::None, Level::None, {}, {}},
+        // Four words, hard at 9 if it had a level. 0.39 * 4 + 11.8 * 9 / 4 - 15.59 = 12.52:
+        // con-vey-ing mo-di-fied source ver-sions
+        {"Conveying Modified Source Versions.", 4, 9, 12.5, Level::None, Level::None, {}, {}},
+        // A heading of eight words has its level. 0.39 * 8 + 11.8 * 16 / 8 - 15.59 = 11.13:
+        // pro-tec-ting u-sers' le-gal rights from an-ti cir-cum-ven-tion law
+        {"Protecting Users' Legal Rights From Anti-Circumvention Law.",
+         8,
+         16,
+         11.1,
+         Level::Hard,
+         Level::None,
+         {},
+         {}},
     };
     for (const LabelledSentence& row : table) {
         SCOPED_TRACE(row.text);
@@ -166,8 +189,8 @@ TEST(HardSentences, HandLabelledSentences) {
         EXPECT_EQ(sentence.words, row.words);
         EXPECT_EQ(sentence.syllables, row.syllables);
         EXPECT_DOUBLE_EQ(sentence.grade, row.grade);
-        EXPECT_EQ(sentenceLevel(sentence.grade, DefaultTargetGrade), row.atNine);
-        EXPECT_EQ(sentenceLevel(sentence.grade, 12), row.atTwelve);
+        EXPECT_EQ(sentenceLevel(sentence.grade, sentence.words, DefaultTargetGrade), row.atNine);
+        EXPECT_EQ(sentenceLevel(sentence.grade, sentence.words, 12), row.atTwelve);
         EXPECT_EQ(sentence.passivePhrases, row.passive);
         EXPECT_EQ(spanTexts(row.text, sentence.passive), row.passive);
         EXPECT_EQ(sentence.adverbWords, row.adverbs);
@@ -188,9 +211,27 @@ TEST(HardSentences, LevelsCompareTheShownGrade) {
         {16.0, 12, Level::Hard}, {16.1, 12, Level::VeryHard},
     };
     for (const auto& row : table) {
-        EXPECT_EQ(sentenceLevel(row.grade, row.target), row.level)
+        EXPECT_EQ(sentenceLevel(row.grade, MinLevelledWords, row.target), row.level)
             << row.grade << " against " << row.target;
     }
+}
+
+// Five words are the fewest a level is given for, at any grade and any target.
+TEST(HardSentences, SentencesOfFewerThanFiveWordsHaveNoLevel) {
+    const struct {
+        int words;
+        double grade;
+        Level level;
+    } table[] = {
+        {0, 43.8, Level::None},  {1, 43.8, Level::None},  {4, 43.8, Level::None},
+        {4, 9.5, Level::None},   {5, 9.5, Level::Hard},   {5, 43.8, Level::VeryHard},
+        {120, 9.5, Level::Hard}, {120, 9.0, Level::None},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(sentenceLevel(row.grade, row.words, DefaultTargetGrade), row.level)
+            << row.words << " words at " << row.grade;
+    }
+    EXPECT_EQ(sentenceLevel(43.8, 4, MinTargetGrade), Level::None);
 }
 
 // Positions are UTF-8 offsets of the text measured, first to last character of the sentence,
@@ -246,8 +287,11 @@ TEST(HardSentences, AgreeWithTheStandardCounts) {
     ASSERT_GT(texts.size(), 20u);
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 60));
+        // Asking for the sentences changes none of the measurement's figures.
+        const StandardPass pass = measureStandard(text, {.sentences = true});
         const StandardCounts counts = measureStandard(text).counts;
-        const std::vector<SentenceFigures> sentences = measureSentences(text);
+        EXPECT_EQ(pass.measurement.counts, counts);
+        const std::vector<SentenceFigures>& sentences = pass.sentences;
         long long words = 0;
         long long syllables = 0;
         int paragraph = 0;
@@ -265,16 +309,18 @@ TEST(HardSentences, AgreeWithTheStandardCounts) {
 }
 
 TEST(HardSentences, Summary) {
-    std::vector<SentenceFigures> sentences(6);
-    const double grades[] = {3.0, 9.0, 9.1, 13.0, 13.1, 20.0};
+    std::vector<SentenceFigures> sentences(7);
+    const double grades[] = {3.0, 9.0, 9.1, 13.0, 13.1, 20.0, 43.8};
     for (std::size_t k = 0; k < sentences.size(); ++k) {
         sentences[k].grade = grades[k];
+        sentences[k].words = 10;
     }
+    sentences[6].words = 1; // a heading: neither hard nor very hard
     sentences[1].passive = {{0, 3}, {5, 9}};
     sentences[4].passive = {{0, 3}};
     sentences[0].adverbs = {{0, 3}};
     sentences[5].adverbs = {{0, 3}, {4, 6}};
-    EXPECT_EQ(summariseSentences(sentences, 9, 119), (SentenceSummary{.sentences = 6,
+    EXPECT_EQ(summariseSentences(sentences, 9, 119), (SentenceSummary{.sentences = 7,
                                                                       .hard = 2,
                                                                       .veryHard = 2,
                                                                       .passive = 2,
@@ -289,15 +335,18 @@ TEST(HardSentences, Summary) {
 }
 
 // The adverb decision on words labelled by hand, the table's shape, and the endings rule.
-// Hardest first; equal grades keep their order in the document.
+// Hardest first; equal grades keep their order in the document; sentences too short for a
+// level come after the others, however high their grades.
 TEST(HardSentences, HardestFirst) {
-    std::vector<SentenceFigures> sentences(5);
-    const double grades[] = {4.0, 12.5, -1.0, 12.5, 13.0};
+    std::vector<SentenceFigures> sentences(7);
+    const double grades[] = {4.0, 12.5, -1.0, 12.5, 13.0, 43.8, 20.0};
+    const int words[] = {9, 12, 6, 15, 20, 1, 4};
     for (std::size_t k = 0; k < sentences.size(); ++k) {
         sentences[k].grade = grades[k];
+        sentences[k].words = words[k];
     }
     EXPECT_EQ(hardestFirst(sentences, 3), (std::vector<std::size_t>{4, 1, 3}));
-    EXPECT_EQ(hardestFirst(sentences, 9), (std::vector<std::size_t>{4, 1, 3, 0, 2}));
+    EXPECT_EQ(hardestFirst(sentences, 9), (std::vector<std::size_t>{4, 1, 3, 0, 2, 5, 6}));
     EXPECT_TRUE(hardestFirst({}, 3).empty());
 }
 

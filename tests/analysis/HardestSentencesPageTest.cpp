@@ -6,11 +6,14 @@
 
 namespace {
 
-SentenceFigures sentence(int paragraph, double grade, std::string text) {
+// Long enough for a level unless words says otherwise.
+SentenceFigures sentence(int paragraph, double grade, std::string text,
+                         int words = MinLevelledWords) {
     SentenceFigures figures;
     figures.paragraph = paragraph;
     figures.grade = grade;
     figures.text = std::move(text);
+    figures.words = words;
     return figures;
 }
 
@@ -36,9 +39,12 @@ TEST(HardestSentencesPage, PrintedLinesWrapAtBlanksAndCutOnlyAWordTooLong) {
     }
 }
 
+// A heading of one long word has the highest grade and no level: it is neither printed nor
+// ends the list before the hard sentences.
 TEST(HardestSentencesPage, ThePrintedPageListsOnlyHardSentencesHardestFirstOnAPageOfItsOwn) {
     const std::vector<SentenceFigures> sentences = {
-        sentence(1, 3.0, "Easy."), sentence(2, 10.5, "Hard one."), sentence(4, 15.0, "Worst.")};
+        sentence(1, 3.0, "Easy."), sentence(2, 10.5, "Hard one."),
+        sentence(3, 43.8, "Redistribution.", 1), sentence(4, 15.0, "Worst.")};
     const SentenceSummary summary = summariseSentences(sentences, 9.0, 4);
     const std::vector<PrintedLine> page = hardestSentencesPage(sentences, 9.0, summary);
     std::vector<std::string> texts;
@@ -47,7 +53,7 @@ TEST(HardestSentencesPage, ThePrintedPageListsOnlyHardSentencesHardestFirstOnAPa
     }
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "Hardest Sentences",
-                         "Target grade 9.0: 1 of 3 sentences are hard, 1 very hard; 0 passive; 0 "
+                         "Target grade 9.0: 1 of 4 sentences are hard, 1 very hard; 0 passive; 0 "
                          "adverbs; less than a minute to read",
                          "", "Grade 15.0, very hard, paragraph 4", "Worst.", "",
                          "Grade 10.5, hard, paragraph 2", "Hard one.", ""}));

@@ -160,4 +160,29 @@ TEST(ParagraphParts, CutJustAfterARunOfLineEndsOnceAPartIsFull) {
     }
 }
 
+// Each UTF-16 unit leads back to the first byte of its character, a surrogate pair's two units
+// to the same one, and the end to the text's size; bytes that are no UTF-8 read as
+// utf16FromUtf8 has them.
+TEST(MappedUtf16, LeadsEveryUnitBackToItsBytes) {
+    using Offsets = std::vector<std::uint32_t>;
+    const struct {
+        std::string_view utf8;
+        Offsets byteAt;
+    } cases[] = {
+        {"", Offsets{0}},
+        {"ab", Offsets{0, 1, 2}},
+        {"a\xC3\xA9"
+         "b",
+         Offsets{0, 1, 3, 4}},                      // é
+        {"\xF0\x9F\x98\x80!", Offsets{0, 0, 4, 5}}, // a surrogate pair
+        {"a\xFF\xE2\x80z", Offsets{0, 1, 2, 4, 5}}, // a stray byte, a cut sequence
+    };
+    for (const auto& [utf8, byteAt] : cases) {
+        SCOPED_TRACE(std::string(utf8));
+        const MappedUtf16 mapped = mappedUtf16FromUtf8(utf8);
+        EXPECT_EQ(mapped.text, utf16FromUtf8(utf8));
+        EXPECT_EQ(mapped.byteAt, byteAt);
+    }
+}
+
 } // namespace

@@ -29,7 +29,8 @@ namespace {
 // would land well past it.
 const std::string Document =
     "The cat sat on the mat.\n"
-    "Zoë’s café 😀 opened. The committee was informed that the proposal, which had been "
+    "Zoë’s café 😀 opened beside the station yesterday. The committee was informed that the "
+    "proposal, which had been "
     "circulated extensively among the various departmental representatives, would be "
     "reconsidered. We ate.\n";
 
@@ -77,9 +78,10 @@ TEST_F(SentencesTabTest, SelectingASentenceMarksExactlyItsTextInItsParagraph) {
     const QTextCursor selection = view.paragraphView->textCursor();
     EXPECT_EQ(selection.selectedText(), sentence);
     // The paragraph is the second line whole, the level written before the sentence.
-    EXPECT_EQ(view.paragraphView->toPlainText(),
-              QStringLiteral("[hard] Zoë’s café 😀 opened. [very hard] ") + sentence +
-                  QStringLiteral(" We ate."));
+    EXPECT_EQ(
+        view.paragraphView->toPlainText(),
+        QStringLiteral("[hard] Zoë’s café 😀 opened beside the station yesterday. [very hard] ") +
+            sentence + QStringLiteral(" We ate."));
 
     QTextDocument* paragraph = view.paragraphView->document();
     auto formatAt = [&](const QString& text) {
@@ -155,7 +157,7 @@ TEST_F(SentencesTabTest, TheListCopiesAndExportsAsShown) {
     QTest::keyClick(view.sentenceTable, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               "1\t1\t-1.4\t\tThe cat sat on the mat.\n"
-              "2\t2\t9.2\thard\tZoë’s café 😀 opened.\n");
+              "2\t2\t10.7\thard\tZoë’s café 😀 opened beside the station yesterday.\n");
 
     view.sentenceOrder->setCurrentIndex(1);
     const std::string csv = pathOf("exported.csv");
@@ -169,12 +171,13 @@ TEST_F(SentencesTabTest, TheListCopiesAndExportsAsShown) {
         "among the various departmental representatives, would be reconsidered.";
     // By hand: the long sentence has 20 words of 44 syllables (0.39 x 20 + 11.8 x 44 / 20 -
     // 15.59 = 18.17) and three passive phrases: "was informed", "been circulated", "be
-    // reconsidered"; "Zoë’s café opened" has 3 words of 6 syllables (9.18), above the target 9.
+    // reconsidered"; "Zoë’s café opened beside the station yesterday" has 7 words of 14 syllables
+    // (10.74), above the target 9.
     EXPECT_EQ(platform::readFileBytes(csv),
               "path,number,paragraph,words,syllables,grade,level,passive,adverbs,text\r\n" + path +
                   ",3,2,20,44,18.2,very hard,3,1,\"" + sentence + "\"\r\n" + path +
-                  ",2,2,3,6,9.2,hard,0,0,Zoë’s café 😀 opened.\r\n" + path +
-                  ",1,1,6,6,-1.4,,0,0,The cat sat on the mat.\r\n" + path +
+                  ",2,2,7,14,10.7,hard,0,0,Zoë’s café 😀 opened beside the station yesterday.\r\n" +
+                  path + ",1,1,6,6,-1.4,,0,0,The cat sat on the mat.\r\n" + path +
                   ",4,2,2,2,-3.0,,0,0,We ate.\r\n");
 }
 
