@@ -40,6 +40,9 @@ public:
         }
         body_ += ']';
     }
+    // Room for about more bytes to come, asked for before a long array is added: a text of
+    // megabytes that grows by doubling would be copied, and its pages first written, twice over.
+    void reserve(std::size_t more) { body_.reserve(body_.size() + more); }
     std::string Text() const& { return body_ + "}"; }
     // The text, the object's own buffer closed and handed over: a report of megabytes is not
     // copied to be written.

@@ -65,6 +65,19 @@ JsonObject jsonStandard(const StandardFigures& standard,
 // The listed sentences, written straight into json: a document of thousands of sentences gets
 // no object of its own for each.
 void addJsonSentences(JsonObject& json, const SentenceListing& listing) {
+    std::size_t bytes = 0;
+    for (const std::size_t index : listing.listed) {
+        const SentenceFigures& sentence = listing.sentences[index];
+        // The text, perhaps escaped here and there, and the fields' names and numbers.
+        bytes += sentence.text.size() + sentence.text.size() / 8 + 160;
+        for (const std::string& phrase : sentence.passivePhrases) {
+            bytes += phrase.size() + 4;
+        }
+        for (const std::string& word : sentence.adverbWords) {
+            bytes += word.size() + 4;
+        }
+    }
+    json.reserve(bytes);
     json.addObjectArray("sentences", listing.listed.size(), [&](std::size_t i, JsonObject& item) {
         const std::size_t index = listing.listed[i];
         const SentenceFigures& sentence = listing.sentences[index];
