@@ -49,7 +49,7 @@ TEST_F(AboutBoxTest, ShowsTheProductTextsInOrder) {
     clickOn(f.aboutLink);
     ASSERT_TRUE(modal.ran());
     EXPECT_EQ(caption, QString());
-    EXPECT_EQ(title, QStringLiteral("Proselyn 4.3"));
+    EXPECT_EQ(title, QStringLiteral("Proselyn 4.4"));
     EXPECT_EQ(text.split(u'\n'),
               QStringList({QStringLiteral("Scan .htm, .html, .rtf, .txt, .docx, .odt, .md, "
                                           ".markdown, .epub and .pdf files for proselyn, "
