@@ -13,12 +13,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -75,13 +77,7 @@ SentencesView::SentencesView(QWidget* parent)
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setStretchLastSection(true);
     columns->setHighlightSections(false);
-    for (const auto& [column, sample] : {std::pair{SentenceTableModel::Number, "99999"},
-                                         std::pair{SentenceTableModel::Paragraph, "Para."},
-                                         std::pair{SentenceTableModel::Grade, "Grade"},
-                                         std::pair{SentenceTableModel::Level, "very hard"}}) {
-        sentenceTable->setColumnWidth(column,
-                                      fontMetrics().horizontalAdvance(QLatin1String(sample)) + 12);
-    }
+    fitColumns();
 
     paragraphView = new QTextEdit(this);
     paragraphView->setReadOnly(true);
@@ -155,6 +151,28 @@ SentencesView::SentencesView(QWidget* parent)
     paragraphView->setAccessibleDescription(
         QStringLiteral("Hard sentences are marked [hard] or [very hard], passive phrases "
                        "underlined, adverbs in italics"));
+}
+
+void SentencesView::fitColumns() {
+    // Wide enough for the widest value and for the header's title as the style draws it, in
+    // the fonts the table shows now: "very hard" is never cut to "very ...".
+    const QHeaderView* columns = sentenceTable->horizontalHeader();
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    for (const auto& [column, sample] : {std::pair{SentenceTableModel::Number, "99999"},
+                                         std::pair{SentenceTableModel::Paragraph, "9999"},
+                                         std::pair{SentenceTableModel::Grade, "99.9"},
+                                         std::pair{SentenceTableModel::Level, "very hard"}}) {
+        const int value =
+            sentenceTable->fontMetrics().horizontalAdvance(QLatin1String(sample)) + margins;
+        sentenceTable->setColumnWidth(column, std::max(value, columns->sectionSizeHint(column)));
+    }
+}
+
+void SentencesView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitColumns();
+    }
 }
 
 void SentencesView::showSentences(std::vector<SentenceFigures> sentences, std::string text,

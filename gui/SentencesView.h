@@ -61,7 +61,11 @@ public:
 signals:
     void targetGradeChanged(double grade);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitColumns();
     void changeTargetGrade(double grade);
     void changeOrder();
     void showSummary();
