@@ -180,9 +180,9 @@ void SentencesView::showSentences(std::vector<SentenceFigures> sentences, std::s
     text_ = std::move(text);
     words_ = words;
     documentPath_ = std::move(documentPath);
-    paragraphView->clear();
     model_->setBackground(paragraphView->palette().color(QPalette::Base));
     model_->setSentences(std::move(sentences));
+    showSelectedParagraph();
     showSummary();
 }
 
@@ -257,7 +257,13 @@ void SentencesView::selectSentence(std::size_t index) {
 void SentencesView::showSelectedParagraph() {
     const std::optional<std::size_t> selected = selectedSentence();
     if (!selected) {
-        paragraphView->clear();
+        // Until a sentence is chosen, the pane says what fills it.
+        if (model_->sentences().empty()) {
+            paragraphView->clear();
+        } else {
+            paragraphView->setPlainText(
+                QStringLiteral("Select a sentence to see it in its paragraph."));
+        }
         return;
     }
     const ShownSentence shown = writeSentenceParagraph(

@@ -64,6 +64,9 @@ TEST_F(SentencesTabTest, SelectingASentenceMarksExactlyItsTextInItsParagraph) {
     EXPECT_EQ(view.summaryLabel->text().toStdString(),
               "1 of 4 sentences are hard, 1 very hard; 1 passive; 1 adverb; less than a minute to "
               "read");
+    // Until a sentence is chosen, the paragraph pane says what fills it.
+    EXPECT_EQ(view.paragraphView->toPlainText(),
+              QStringLiteral("Select a sentence to see it in its paragraph."));
 
     // From the first sentence, two steps down with the keyboard.
     view.sentenceTable->setFocus();
