@@ -14,6 +14,7 @@
 
 #include "app/OccurrencesWindow.h"
 #include "gui/ApplicationStyle.h"
+#include "gui/DarkPalette.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -51,35 +52,6 @@ bool save(QWidget* window, const QString& path) {
     }
     std::cout << path.toStdString() << '\n';
     return true;
-}
-
-// A dark theme as desktops hand it to Fusion: light text on dark grey and a mid-blue accent.
-QPalette darkPalette() {
-    QPalette p;
-    const QColor window(53, 53, 53);
-    const QColor base(35, 35, 35);
-    const QColor text(240, 240, 240);
-    const QColor accent(42, 130, 218);
-    for (const auto& [role, colour] : {std::pair{QPalette::Window, window},
-                                       {QPalette::WindowText, text},
-                                       {QPalette::Base, base},
-                                       {QPalette::AlternateBase, window},
-                                       {QPalette::ToolTipBase, base},
-                                       {QPalette::ToolTipText, text},
-                                       {QPalette::Text, text},
-                                       {QPalette::Button, window},
-                                       {QPalette::ButtonText, text},
-                                       {QPalette::Link, accent},
-                                       {QPalette::Highlight, accent},
-                                       {QPalette::HighlightedText, base},
-                                       {QPalette::Light, QColor(90, 90, 90)},
-                                       {QPalette::Dark, QColor(25, 25, 25)}}) {
-        p.setColor(role, colour);
-    }
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
-    return p;
 }
 
 // The main window filling the screen's free area, as maximised, then back.
@@ -154,7 +126,7 @@ int main(int argc, char** argv) {
 
     // The same in a dark theme, at the designed size and maximised.
     const QPalette light = QApplication::palette();
-    QApplication::setPalette(darkPalette());
+    QApplication::setPalette(darkDesktopPalette());
     window.pages->setCurrentWidget(window.documentTab);
     settle(200);
     ok = save(&window, output.filePath(QStringLiteral("main-window-dark.png"))) && ok;

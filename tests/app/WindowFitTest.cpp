@@ -7,6 +7,7 @@
 #include "app/AboutBox.h"
 #include "app/OccurrencesWindow.h"
 #include "gui/Contrast.h"
+#include "gui/DarkPalette.h"
 #include "gui/FileListBox.h"
 #include "gui/LinkLabel.h"
 #include "gui/Shape.h"
@@ -42,28 +43,6 @@ protected:
         return QTest::qWaitFor([&] { return !f.measuringStandard(); }, 10'000);
     }
 };
-
-// A dark theme as desktops give it to Fusion: light text on dark grey, a mid-blue accent.
-QPalette darkPalette() {
-    QPalette p;
-    const QColor window(53, 53, 53);
-    const QColor base(35, 35, 35);
-    const QColor text(240, 240, 240);
-    const QColor accent(42, 130, 218);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::ToolTipBase, base);
-    p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Link, accent);
-    p.setColor(QPalette::Highlight, accent);
-    p.setColor(QPalette::HighlightedText, base);
-    return p;
-}
 
 // The colour behind a widget that paints no background of its own: the nearest ancestor's
 // (or its window's) window colour.
@@ -225,7 +204,8 @@ TEST_F(WindowFitTest, EveryTextReadsInALightAndADarkTheme) {
     const struct {
         const char* name;
         QPalette palette;
-    } themes[] = {{"light", QApplication::style()->standardPalette()}, {"dark", darkPalette()}};
+    } themes[] = {{"light", QApplication::style()->standardPalette()},
+                  {"dark", darkDesktopPalette()}};
     for (const auto& theme : themes) {
         QApplication::setPalette(theme.palette);
         MainWindow& f = open();
