@@ -13,12 +13,6 @@
 
 namespace {
 
-void check(UErrorCode status, const char* what) {
-    if (U_FAILURE(status)) {
-        throw std::runtime_error(std::string("ICU cannot ") + what + ": " + u_errorName(status));
-    }
-}
-
 // The sentence break classes the scanner tells apart; Unknown sends a paragraph to ICU.
 // The kinds before ATerm are those that end nothing and need no look of their own.
 enum class Kind : std::uint8_t {
@@ -184,23 +178,13 @@ std::size_t pastLineEnd(std::u16string_view text, std::size_t at) {
 
 } // namespace
 
-IcuSentenceBreaker::IcuSentenceBreaker() {
-    UErrorCode status = U_ZERO_ERROR;
-    breaker_.reset(icu::BreakIterator::createSentenceInstance(icu::Locale::getEnglish(), status));
-    check(status, "make sentence boundaries");
-}
-
-IcuSentenceBreaker::~IcuSentenceBreaker() {
-    utext_close(handle_);
-}
+IcuSentenceBreaker::IcuSentenceBreaker()
+    : breaks_(&icu::BreakIterator::createSentenceInstance, "sentence boundaries") {}
 
 void IcuSentenceBreaker::addBoundaries(std::u16string_view text, int32_t offset,
                                        std::vector<int32_t>& boundaries) {
-    UErrorCode status = U_ZERO_ERROR;
-    handle_ = utext_openUChars(handle_, text.data(), static_cast<int64_t>(text.size()), &status);
-    breaker_->setText(handle_, status);
-    check(status, "find the sentences of a text");
-    for (int32_t end = breaker_->next(); end != icu::BreakIterator::DONE; end = breaker_->next()) {
+    icu::BreakIterator& breaker = breaks_.over(text);
+    for (int32_t end = breaker.next(); end != icu::BreakIterator::DONE; end = breaker.next()) {
         boundaries.push_back(end + offset);
     }
 }

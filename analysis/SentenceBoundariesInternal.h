@@ -4,29 +4,23 @@
 // Inside the analysis library only (and its tests): the sentence boundaries that the rules of
 // SentenceRules.h start from, and ICU's own iterator behind them.
 
+#include "analysis/UnicodeSegmentsInternal.h"
+
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
-
-#include <unicode/brkiter.h>
-#include <unicode/utext.h>
 
 // ICU's sentence boundaries over UTF-16 text.
 class IcuSentenceBreaker {
 public:
     IcuSentenceBreaker(); // throws std::runtime_error when ICU's data cannot be had
-    ~IcuSentenceBreaker();
-    IcuSentenceBreaker(const IcuSentenceBreaker&) = delete;
-    IcuSentenceBreaker& operator=(const IcuSentenceBreaker&) = delete;
 
     // The boundaries of text after its start, moved on by offset, added to boundaries.
     void addBoundaries(std::u16string_view text, int32_t offset, std::vector<int32_t>& boundaries);
     std::vector<int32_t> boundaries(std::u16string_view text);
 
 private:
-    std::unique_ptr<icu::BreakIterator> breaker_;
-    UText* handle_ = nullptr;
+    IcuBreaks breaks_;
 };
 
 // ICU's sentence boundaries after the text's start, ascending, the last the text's end. A

@@ -275,26 +275,36 @@ std::vector<std::string_view> paragraphParts(std::string_view text, std::size_t 
     return parts;
 }
 
-IcuWordBreaker::IcuWordBreaker() {
+IcuBreaks::IcuBreaks(Make make, const char* what) : what_(what) {
     UErrorCode status = U_ZERO_ERROR;
-    breaker_.reset(icu::BreakIterator::createWordInstance(icu::Locale::getEnglish(), status));
-    check(status, "word boundaries");
+    iterator_.reset(make(icu::Locale::getEnglish(), status));
+    check(status, what_);
 }
 
-IcuWordBreaker::~IcuWordBreaker() {
+IcuBreaks::~IcuBreaks() {
     utext_close(handle_);
 }
 
-void IcuWordBreaker::addWords(std::u16string_view text, int32_t offset,
-                              std::vector<WordSpan>& spans) {
+icu::BreakIterator& IcuBreaks::over(std::u16string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     handle_ = utext_openUChars(handle_, text.data(), static_cast<int64_t>(text.size()), &status);
-    breaker_->setText(handle_, status);
-    check(status, "word boundaries of a text");
-    int32_t start = breaker_->first();
-    for (int32_t end = breaker_->next(); end != icu::BreakIterator::DONE;
-         start = end, end = breaker_->next()) {
-        if (breaker_->getRuleStatus() >= UBRK_WORD_NONE_LIMIT &&
+    iterator_->setText(handle_, status);
+    if (U_FAILURE(status)) {
+        check(status, (std::string(what_) + " of a text").c_str());
+    }
+    return *iterator_;
+}
+
+IcuWordBreaker::IcuWordBreaker()
+    : breaks_(&icu::BreakIterator::createWordInstance, "word boundaries") {}
+
+void IcuWordBreaker::addWords(std::u16string_view text, int32_t offset,
+                              std::vector<WordSpan>& spans) {
+    icu::BreakIterator& breaker = breaks_.over(text);
+    int32_t start = breaker.first();
+    for (int32_t end = breaker.next(); end != icu::BreakIterator::DONE;
+         start = end, end = breaker.next()) {
+        if (breaker.getRuleStatus() >= UBRK_WORD_NONE_LIMIT &&
             holdsLetterOrDigit(text.substr(start, end - start))) {
             spans.push_back({start + offset, end + offset});
         }
