@@ -5,10 +5,7 @@
 
 #include <array>
 #include <optional>
-#include <stdexcept>
-#include <string>
 
-#include <unicode/locid.h>
 #include <unicode/uchar.h>
 
 namespace {
