@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/SentenceBoundariesInternal.h"
 
+#include "../support/Utf16.h"
 #include "analysis/UnicodeSegments.h"
 #include "formats/DocumentBlocks.h"
 #include "formats/DocumentText.h"
@@ -13,15 +14,6 @@
 #include <vector>
 
 namespace {
-
-void appendUtf16(std::u16string& text, char32_t c) {
-    if (c >= 0x10000) {
-        text += static_cast<char16_t>(0xD7C0 + (c >> 10));
-        text += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-        text += static_cast<char16_t>(c);
-    }
-}
 
 // The scanner must give exactly ICU's sentence boundaries. Short texts drawn from characters
 // of every sentence break class, those the scanner knows and those it leaves to ICU, in every

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../support/Utf16.h"
 #include "analysis/UnicodeSegmentsInternal.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,6 @@
 #include <vector>
 
 namespace {
-
-void appendUtf16(std::u16string& text, char32_t c) {
-    if (c >= 0x10000) {
-        text += static_cast<char16_t>(0xD7C0 + (c >> 10));
-        text += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-        text += static_cast<char16_t>(c);
-    }
-}
 
 // The fast scanner must give exactly ICU's word boundaries. Texts drawn from characters of
 // every class ICU's word rules name, those the scanner knows and those it leaves to ICU, in
