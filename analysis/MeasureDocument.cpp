@@ -49,10 +49,6 @@ bool blocksFollowFromText(const std::string& path) {
     return kindOfPath(path) == DocumentKind::PlainText;
 }
 
-std::string plainTextBlockText(const std::string& text) {
-    return plainTextBlocksJoined(text);
-}
-
 DocumentMeasurement measureDocument(const std::string& path, const MeasureOptions& options) {
     DocumentMeasurement measurement;
     if (options.standard) {

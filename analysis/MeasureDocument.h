@@ -77,13 +77,10 @@ struct DocumentMeasurement {
 
 // Whether the blocks of the document at path follow from its text alone, as a plain text's do:
 // a caller that shows the classic figures first then leaves them out of measureDocument and
-// makes them from DocumentMeasurement::text afterwards with plainTextBlockText, without
-// reading the file again. Other kinds get their blocks from the same parse as their text.
+// makes them from DocumentMeasurement::text afterwards with plainTextBlocksJoined
+// (formats/PlainTextBlocks.h), without reading the file again. Other kinds get their blocks from
+// the same parse as their text.
 bool blocksFollowFromText(const std::string& path);
-
-// The block text of a plain text from its DocumentMeasurement::text: the blockText that
-// measureDocument gives when asked for blocks.
-std::string plainTextBlockText(const std::string& text);
 
 // Reads the document at path by its kind and measures it. An empty document or a text of 3
 // characters or fewer gives the zero record and no text. A path that cannot be read (a folder,

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 
 #include "app/WorkerJob.h"
+#include "formats/PlainTextBlocks.h"
 #include "gui/ErrorHandler.h"
 #include "gui/SentencesView.h"
 #include "report/FormulaTexts.h"
@@ -61,7 +62,7 @@ void MainWindow::startStandardMeasurement(std::string blockText) {
                 return measure(blockText, wordCounts, stop);
             }
             try {
-                return measure(plainTextBlockText(*text), wordCounts, stop);
+                return measure(plainTextBlocksJoined(*text), wordCounts, stop);
             } catch (const std::exception& failure) {
                 ShownStandardFigures failed;
                 failed.error = failure.what();

@@ -6,6 +6,7 @@
 
 #include "AnalysisTestFolder.h"
 #include "formats/DocumentText.h"
+#include "formats/PlainTextBlocks.h"
 #include "system/FileError.h"
 
 namespace {
@@ -232,7 +233,7 @@ TEST_F(MeasureDocumentTest, APlainTextsBlocksFromItsTextAreThoseReadWithIt) {
         ASSERT_TRUE(blocksFollowFromText(path));
         const DocumentMeasurement read = measureDocument(path, {.blocks = true});
         const DocumentMeasurement first = measureDocument(path, {.blocks = false});
-        EXPECT_EQ(plainTextBlockText(first.text), read.blockText) << bytes;
+        EXPECT_EQ(plainTextBlocksJoined(first.text), read.blockText) << bytes;
         EXPECT_EQ(first.statistics, read.statistics) << bytes;
     }
     for (std::string_view name : {"page.html", "notes.rtf", "draft.md", "book.epub", "paper.pdf",
