@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 #include <exception>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
 #include "cli/Options.h"
 #include "cli/RunScan.h"
 #include "report/VisibleText.h"
+#include "system/ProcessHeap.h"
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-    // A document passes through a few buffers of its own size one after another. Kept on the
-    // heap once freed, each is reused by the next instead of being handed back to the system
-    // and faulted in again page by page, which costs more than the scan itself.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-#endif
+    platform::prepareHeapForLargeDocuments();
     const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
         std::printf("%s\n\n%s", usageLine().data(), helpText().data());
