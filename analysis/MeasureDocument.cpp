@@ -22,6 +22,10 @@ constexpr std::size_t ClassicPadding = 10;
 // From this many bytes of text on, the steps of a measurement run side by side.
 constexpr std::size_t BesideBytes = 256 * 1024;
 
+// Of a text whose word lists are counted on two threads, the hundredths counted by the thread that
+// has nothing else to do; the other runs the statistics pass and opens the collator first.
+constexpr std::size_t ListsBeside = 80;
+
 } // namespace
 
 StandardFigures measureStandardFigures(const std::string& text, bool wordCounts, bool sentences,
@@ -111,12 +115,28 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     } else {
         measurement.blockText = std::move(read->blockText);
     }
+    // The word lists alone beside the statistics: this thread counts the words of the text's
+    // end once the statistics are done, and the other thread the rest, so that neither waits.
+    const bool countHere = lists && besides == std::launch::async && !options.standard;
+    const std::size_t cut = countHere ? wordListCut(text, text.size() / 100 * ListsBeside) : 0;
     std::future<WordLists> wordLists;
-    if (lists) {
+    std::future<WordTally> firstWords;
+    if (countHere) {
+        firstWords = std::async(std::launch::async, [&] { return WordTally(text, 0, cut); });
+    } else if (lists) {
         wordLists = std::async(besides, [&] { return computeWordLists(text); });
     }
     measurement.statistics = classicStatistics(classic, padding, options.lineBreaksEndSentences);
     throwIfStopped(options.stop);
+    if (countHere) {
+        // Opened while the other thread still counts, it is ready when the lists are sorted.
+        platform::userCollator();
+        const WordTally lastWords(text, cut, text.size());
+        WordTally words = firstWords.get();
+        words.add(lastWords);
+        measurement.wordLists = words.lists();
+        throwIfStopped(options.stop);
+    }
     if (wordLists.valid()) {
         measurement.wordLists = wordLists.get();
         throwIfStopped(options.stop);

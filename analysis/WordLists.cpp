@@ -61,22 +61,15 @@ public:
         // Most words fit in eight bytes: their first eight, lowered, hash and compare them
         // whole, and only a longer word's tail is looked at byte by byte.
         const std::uint64_t head = loweredHead(offset, length);
-        const std::uint32_t hash = hashOf(head, offset, length);
-        std::size_t i = hash & (slots_.size() - 1);
-        for (;; i = (i + 1) & (slots_.size() - 1)) {
-            Slot& slot = slots_[i];
-            if (slot.count == 0) {
-                slot = {head, static_cast<std::uint32_t>(offset),
-                        static_cast<std::uint32_t>(length), hash, 1};
-                if (++used_ * 10 > slots_.size() * 7) {
-                    grow();
-                }
-                return;
-            }
-            if (slot.head == head && slot.hash == hash && slot.length == length &&
-                (length <= sizeof head || sameTail(offset, slot.offset, length))) {
-                ++slot.count;
-                return;
+        insert({head, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length),
+                hashOf(head, offset, length), 1});
+    }
+
+    // Adds the counts of another counter of the same text.
+    void add(const WordCounter& other) {
+        for (const Slot& slot : other.slots_) {
+            if (slot.count != 0) {
+                insert(slot);
             }
         }
     }
@@ -104,6 +97,27 @@ private:
         std::uint32_t hash = 0;
         std::int32_t count = 0; // 0 marks a free slot
     };
+
+    // Counts a word as many times as the slot says: the word itself, or one counted elsewhere.
+    void insert(const Slot& word) {
+        std::size_t i = word.hash & (slots_.size() - 1);
+        for (;; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[i];
+            if (slot.count == 0) {
+                slot = word;
+                if (++used_ * 10 > slots_.size() * 7) {
+                    grow();
+                }
+                return;
+            }
+            if (slot.head == word.head && slot.hash == word.hash && slot.length == word.length &&
+                (word.length <= sizeof word.head ||
+                 sameTail(word.offset, slot.offset, word.length))) {
+                slot.count += word.count;
+                return;
+            }
+        }
+    }
 
     std::uint64_t loweredHead(std::size_t offset, std::size_t length) const {
         std::uint64_t head = 0;
@@ -173,9 +187,9 @@ std::uint64_t wordBits(const char* p, std::size_t n) {
     return bits;
 }
 
-// The words of the text used twice or more.
-std::vector<WordCount> repeatedWords(std::string_view text) {
-    WordCounter counter(text);
+// Counts the words that start in [from, to) of the text. A part ends at a byte no word holds,
+// or the text's end: that byte is looked at too, for the end of a word that runs up to it.
+void countWords(WordCounter& counter, std::string_view text, std::size_t from, std::size_t to) {
     const std::size_t size = text.size();
     // A word is counted when a blank stands before it and a terminator after it.
     const auto take = [&](std::size_t start, std::size_t end) {
@@ -183,11 +197,12 @@ std::vector<WordCount> repeatedWords(std::string_view text) {
             counter.add(start, end - start);
         }
     };
+    const std::size_t last = std::min(to + 1, size);
     std::size_t open = 0;      // where the word that the last block left open starts
     std::uint64_t carried = 0; // whether the last block ended inside a word, in bit 0
-    for (std::size_t block = 0; block < size; block += 64) {
+    for (std::size_t block = from; block < last; block += 64) {
         const std::uint64_t bits =
-            wordBits(text.data() + block, std::min<std::size_t>(64, size - block));
+            wordBits(text.data() + block, std::min<std::size_t>(64, last - block));
         const std::uint64_t before = (bits << 1) | carried; // bit k: byte k - 1 is a word byte
         std::uint64_t starts = bits & ~before;
         std::uint64_t ends = ~bits & before;
@@ -207,7 +222,6 @@ std::vector<WordCount> repeatedWords(std::string_view text) {
         }
         carried = bits >> 63;
     }
-    return counter.repeated();
 }
 
 // "00007|word": counts of up to five digits sort by value when the whole key is compared as
@@ -231,9 +245,26 @@ bool isWordChar(unsigned char c) {
     return isWordByte(c);
 }
 
-WordLists computeWordLists(std::string_view joinedText) {
+class WordTally::Counter : public WordCounter {
+    using WordCounter::WordCounter;
+};
+
+WordTally::WordTally(std::string_view joinedText, std::size_t from, std::size_t to)
+    : counter_(std::make_unique<Counter>(joinedText)) {
+    countWords(*counter_, joinedText, from, to);
+}
+
+WordTally::WordTally(WordTally&&) noexcept = default;
+WordTally& WordTally::operator=(WordTally&&) noexcept = default;
+WordTally::~WordTally() = default;
+
+void WordTally::add(const WordTally& other) {
+    counter_->add(*other.counter_);
+}
+
+WordLists WordTally::lists() const {
     WordLists lists;
-    lists.aToZ = repeatedWords(joinedText);
+    lists.aToZ = counter_->repeated();
     std::vector<std::string> keys;
     keys.reserve(lists.aToZ.size());
     for (const WordCount& wc : lists.aToZ) {
@@ -246,4 +277,15 @@ WordLists computeWordLists(std::string_view joinedText) {
         lists.byFrequency.push_back(lists.aToZ[*at]);
     }
     return lists;
+}
+
+std::size_t wordListCut(std::string_view joinedText, std::size_t at) {
+    while (at < joinedText.size() && isWordByte(static_cast<unsigned char>(joinedText[at]))) {
+        ++at;
+    }
+    return std::min(at, joinedText.size());
+}
+
+WordLists computeWordLists(std::string_view joinedText) {
+    return WordTally(joinedText, 0, joinedText.size()).lists();
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,3 +27,28 @@ struct WordLists {
 };
 // Word lists of a joined text (every line followed by LF).
 WordLists computeWordLists(std::string_view joinedText);
+
+// The words of one part of a text counted, so that the parts of a long text can be counted on
+// threads of their own and added up. A part runs from 0 or a cut (see wordListCut) to the next
+// cut or the end of the text, so that no word is split between two parts; the text must outlive
+// the tally, which points into it.
+class WordTally {
+public:
+    WordTally(std::string_view joinedText, std::size_t from, std::size_t to);
+    WordTally(WordTally&&) noexcept;
+    WordTally& operator=(WordTally&&) noexcept;
+    ~WordTally();
+
+    // Adds the counts of another part of the same text.
+    void add(const WordTally& other);
+    // The word lists of the parts added up.
+    WordLists lists() const;
+
+private:
+    class Counter;
+    std::unique_ptr<Counter> counter_;
+};
+
+// Where a text may be cut into parts to count apart: the first byte from at on that is in no
+// word, or the text's end.
+std::size_t wordListCut(std::string_view joinedText, std::size_t at);

@@ -42,7 +42,7 @@ ScanResult scanFile(const std::string& path, const Options& options) {
     result.path = path;
     result.measurement =
         measureDocument(path, {.lineBreaksEndSentences = options.lineBreaksAreSentences,
-                               .wordLists = !options.csv && !options.text,
+                               .wordLists = buildsWordLists(options),
                                .standard = options.standard,
                                .sentences = listsSentences(options)});
     if (listsSentences(options)) {

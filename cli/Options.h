@@ -31,6 +31,11 @@ inline bool listsSentences(const Options& options) {
     return options.sentences || options.hardest.has_value();
 }
 
+// Whether the documents' word lists are built: the CSV and plain-text reports show none.
+inline bool buildsWordLists(const Options& options) {
+    return !options.csv && !options.text;
+}
+
 struct ParsedOptions {
     std::optional<Options> options; // empty when the command line is wrong or help was asked
     bool help = false;

@@ -11,6 +11,7 @@
 #include "cli/DocumentReport.h"
 #include "report/ScanOutput.h"
 #include "report/VisibleText.h"
+#include "system/Collation.h"
 #include "system/FileError.h"
 #include "system/ProcessorCores.h"
 
@@ -117,6 +118,11 @@ int runScan(const Options& options, std::FILE* out, std::FILE* err) {
         entries.size(), options.jobs == 0 ? processorCores() : options.jobs, ReportOrder::ByIndex,
         [&](std::size_t index, std::stop_token) { return measureEntry(entries[index], options); },
         [&](std::size_t, EntryOutput output) { writer.write(output); });
+    if (buildsWordLists(options)) {
+        // Sorting the word lists needs the collator, the costliest thing to set up: it is made
+        // here while the first document is read, not after it is counted.
+        platform::userCollator();
+    }
     run->wait();
     std::fflush(out);
     return writer.status();

@@ -75,6 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::sort(byFrequency.begin(), byFrequency.end(), byWordOrder);
     FUZZ_CHECK(byWord == byFrequency); // the same entries in another order
 
+    // Counted in two parts, cut where the limit byte points, the text gives the same lists.
+    const std::size_t cut =
+        wordListCut(text, text.size() * static_cast<std::size_t>(limit + 2) / 42);
+    WordTally parts(text, cut, text.size());
+    parts.add(WordTally(text, 0, cut));
+    FUZZ_CHECK(parts.lists().aToZ == lists.aToZ);
+
     // A listed word can be shown, as the occurrences window does with its count. The first
     // and the last stand for all.
     if (!lists.aToZ.empty()) {

@@ -250,4 +250,30 @@ TEST(computeWordLists, WordsAcrossTheScansBlocksCountAlike) {
     }
 }
 
+// A long text's words are counted in parts on threads of their own and added up: wherever it is
+// cut, the parts give the lists of the whole, for words that end at a cut, start right behind
+// one, repeat across parts or are longer than eight bytes.
+TEST(WordTally, PartsAddUpToTheWhole) {
+    const std::string text = "Otters, otters! Nine riverbanks hold otters. RIVERBANKS flood;\n"
+                             " nine otters swim: the riverbanks-keeper counts nine. Flood\n"
+                             " the riverbanks-keeper said \"flood\" twice; otters? nine!\n";
+    const WordLists whole = computeWordLists(text);
+    ASSERT_GE(whole.aToZ.size(), 5u);
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        const std::size_t cut = wordListCut(text, at);
+        ASSERT_GE(cut, at);
+        WordTally first(text, 0, cut);
+        first.add(WordTally(text, cut, text.size()));
+        const WordLists parts = first.lists();
+        EXPECT_EQ(parts.aToZ, whole.aToZ) << at;
+        EXPECT_EQ(parts.byFrequency, whole.byFrequency) << at;
+        // three parts, the last cut further on
+        const std::size_t second = wordListCut(text, cut + (text.size() - cut) / 2);
+        WordTally three(text, cut, second);
+        three.add(WordTally(text, 0, cut));
+        three.add(WordTally(text, second, text.size()));
+        EXPECT_EQ(three.lists().aToZ, whole.aToZ) << at;
+    }
+}
+
 } // namespace
