@@ -3,6 +3,7 @@
 
 #include "analysis/MeasurementCancelled.h"
 #include "analysis/UnicodeSegments.h"
+#include "system/Collation.h"
 
 #include <algorithm>
 #include <numeric>
@@ -11,23 +12,8 @@
 #include <vector>
 
 #include <unicode/coll.h>
-#include <unicode/unistr.h>
 
 namespace {
-
-std::string sortKey(const icu::Collator& collator, const std::string& word) {
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(word);
-    std::string key(static_cast<std::size_t>(text.length()) * 4 + 16, '\0');
-    for (;;) {
-        const int32_t need = collator.getSortKey(text, reinterpret_cast<uint8_t*>(key.data()),
-                                                 static_cast<int32_t>(key.size()));
-        if (need <= static_cast<int32_t>(key.size())) {
-            key.resize(need > 0 ? static_cast<std::size_t>(need) - 1 : 0);
-            return key;
-        }
-        key.resize(static_cast<std::size_t>(need));
-    }
-}
 
 // One spelling of a word: how often the text uses it and where it first does.
 struct Spelling {
@@ -109,13 +95,12 @@ StandardWordCounts standardWordCounts(const SpellingCounts& spellings,
     for (auto& [key, word] : words) {
         result.aToZ.push_back({word.shown(), word.count, key});
     }
-    std::vector<std::string> keys;
-    keys.reserve(result.aToZ.size());
-    for (const auto& entry : result.aToZ) {
-        if (keys.size() % 4096 == 0) {
+    platform::SortKeys keys(collator, result.aToZ.size());
+    for (std::size_t i = 0; i < result.aToZ.size(); ++i) {
+        if (i % 4096 == 0) {
             throwIfStopped(stop);
         }
-        keys.push_back(sortKey(collator, entry.word));
+        keys.add(result.aToZ[i].word);
     }
     std::vector<std::size_t> order(result.aToZ.size());
     std::iota(order.begin(), order.end(), std::size_t{0});

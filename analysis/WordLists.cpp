@@ -77,15 +77,29 @@ public:
     // The words counted at least twice, in small letters and in byte order (a shorter prefix
     // first): the order of the word-count list built by ordered insertion.
     std::vector<WordCount> repeated() const {
-        std::vector<WordCount> repeated;
+        std::vector<const Slot*> slots;
         for (const Slot& slot : slots_) {
             if (slot.count >= 2) {
-                repeated.push_back(
-                    {asciiLowered(text_.substr(slot.offset, slot.length)), slot.count});
+                slots.push_back(&slot);
             }
         }
-        std::sort(repeated.begin(), repeated.end(),
-                  [](const WordCount& a, const WordCount& b) { return a.word < b.word; });
+        // Sorted by the lowered first eight bytes as one number (zero beyond a short word, so a
+        // prefix comes first), a longer word's tail only where those are equal: the words are
+        // made once, in their final order.
+        std::sort(slots.begin(), slots.end(), [this](const Slot* a, const Slot* b) {
+            const std::uint64_t x = bytesInOrder(a->head);
+            const std::uint64_t y = bytesInOrder(b->head);
+            if (x != y) {
+                return x < y;
+            }
+            return tailLess(*a, *b);
+        });
+        std::vector<WordCount> repeated;
+        repeated.reserve(slots.size());
+        for (const Slot* slot : slots) {
+            repeated.push_back(
+                {asciiLowered(text_.substr(slot->offset, slot->length)), slot->count});
+        }
         return repeated;
     }
 
@@ -145,6 +159,28 @@ private:
             h = (h ^ static_cast<unsigned char>(asciiLower(text_[offset + i]))) * 0x100000001B3u;
         }
         return static_cast<std::uint32_t>(h ^ (h >> 32));
+    }
+
+    // The head's bytes as a number whose order is theirs, first byte highest.
+    static std::uint64_t bytesInOrder(std::uint64_t head) {
+        if constexpr (std::endian::native == std::endian::little) {
+            return __builtin_bswap64(head);
+        } else {
+            return head;
+        }
+    }
+
+    // Of two words whose first eight bytes are the same, lowered: whether a sorts before b.
+    bool tailLess(const Slot& a, const Slot& b) const {
+        const std::size_t shorter = std::min(a.length, b.length);
+        for (std::size_t i = sizeof a.head; i < shorter; ++i) {
+            const auto x = static_cast<unsigned char>(asciiLower(text_[a.offset + i]));
+            const auto y = static_cast<unsigned char>(asciiLower(text_[b.offset + i]));
+            if (x != y) {
+                return x < y;
+            }
+        }
+        return a.length < b.length;
     }
 
     bool sameTail(std::size_t a, std::size_t b, std::size_t length) const {

@@ -13,6 +13,7 @@
 #include "report/VisibleText.h"
 #include "system/Collation.h"
 #include "system/FileError.h"
+#include "system/ProcessHeap.h"
 #include "system/ProcessorCores.h"
 
 namespace {
@@ -113,9 +114,13 @@ int runScan(const Options& options, std::FILE* out, std::FILE* err) {
             listsSentences(options) ? sentenceCsvHeader() : scanCsvHeader(options.standard);
         std::fwrite(header.data(), 1, header.size(), out);
     }
+    const unsigned workers = options.jobs == 0 ? processorCores() : options.jobs;
+    if (entries.size() <= 1 || workers == 1) {
+        platform::shareOneHeapAmongThreads();
+    }
     // The reports come one at a time, in the order of the entries, whichever is done first.
     const auto run = measureInParallel<EntryOutput>(
-        entries.size(), options.jobs == 0 ? processorCores() : options.jobs, ReportOrder::ByIndex,
+        entries.size(), workers, ReportOrder::ByIndex,
         [&](std::size_t index, std::stop_token) { return measureEntry(entries[index], options); },
         [&](std::size_t, EntryOutput output) { writer.write(output); });
     if (buildsWordLists(options)) {

@@ -77,21 +77,6 @@ int byteOrder(std::string_view a, std::string_view b) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-std::string sortKey(const icu::Collator& collator, std::string_view text) {
-    const Utf16Text u(text);
-    std::string key(u.size() * 4 + 16, '\0');
-    for (;;) {
-        const int32_t need =
-            collator.getSortKey(u.data(), u.size(), reinterpret_cast<uint8_t*>(key.data()),
-                                static_cast<int32_t>(key.size()));
-        if (need <= static_cast<int32_t>(key.size())) {
-            key.resize(need > 0 ? need - 1 : 0); // drop the terminating zero
-            return key;
-        }
-        key.resize(need);
-    }
-}
-
 } // namespace
 
 int compareNoCase(std::string_view a, std::string_view b) {
@@ -128,10 +113,9 @@ std::vector<std::size_t> sortOrderNoCase(const std::vector<std::string>& items) 
     }
     // Sort keys once per item: comparing keys gives the collator's order and is far cheaper
     // than converting both texts in every comparison of a long list.
-    std::vector<std::string> keys;
-    keys.reserve(items.size());
+    SortKeys keys(*collator, items.size());
     for (const auto& item : items) {
-        keys.push_back(sortKey(*collator, item));
+        keys.add(item);
     }
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t x, std::size_t y) { return keys[x] < keys[y]; });
@@ -140,6 +124,29 @@ std::vector<std::size_t> sortOrderNoCase(const std::vector<std::string>& items) 
 
 const icu::Collator* userCollator() {
     return theCollator();
+}
+
+SortKeys::SortKeys(const icu::Collator& collator, std::size_t expected) : collator_(collator) {
+    // Most keys of words are a few dozen bytes.
+    bytes_.reserve(expected * 32);
+    starts_.reserve(expected + 1);
+    starts_.push_back(0);
+}
+
+void SortKeys::add(std::string_view text) {
+    const Utf16Text u(text);
+    std::array<uint8_t, 256> small{};
+    int32_t need =
+        collator_.getSortKey(u.data(), u.size(), small.data(), static_cast<int32_t>(small.size()));
+    // The length ICU gives counts the key's terminating zero, which is left out.
+    if (need <= static_cast<int32_t>(small.size())) {
+        bytes_.append(reinterpret_cast<const char*>(small.data()), need > 0 ? need - 1 : 0);
+    } else {
+        std::vector<uint8_t> large(static_cast<std::size_t>(need));
+        need = collator_.getSortKey(u.data(), u.size(), large.data(), need);
+        bytes_.append(reinterpret_cast<const char*>(large.data()), need > 0 ? need - 1 : 0);
+    }
+    starts_.push_back(bytes_.size());
 }
 
 void sortNoCase(std::vector<std::string>& items) {

@@ -29,4 +29,21 @@ std::vector<std::size_t> sortOrderNoCase(const std::vector<std::string>& items);
 // can make none at all. Shared and never changed, so any thread may use it.
 const icu::Collator* userCollator();
 
+// A collator's sort keys of many UTF-8 texts, in one buffer rather than a string each: two keys
+// compared as bytes give the collator's order of their texts. A key is found by the position of
+// its text among those added.
+class SortKeys {
+public:
+    explicit SortKeys(const icu::Collator& collator, std::size_t expected = 0);
+    void add(std::string_view text);
+    std::string_view operator[](std::size_t i) const {
+        return std::string_view(bytes_).substr(starts_[i], starts_[i + 1] - starts_[i]);
+    }
+
+private:
+    const icu::Collator& collator_;
+    std::string bytes_;
+    std::vector<std::size_t> starts_;
+};
+
 } // namespace platform

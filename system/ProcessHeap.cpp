@@ -20,9 +20,6 @@ void prepareHeapForLargeDocuments() {
     // would be handed back when freed and faulted in page by page when the next is made.
     mallopt(M_MMAP_THRESHOLD, 64 * MiB);
     mallopt(M_TRIM_THRESHOLD, 128 * MiB);
-    // One heap for all threads: a buffer freed by one is reused by the next, where each thread's
-    // own heap would start from fresh pages.
-    mallopt(M_ARENA_MAX, 1);
     // Grow the heap by enough for a large document in one step, so that its whole huge pages can
     // be asked for at once; later growth goes back to the usual small steps.
     constexpr std::size_t Room = 64 * MiB;
@@ -42,6 +39,12 @@ void prepareHeapForLargeDocuments() {
         // Refused where the kernel has no transparent huge pages: the heap keeps small pages.
         ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
     }
+#endif
+}
+
+void shareOneHeapAmongThreads() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

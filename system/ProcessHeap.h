@@ -3,13 +3,18 @@
 
 namespace platform {
 
-// Sets how the heap of a program that measures a few large documents gets its memory, and must
-// be called first thing in main, before any thread starts. A document passes through buffers of
-// its own size one after another, on more than one thread; on a virtual machine the first write
-// to each new page of memory costs more than measuring the text on it. So freed memory stays on
-// the heap for the next buffer, every thread draws from that one heap, and the heap asks for
-// huge pages (2 MiB each, one fault instead of 512) where the system gives them. Does nothing
-// where the C library is not glibc.
+// A document passes through buffers of its own size one after another, on more than one
+// thread, and on a virtual machine the first write to each new page of memory costs more than
+// measuring the text on it. Both functions do nothing where the C library is not glibc.
+
+// Freed memory stays on the heap for the next buffer, and the heap asks for huge pages (2 MiB
+// each, one fault instead of 512) where the system gives them. Call first thing in main.
 void prepareHeapForLargeDocuments();
+
+// Every thread draws from the one heap, so that a buffer freed by one is reused by the next,
+// where each thread's own heap would start from fresh pages. For a program that measures one
+// document at a time: threads that measure documents side by side would wait for each other.
+// Call before any thread starts.
+void shareOneHeapAmongThreads();
 
 } // namespace platform
