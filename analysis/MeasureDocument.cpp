@@ -23,8 +23,9 @@ constexpr std::size_t ClassicPadding = 10;
 constexpr std::size_t BesideBytes = 256 * 1024;
 
 // Of a text whose word lists are counted on two threads, the hundredths counted by the thread that
-// has nothing else to do; the other runs the statistics pass and opens the collator first.
-constexpr std::size_t ListsBeside = 80;
+// has nothing else to do; the other runs the statistics pass first, which takes about as long as
+// counting two fifths of the words.
+constexpr std::size_t ListsBeside = 70;
 
 } // namespace
 
@@ -129,8 +130,6 @@ DocumentMeasurement measureDocument(const std::string& path, const MeasureOption
     measurement.statistics = classicStatistics(classic, padding, options.lineBreaksEndSentences);
     throwIfStopped(options.stop);
     if (countHere) {
-        // Opened while the other thread still counts, it is ready when the lists are sorted.
-        platform::userCollator();
         const WordTally lastWords(text, cut, text.size());
         WordTally words = firstWords.get();
         words.add(lastWords);
