@@ -119,9 +119,15 @@ StandardWordCounts standardWordCounts(const SpellingCounts& spellings,
     }
     result.aToZ = std::move(sorted);
 
-    result.byFrequency = result.aToZ;
-    std::stable_sort(
-        result.byFrequency.begin(), result.byFrequency.end(),
-        [](const StandardWordCount& a, const StandardWordCount& b) { return a.count > b.count; });
+    // Most frequent first, equal counts in the order above: positions are sorted, not the words
+    // with their strings, and each word is copied once, to its place.
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+        return result.aToZ[x].count > result.aToZ[y].count;
+    });
+    result.byFrequency.reserve(order.size());
+    for (const std::size_t k : order) {
+        result.byFrequency.push_back(result.aToZ[k]);
+    }
     return result;
 }
