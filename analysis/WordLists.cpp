@@ -61,15 +61,24 @@ public:
         // Most words fit in eight bytes: their first eight, lowered, hash and compare them
         // whole, and only a longer word's tail is looked at byte by byte.
         const std::uint64_t head = loweredHead(offset, length);
-        insert({head, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length),
-                hashOf(head, offset, length), 1});
+        insert({head, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), 1},
+               hashOf(head, offset, length));
     }
 
-    // Adds the counts of another counter of the same text.
+    // Adds the counts of another counter of the same text. Its words that this one lacks are
+    // kept beside the table rather than put in it: the table of a text of distinct words then
+    // never grows to hold both.
     void add(const WordCounter& other) {
+        settleApart();
+        apart_.reserve(other.used_);
         for (const Slot& slot : other.slots_) {
-            if (slot.count != 0) {
-                insert(slot);
+            if (slot.count == 0) {
+                continue;
+            }
+            if (Slot* known = find(slot, hashOf(slot))) {
+                known->count += slot.count;
+            } else {
+                apart_.push_back(slot);
             }
         }
     }
@@ -78,9 +87,11 @@ public:
     // first): the order of the word-count list built by ordered insertion.
     std::vector<WordCount> repeated() const {
         std::vector<const Slot*> slots;
-        for (const Slot& slot : slots_) {
-            if (slot.count >= 2) {
-                slots.push_back(&slot);
+        for (const std::vector<Slot>* table : {&slots_, &apart_}) {
+            for (const Slot& slot : *table) {
+                if (slot.count >= 2) {
+                    slots.push_back(&slot);
+                }
             }
         }
         // Sorted by the lowered first eight bytes as one number (zero beyond a short word, so a
@@ -104,33 +115,55 @@ public:
     }
 
 private:
+    // Twenty bytes, packed: a text of distinct words (hundreds of thousands) fills tables of
+    // megabytes, which are what such a text costs in memory. The hash is worked out again when
+    // the table grows rather than kept.
+#pragma pack(push, 4)
     struct Slot {
         std::uint64_t head = 0; // the first eight bytes, lowered, zero beyond the word
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
-        std::uint32_t hash = 0;
         std::int32_t count = 0; // 0 marks a free slot
     };
+#pragma pack(pop)
 
-    // Counts a word as many times as the slot says: the word itself, or one counted elsewhere.
-    void insert(const Slot& word) {
-        std::size_t i = word.hash & (slots_.size() - 1);
+    // The word's slot in the table, or the free slot where it belongs.
+    Slot& slotOf(const Slot& word, std::uint32_t hash) {
+        std::size_t i = hash & (slots_.size() - 1);
         for (;; i = (i + 1) & (slots_.size() - 1)) {
             Slot& slot = slots_[i];
-            if (slot.count == 0) {
-                slot = word;
-                if (++used_ * 10 > slots_.size() * 7) {
-                    grow();
-                }
-                return;
-            }
-            if (slot.head == word.head && slot.hash == word.hash && slot.length == word.length &&
-                (word.length <= sizeof word.head ||
-                 sameTail(word.offset, slot.offset, word.length))) {
-                slot.count += word.count;
-                return;
+            if (slot.count == 0 || (slot.head == word.head && slot.length == word.length &&
+                                    (word.length <= sizeof word.head ||
+                                     sameTail(word.offset, slot.offset, word.length)))) {
+                return slot;
             }
         }
+    }
+
+    Slot* find(const Slot& word, std::uint32_t hash) {
+        Slot& slot = slotOf(word, hash);
+        return slot.count == 0 ? nullptr : &slot;
+    }
+
+    // Counts a word as many times as the slot says: the word itself, or one counted elsewhere.
+    void insert(const Slot& word, std::uint32_t hash) {
+        Slot& slot = slotOf(word, hash);
+        if (slot.count != 0) {
+            slot.count += word.count;
+            return;
+        }
+        slot = word;
+        if (++used_ * 10 > slots_.size() * 7) {
+            grow();
+        }
+    }
+
+    // Words added from another counter that may meet those of a third go into the table.
+    void settleApart() {
+        for (const Slot& word : apart_) {
+            insert(word, hashOf(word));
+        }
+        apart_.clear();
     }
 
     std::uint64_t loweredHead(std::size_t offset, std::size_t length) const {
@@ -159,6 +192,10 @@ private:
             h = (h ^ static_cast<unsigned char>(asciiLower(text_[offset + i]))) * 0x100000001B3u;
         }
         return static_cast<std::uint32_t>(h ^ (h >> 32));
+    }
+
+    std::uint32_t hashOf(const Slot& word) const {
+        return hashOf(word.head, word.offset, word.length);
     }
 
     // The head's bytes as a number whose order is theirs, first byte highest.
@@ -198,7 +235,7 @@ private:
         const std::size_t mask = slots_.size() - 1;
         for (const Slot& slot : old) {
             if (slot.count != 0) {
-                std::size_t i = slot.hash & mask;
+                std::size_t i = hashOf(slot) & mask;
                 while (slots_[i].count != 0) {
                     i = (i + 1) & mask;
                 }
@@ -210,6 +247,7 @@ private:
     std::string_view text_;
     std::vector<Slot> slots_; // a power of two, at most 70% full
     std::size_t used_ = 0;
+    std::vector<Slot> apart_; // words of an added counter that the table lacks, each once
 };
 
 // One bit for each of up to 64 bytes from p: whether it is a word byte. Made without a branch,
