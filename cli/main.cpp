@@ -10,7 +10,7 @@
 #include "system/ProcessHeap.h"
 
 int main(int argc, char** argv) {
-    platform::prepareHeapForLargeDocuments();
+    const platform::HeapForLargeDocuments heap;
     const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
         std::printf("%s\n\n%s", usageLine().data(), helpText().data());

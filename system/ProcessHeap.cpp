@@ -13,7 +13,7 @@
 
 namespace platform {
 
-void prepareHeapForLargeDocuments() {
+HeapForLargeDocuments::HeapForLargeDocuments() {
 #if defined(__GLIBC__)
     constexpr std::size_t MiB = 1024 * 1024;
     // Buffers of up to this size come from the heap rather than a mapping of their own, which
@@ -35,9 +35,18 @@ void prepareHeapForLargeDocuments() {
     constexpr std::uintptr_t HugePage = 2 * MiB;
     const std::uintptr_t from = (end - info.arena + HugePage - 1) & ~(HugePage - 1);
     const std::uintptr_t to = end & ~(HugePage - 1);
-    if (to > from) {
-        // Refused where the kernel has no transparent huge pages: the heap keeps small pages.
-        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    if (to <= from) {
+        return;
+    }
+    // Refused where the kernel has no transparent huge pages: the heap keeps small pages.
+    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    // The top of the heap, from which the next large block comes, is what the heap holds beyond
+    // its last block in use; a block that fills it up to the first huge page is written only at
+    // its head, so it costs next to no memory.
+    const std::uintptr_t top = end - info.keepcost;
+    constexpr std::uintptr_t Headers = 32;
+    if (from > top + Headers) {
+        lead_.reset(std::malloc(from - top - Headers));
     }
 #endif
 }
