@@ -44,6 +44,8 @@ HeapForLargeDocuments::HeapForLargeDocuments() {
     // its last block in use; a block that fills it up to the first huge page is written only at
     // its head, so it costs next to no memory.
     const std::uintptr_t top = end - info.keepcost;
+    // Room for the heap's own words at the head of this block and of the next, whose data then
+    // starts on the huge page.
     constexpr std::uintptr_t Headers = 32;
     if (from > top + Headers) {
         lead_.reset(std::malloc(from - top - Headers));
